@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "encounters/frmManager.h"
+
+#include "core/frmMain.h"
+
+frmManager::frmManager(GameState& state, Services& services, frmMain& main)
+    : QDialog(&main)
+    , m_state(state)
+    , m_services(services)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("frmManager"));
+}

@@ -1,0 +1,267 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+#include "platform/WavInfo.h"
+
+namespace {
+
+QSettings settings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Marlowick"),
+                     QStringLiteral("Marlowick"));
+}
+
+// A window to own a message box, so that it never opens behind the game.
+QWidget* ownerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+QtServices::QtServices(const QString& lockPath)
+    : m_lockPath(lockPath)
+{
+    Reseed();
+}
+
+QtServices::~QtServices()
+{
+    shutdownSound();
+}
+
+MessageAnswer QtServices::ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
+                                      const QString& title)
+{
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    switch (icon) {
+    case MessageIcon::None: boxIcon = QMessageBox::NoIcon; break;
+    case MessageIcon::Information: boxIcon = QMessageBox::Information; break;
+    case MessageIcon::Warning: boxIcon = QMessageBox::Warning; break;
+    case MessageIcon::Question: boxIcon = QMessageBox::Question; break;
+    case MessageIcon::Critical: boxIcon = QMessageBox::Critical; break;
+    }
+    const auto standard = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox box(boxIcon, title, text, standard, ownerWindow());
+    const int answer = box.exec();
+    if (buttons == MessageButtons::OK)
+        return MessageAnswer::OK;
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+QString QtServices::AskText(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(ownerWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+int QtServices::ShowModal(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+QString QtServices::resolveSoundFile(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    // A bare file name (the sounds switched off) plays nothing.
+    if (!path.contains(QLatin1Char('/')) && !path.contains(QDir::separator()))
+        return {};
+    if (info.isFile())
+        return info.absoluteFilePath();
+    const QDir folder = info.absoluteDir();
+    const QStringList entries = folder.entryList(QDir::Files);
+    for (const QString& entry : entries)
+        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.absoluteFilePath(entry);
+    return {};
+}
+
+QSoundEffect* QtServices::effectFor(const QString& file)
+{
+    QSoundEffect*& effect = m_effects[file];
+    if (!effect) {
+        effect = new QSoundEffect;
+        effect->setSource(QUrl::fromLocalFile(file));
+    }
+    return effect;
+}
+
+void QtServices::PlaySoundFile(const QString& path)
+{
+    const QString file = resolveSoundFile(path);
+    if (file.isEmpty())
+        return;
+    if (m_playing)
+        m_playing->stop();
+    m_playing = effectFor(file);
+    m_playing->play();
+}
+
+void QtServices::PlaySoundAndWait(const QString& path)
+{
+    const QString file = resolveSoundFile(path);
+    const auto duration = file.isEmpty() ? std::nullopt : WavDurationMs(file);
+    if (!duration) {
+        QApplication::beep();
+        return;
+    }
+    if (m_playing)
+        m_playing->stop();
+    QSoundEffect* effect = effectFor(file);
+    m_playing = effect;
+    effect->play();
+    // Timed by the file's own length: the effect's playing signal cannot be
+    // trusted to arrive (without an audio device it never does).
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(int(qMin<qint64>(*duration + 30, 60000)));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    effect->stop();
+}
+
+void QtServices::shutdownSound()
+{
+    QDeadlineTimer deadline(2000);
+    for (QSoundEffect* effect : std::as_const(m_effects)) {
+        while (effect->status() == QSoundEffect::Loading && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        effect->stop();
+    }
+    qDeleteAll(m_effects);
+    m_effects.clear();
+}
+
+QString QtServices::ReadSetting(const QString& section, const QString& key, const QString& defaultValue)
+{
+    const QVariant value = settings().value(section + QLatin1Char('/') + key);
+    if (!value.isValid())
+        return defaultValue;
+    return value.toString();
+}
+
+void QtServices::WriteSetting(const QString& section, const QString& key, const QString& value)
+{
+    QSettings store = settings();
+    store.setValue(section + QLatin1Char('/') + key, value);
+    store.sync();
+}
+
+QString QtServices::LoginUserName()
+{
+#ifdef Q_OS_UNIX
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+#endif
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("USERNAME");
+    return name;
+}
+
+bool QtServices::AnotherInstanceRunning()
+{
+    if (m_lock)
+        return false;
+    QString path = m_lockPath;
+    if (path.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        path = folder + QStringLiteral("/marlowick.lock");
+    }
+    auto lock = std::make_unique<QLockFile>(path);
+    // Never age out a live lock; a lock left by a copy that died is found
+    // stale through its process id and taken over.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError)
+            return true;
+        // The folder cannot hold a lock at all: better to play than to refuse.
+        return false;
+    }
+    m_lock = std::move(lock);
+    return false;
+}
+
+QString QtServices::ProgramFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+void QtServices::LaunchCalculator()
+{
+#ifdef Q_OS_WIN
+    const QStringList candidates{QStringLiteral("calc.exe")};
+#else
+    const QStringList candidates{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                 QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
+                                 QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
+#endif
+    for (const QString& name : candidates) {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (!program.isEmpty()) {
+            QProcess::startDetached(program, {});
+            return;
+        }
+    }
+}
+
+void QtServices::EndProgram()
+{
+    shutdownSound();
+    m_lock.reset();
+    std::fflush(nullptr);
+    // At once, from wherever the game is: no window's handler runs after this.
+    std::_Exit(0);
+}
+
+double QtServices::Random01()
+{
+    // The top 53 bits as a fraction: exactly uniform on [0, 1), never 1.
+    return double(m_generator() >> 11) * 0x1.0p-53;
+}
+
+void QtServices::Reseed()
+{
+    // The clock alone can repeat within one tick; the device and a counter
+    // make every reseed a new sequence.
+    std::random_device device;
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seed{quint32(ticks), quint32(quint64(ticks) >> 32), device(), device(), quint32(++m_reseeds),
+                       quint32(m_reseeds >> 32)};
+    m_generator.seed(seed);
+}

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QString>
+class QDialog;
+
+enum class MessageIcon { None, Information, Warning, Question, Critical };
+enum class MessageButtons { OK, YesNo };
+enum class MessageAnswer { OK, Yes, No };
+
+// Every call the game makes to the platform goes through here, so that the
+// windows run headless and deterministic under a scripted fake in the tests.
+class Services {
+public:
+    virtual ~Services() = default;
+    virtual MessageAnswer ShowMessage(const QString& text, MessageIcon icon = MessageIcon::None,
+                                      MessageButtons buttons = MessageButtons::OK,
+                                      const QString& title = QStringLiteral("Marlowick")) = 0;
+    virtual QString AskText(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual int ShowModal(QDialog& dialog) = 0;     // real: dialog.exec()
+    virtual void PlaySoundFile(const QString& path) = 0;
+    virtual void PlaySoundAndWait(const QString& path) = 0;
+    virtual QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue) = 0;
+    virtual void WriteSetting(const QString& section, const QString& key, const QString& value) = 0;
+    virtual QString LoginUserName() = 0;
+    virtual bool AnotherInstanceRunning() = 0;
+    virtual QString ProgramFolder() = 0;
+    virtual void LaunchCalculator() = 0;
+    [[noreturn]] virtual void EndProgram() = 0;
+    virtual double Random01() = 0;                  // 0 <= r < 1
+    virtual void Reseed() = 0;
+};

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "trade/frmBuy.h"
+
+#include "core/frmMain.h"
+
+frmBuy::frmBuy(GameState& state, Services& services, frmMain& main)
+    : QDialog(&main)
+    , m_state(state)
+    , m_services(services)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("frmBuy"));
+}

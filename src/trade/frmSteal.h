@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QDialog>
+
+struct GameState;
+class Services;
+class frmMain;
+
+class frmSteal : public QDialog {
+    Q_OBJECT
+public:
+    frmSteal(GameState& state, Services& services, frmMain& main);
+
+private:
+    GameState& m_state;
+    Services& m_services;
+    frmMain& m_main;
+};

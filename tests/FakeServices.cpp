@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "FakeServices.h"
+
+void FakeServices::onModal(const QString& name, DialogScript script, int times)
+{
+    m_scripts[name].push_back({std::move(script), times});
+}
+
+QStringList FakeServices::messageTexts() const
+{
+    QStringList out;
+    for (const Message& m : messages)
+        out << m.text;
+    return out;
+}
+
+QStringList FakeServices::soundPaths() const
+{
+    QStringList out;
+    for (const Sound& s : sounds)
+        out << s.path;
+    return out;
+}
+
+void FakeServices::clearRecords()
+{
+    messages.clear();
+    sounds.clear();
+    modals.clear();
+    askedPrompts.clear();
+    asked.clear();
+}
+
+MessageAnswer FakeServices::ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
+                                        const QString& title)
+{
+    messages.push_back({text, icon, buttons, title});
+    if (onMessage)
+        onMessage(messages.back());
+    if (buttons == MessageButtons::OK)
+        return MessageAnswer::OK;
+    if (m_answers.empty())
+        return MessageAnswer::No;
+    const MessageAnswer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+QString FakeServices::AskText(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    askedPrompts << prompt;
+    asked.push_back({prompt, title, defaultText});
+    if (m_texts.empty())
+        return QString();
+    const QString text = m_texts.front();
+    m_texts.pop_front();
+    return text;
+}
+
+int FakeServices::ShowModal(QDialog& dialog)
+{
+    const QString name = dialog.objectName();
+    modals << name;
+    auto it = m_scripts.find(name);
+    if (it == m_scripts.end() || it->empty())
+        throw UnscriptedDialog(name);
+    Script& script = it->front();
+    DialogScript run = script.run;
+    if (script.times > 0 && --script.times == 0)
+        it->pop_front();
+    dialog.setResult(0);
+    run(dialog);
+    dialog.hide();
+    return dialog.result();
+}
+
+void FakeServices::PlaySoundFile(const QString& path)
+{
+    sounds.push_back({path, false});
+}
+
+void FakeServices::PlaySoundAndWait(const QString& path)
+{
+    sounds.push_back({path, true});
+    if (onSoundAndWait)
+        onSoundAndWait(path);
+}
+
+QString FakeServices::ReadSetting(const QString& section, const QString& key, const QString& defaultValue)
+{
+    return settings.value(section + QLatin1Char('/') + key, defaultValue);
+}
+
+void FakeServices::WriteSetting(const QString& section, const QString& key, const QString& value)
+{
+    settings.insert(section + QLatin1Char('/') + key, value);
+}
+
+double FakeServices::Random01()
+{
+    ++randomDraws;
+    if (!m_randoms.empty()) {
+        const double r = m_randoms.front();
+        m_randoms.pop_front();
+        return r;
+    }
+    if (strictRandom)
+        throw std::logic_error("no scripted random number left");
+    return double(m_fallback() >> 11) * 0x1.0p-53;
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Marlowick developers
+# SPDX-License-Identifier: MIT
+#
+# Installs the Debian packages the game needs to build, run and be tested,
+# only those that are missing; sourced by run.sh and test.sh.
+marlowick_install() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+                      fonts-liberation2 fonts-dejavu-core fonts-comic-neue)
+MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6)
+MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick)
