@@ -1,12 +1,218 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSysInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include "platform/QtServices.h"
+#include "platform/WavInfo.h"
+
+namespace {
+
+// A silent 16-bit mono WAV of the given length, with an extra chunk before
+// the data as some editors write.
+void writeWav(const QString& path, int milliseconds, bool extraChunk = false)
+{
+    const quint32 rate = 8000, byteRate = rate * 2;
+    const quint32 dataSize = byteRate * quint32(milliseconds) / 1000;
+    QByteArray wav;
+    auto u32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
+    auto u16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    wav.append("RIFF");
+    u32(0);
+    wav.append("WAVE");
+    wav.append("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(byteRate);
+    u16(2);
+    u16(16);
+    if (extraChunk) {
+        wav.append("LIST");
+        u32(5);
+        wav.append("abcde", 5);
+        wav.append('\0'); // chunks are padded to an even length
+    }
+    wav.append("data");
+    u32(dataSize);
+    wav.append(QByteArray(int(dataSize), '\0'));
+    qToLittleEndian(quint32(wav.size() - 8), wav.data() + 4);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+
+} // namespace
 
 class tst_platform : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() {}
+    void initTestCase();
+    void settingsSurviveARoundTrip();
+    void missingSettingReadsAsTheDefault();
+    void wavDurationComesFromTheHeader();
+    void soundFilesMatchWhateverTheirCase();
+    void playingNothingIsQuiet();
+    void playSoundAndWaitLastsTheSound();
+    void twoReseedsInARowGiveDifferentDraws();
+    void randomNumbersStayBelowOne();
+    void aSecondLockHolderIsRefused();
+    void aLockLeftByADeadCopyDoesNotBlock();
+    void programFolderIsTheExecutablesFolder();
+
+private:
+    QTemporaryDir m_home;
 };
+
+void tst_platform::initTestCase()
+{
+    // Settings go to a throw-away folder, never the tester's own.
+    qputenv("XDG_CONFIG_HOME", m_home.path().toLocal8Bit());
+    QCoreApplication::setApplicationName(QStringLiteral("Marlowick"));
+}
+
+void tst_platform::settingsSurviveARoundTrip()
+{
+    QtServices services(m_home.filePath("lock1"));
+    services.WriteSetting(QStringLiteral("Options"), QStringLiteral("Truck"), QStringLiteral("False"));
+    services.WriteSetting(QStringLiteral("Startup"), QStringLiteral("Name"), QStringLiteral(" Zoë"));
+    QCOMPARE(services.ReadSetting("Options", "Truck", "True"), QStringLiteral("False"));
+    QCOMPARE(services.ReadSetting("Startup", "Name", "x"), QStringLiteral(" Zoë"));
+    // Written through to the disk before WriteSetting returned.
+    const QString file = m_home.filePath("Marlowick/Marlowick.conf");
+    QVERIFY(QFile::exists(file));
+    QSettings onDisk(file, QSettings::IniFormat);
+    QCOMPARE(onDisk.value("Options/Truck").toString(), QStringLiteral("False"));
+}
+
+void tst_platform::missingSettingReadsAsTheDefault()
+{
+    QtServices services(m_home.filePath("lock2"));
+    QCOMPARE(services.ReadSetting("Options", "NoSuchKey", "True"), QStringLiteral("True"));
+}
+
+void tst_platform::wavDurationComesFromTheHeader()
+{
+    QTemporaryDir dir;
+    writeWav(dir.filePath("a.wav"), 250);
+    writeWav(dir.filePath("b.wav"), 400, true);
+    QCOMPARE(WavDurationMs(dir.filePath("a.wav")), std::optional<qint64>(250));
+    QCOMPARE(WavDurationMs(dir.filePath("b.wav")), std::optional<qint64>(400));
+    QFile junk(dir.filePath("junk.wav"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("RIFF\x10\0\0\0WAVEfmt ");
+    junk.close();
+    QCOMPARE(WavDurationMs(dir.filePath("junk.wav")), std::nullopt);
+    QCOMPARE(WavDurationMs(dir.filePath("missing.wav")), std::nullopt);
+}
+
+void tst_platform::soundFilesMatchWhateverTheirCase()
+{
+    QTemporaryDir dir;
+    writeWav(dir.filePath("Whew.wav"), 50);
+    const QString expected = QFileInfo(dir.filePath("Whew.wav")).absoluteFilePath();
+    QCOMPARE(QtServices::resolveSoundFile(dir.filePath("whew.wav")), expected);
+    QCOMPARE(QtServices::resolveSoundFile(dir.filePath("WHEW.WAV")), expected);
+    QCOMPARE(QtServices::resolveSoundFile(dir.filePath("Whew.wav")), expected);
+    QCOMPARE(QtServices::resolveSoundFile(dir.filePath("Police.wav")), QString());
+    QCOMPARE(QtServices::resolveSoundFile(QStringLiteral("Whew.wav")), QString());
+    QCOMPARE(QtServices::resolveSoundFile(QString()), QString());
+}
+
+void tst_platform::playingNothingIsQuiet()
+{
+    QtServices services(m_home.filePath("lock3"));
+    QTemporaryDir dir;
+    services.PlaySoundFile(QString());
+    services.PlaySoundFile(QStringLiteral("cashreg.wav"));
+    services.PlaySoundFile(dir.filePath("missing.wav"));
+    // A missing file in a chase beeps and returns at once.
+    QElapsedTimer timer;
+    timer.start();
+    services.PlaySoundAndWait(dir.filePath("missing.wav"));
+    QVERIFY(timer.elapsed() < 1000);
+}
+
+void tst_platform::playSoundAndWaitLastsTheSound()
+{
+    QtServices services(m_home.filePath("lock4"));
+    QTemporaryDir dir;
+    writeWav(dir.filePath("shot.wav"), 300);
+    QElapsedTimer timer;
+    timer.start();
+    services.PlaySoundAndWait(dir.filePath("SHOT.wav"));
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed >= 300, qPrintable(QString::number(elapsed)));
+    // The margin is tens of milliseconds; a loaded machine may add some.
+    QVERIFY2(elapsed < 300 + 1000, qPrintable(QString::number(elapsed)));
+    services.PlaySoundFile(dir.filePath("shot.wav"));
+    services.shutdownSound();
+}
+
+void tst_platform::twoReseedsInARowGiveDifferentDraws()
+{
+    QtServices services(m_home.filePath("lock5"));
+    services.Reseed();
+    const double a = services.Random01();
+    const double b = services.Random01();
+    services.Reseed();
+    const double c = services.Random01();
+    const double d = services.Random01();
+    QVERIFY(a != c || b != d);
+}
+
+void tst_platform::randomNumbersStayBelowOne()
+{
+    QtServices services(m_home.filePath("lock6"));
+    double low = 1, high = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double r = services.Random01();
+        QVERIFY(r >= 0 && r < 1);
+        low = qMin(low, r);
+        high = qMax(high, r);
+    }
+    QVERIFY(low < 0.001);
+    QVERIFY(high > 0.999);
+}
+
+void tst_platform::aSecondLockHolderIsRefused()
+{
+    const QString lock = m_home.filePath("game.lock");
+    auto first = std::make_unique<QtServices>(lock);
+    QtServices second(lock);
+    QVERIFY(!first->AnotherInstanceRunning());
+    QVERIFY(second.AnotherInstanceRunning());
+    first.reset();
+    QtServices third(lock);
+    QVERIFY(!third.AnotherInstanceRunning());
+}
+
+void tst_platform::aLockLeftByADeadCopyDoesNotBlock()
+{
+    const QString lock = m_home.filePath("stale.lock");
+    // The lock file of a copy that was killed: a process id that is not running.
+    QFile file(lock);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("2147483646\nMarlowick\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    file.close();
+    QtServices services(lock);
+    QVERIFY(!services.AnotherInstanceRunning());
+}
+
+void tst_platform::programFolderIsTheExecutablesFolder()
+{
+    QtServices services(m_home.filePath("lock7"));
+    QCOMPARE(services.ProgramFolder(), QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    QVERIFY(!services.ProgramFolder().endsWith(QDir::separator()));
+}
 
 QTEST_MAIN(tst_platform)
 #include "tst_platform.moc"
