@@ -184,6 +184,7 @@ void frmMain::buildWindow()
         l->setAllColumnsShowFocus(true);
         l->setGeometry(geometry);
         l->header()->setSectionsMovable(false);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         KeepRowSelected(*l);
         return l;
     };
