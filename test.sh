@@ -4,7 +4,8 @@
 #
 # Installs what is missing, builds a Debug build with every warning fatal and
 # runs the tests headless. --sanitize does the same under AddressSanitizer and
-# UndefinedBehaviorSanitizer, in a build folder of its own.
+# UndefinedBehaviorSanitizer, in a build folder of its own; --fuzz builds the
+# libFuzzer targets with clang and runs each for a minute on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
@@ -13,11 +14,32 @@ mode=debug
 for arg in "$@"; do
     case "$arg" in
         --sanitize) mode=sanitize ;;
-        *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+        --fuzz) mode=fuzz ;;
+        *) echo "usage: $0 [--sanitize | --fuzz]" >&2; exit 2 ;;
     esac
 done
 
 marlowick_install "${MARLOWICK_BUILD_DEPS[@]}" "${MARLOWICK_RUN_DEPS[@]}" "${MARLOWICK_TEST_DEPS[@]}"
+
+if [ "$mode" = fuzz ]; then
+    marlowick_install clang libclang-rt-14-dev
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+        -DMARLOWICK_FUZZ=ON >/dev/null
+    cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_numbers fuzz_highscores
+    export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="detect_leaks=0"
+    for target in numbers highscores; do
+        work=$(mktemp -d)
+        mkdir "$work/corpus"
+        echo "== fuzz_$target: 60 s"
+        status=0
+        build-fuzz/tests/fuzz/fuzz_$target -max_total_time=60 -print_final_stats=1 \
+            "$work/corpus" "tests/fuzz/corpus/$target" >"$work/log" 2>&1 || status=$?
+        grep -E 'stat::number_of_executed_units|ERROR|SUMMARY' "$work/log" || true
+        [ "$status" -eq 0 ] || { tail -n 60 "$work/log"; rm -rf "$work"; exit 1; }
+        rm -rf "$work"
+    done
+    exit 0
+fi
 
 options=(-DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DMARLOWICK_WERROR=ON)
 folder=build-debug
