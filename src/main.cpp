@@ -4,6 +4,7 @@
 
 #include "core/Fonts.h"
 #include "core/GameState.h"
+#include "platform/FirstPaintProbe.h"
 #include "platform/QtServices.h"
 #include "scores/frmName.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QtServices services;
     GameState state;
     frmName name(state, services);
+    InstallFirstPaintProbe(app);
     name.show();
     const int code = QApplication::exec();
     services.shutdownSound();

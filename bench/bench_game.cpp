@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+//
+// In-process timings on the real main window with scripted services:
+//   trip  - a store button click through the new prices shown, including a
+//           synchronous repaint of the main window (median of many trips);
+//   game  - a whole scripted 35-day game with buying and selling every day;
+//   sound - the first PlaySoundFile (which loads the effect) and the return
+//           time of later calls, with the real sound service.
+// Prints one "name value unit" line per figure.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "FakeServices.h"
+#include "core/GameState.h"
+#include "core/frmMain.h"
+#include "platform/QtServices.h"
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+const char* const kStores[] = {"cmdColes", "cmdMaxi", "cmdSafeway", "cmdIGA", "cmdFranklins", "cmdBILO"};
+
+void trips(const QString& folder)
+{
+    FakeServices fx;
+    fx.programFolder = folder;
+    fx.onModal("frmScores", [](QDialog&) {}, -1);
+    GameState state;
+    frmMain main(state, fx);
+    main.show();
+    QApplication::processEvents();
+    std::vector<double> times;
+    for (int round = 0; round < 20; ++round) {
+        main.mnuNew_Click();
+        for (int day = 1; day < 35; ++day) {
+            // Only quiet days: an event would time a message, not a trip.
+            fx.queueRandom(0.0);
+            QPushButton* store = main.findChild<QPushButton*>(kStores[day % 2]);
+            QElapsedTimer timer;
+            timer.start();
+            store->click();
+            main.repaint();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            fx.messages.clear();
+        }
+    }
+    std::printf("trip_median %.3f ms\n", median(times));
+}
+
+void wholeGame(const QString& folder)
+{
+    FakeServices fx;
+    fx.programFolder = folder;
+    GameState state;
+    std::vector<double> times;
+    for (int round = 0; round < 15; ++round) {
+        frmMain main(state, fx);
+        fx.onModal("frmScores", [](QDialog&) {}, -1);
+        fx.onModal("frmBuy", [](QDialog& d) { d.findChild<QPushButton*>("cmdBuy")->click(); }, -1);
+        fx.onModal("frmSell", [](QDialog& d) { d.findChild<QPushButton*>("cmdSell")->click(); }, -1);
+        main.show();
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        for (int day = 1; day <= 35; ++day) {
+            fx.queueRandom(0.0);
+            if (state.ItemsHeld > 0)
+                main.findChild<QPushButton*>("cmdSell")->click();
+            if (day < 35) {
+                main.foodList().setCurrentItem(main.foodList().topLevelItem(day % 17));
+                main.findChild<QPushButton*>("cmdBuy")->click();
+            }
+            main.findChild<QPushButton*>(kStores[day % 2])->click();
+            main.repaint();
+        }
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        fx.clearRecords();
+    }
+    std::printf("game_median %.3f ms\n", median(times));
+}
+
+void sounds(const QString& programFolder)
+{
+    QtServices services(programFolder + QStringLiteral("/bench.lock"));
+    const QString folder = programFolder + QStringLiteral("/Sounds/");
+    QElapsedTimer timer;
+    timer.start();
+    services.PlaySoundFile(folder + QStringLiteral("Truck.wav"));
+    std::printf("sound_first %.3f ms\n", double(timer.nsecsElapsed()) / 1e6);
+    std::vector<double> times;
+    const char* const files[] = {"Truck.wav", "cashreg.wav", "Police.wav", "Doctor.wav"};
+    for (int i = 0; i < 40; ++i) {
+        timer.restart();
+        services.PlaySoundFile(folder + QString::fromLatin1(files[i % 4]));
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QApplication::processEvents();
+    }
+    std::printf("sound_return_median %.3f ms\n", median(times));
+    services.shutdownSound();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
+    if (what == "all" || what == "trip")
+        trips(folder.path());
+    if (what == "all" || what == "game")
+        wholeGame(folder.path());
+    if (what == "all" || what == "sound")
+        sounds(QCoreApplication::applicationDirPath());
+    return 0;
+}
