@@ -21,4 +21,4 @@ marlowick_install() {
 MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
                       fonts-liberation2 fonts-dejavu-core fonts-comic-neue)
 MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6)
-MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick)
+MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps)

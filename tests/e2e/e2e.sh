@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Marlowick developers
+# SPDX-License-Identifier: MIT
+#
+# Plays the real game as a player would, through the keyboard, under a
+# running X server (run it inside xvfb-run): a name, a few trips with their
+# messages answered, a purchase, a new game after day 15, the About panel, the
+# sound options, then Ctrl+Q. Checks what a player can see from outside: the
+# windows, the settings file, the exit code, no process left behind. Then two
+# copies started at once, and a copy killed with SIGKILL.
+#   usage: e2e.sh FOLDER-OF-THE-BUILT-GAME
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A fresh player on a fresh copy of the program folder.
+mkdir -p "$work/prog" "$work/home" "$work/run"
+chmod 700 "$work/run"
+cp "$build/Marlowick" "$work/prog/"
+cp -r "$build/Sounds" "$work/prog/"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+settings="$XDG_CONFIG_HOME/Marlowick/Marlowick.conf"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+
+# Visible windows of one process, by title (an exact match).
+windows_named() { xdotool search --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
+wait_window() { # pid title [seconds] -> window id
+    local i
+    for ((i = 0; i < ${3:-15} * 10; i++)); do
+        local id
+        id=$(windows_named "$1" "$2" | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+wait_gone() { # window id
+    local i
+    for ((i = 0; i < 100; i++)); do
+        xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+        [ -z "$(xdotool search --onlyvisible --name . 2>/dev/null | grep -x "$1")" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+press() { # window keys...
+    local w=$1; shift
+    xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
+    xdotool key --clearmodifiers "$@"
+}
+# Answers whatever the day brought: message boxes (OK, or Yes) and chases
+# (Run until they end). The main window is the one titled Marlowick that we know.
+answer_everything() { # pid main-window
+    local quiet=0 id
+    while [ $quiet -lt 5 ]; do
+        local busy=0
+        for id in $(windows_named "$1" "Marlowick"); do
+            [ "$id" = "$2" ] && continue
+            press "$id" Return; busy=1
+        done
+        for id in $(windows_named "$1" "Police chase") $(windows_named "$1" "The Manager"); do
+            press "$id" alt+r; busy=1
+        done
+        if [ $busy -eq 1 ]; then quiet=0; sleep 0.3; else quiet=$((quiet + 1)); sleep 0.1; fi
+    done
+}
+
+step "start and enter a name"
+"$work/prog/Marlowick" &
+game=$!
+pids+=("$game")
+name=$(wait_window "$game" "Enter your name") || fail "no name window"
+press "$name" ctrl+a
+xdotool type --delay 20 "E2E Tester"
+press "$name" Return
+main=$(wait_window "$game" "Marlowick") || fail "no main window after the name"
+wait_gone "$name" || fail "the name window stayed open"
+
+step "fourteen trips to day 15"
+for trip in $(seq 1 14); do
+    if [ $((trip % 2)) -eq 1 ]; then press "$main" alt+m; else press "$main" alt+c; fi
+    answer_everything "$game" "$main"
+done
+kill -0 "$game" || fail "the game ended during the trips"
+
+step "buy with Enter"
+geometry=$(xdotool getwindowgeometry --shell "$main")
+eval "$geometry"
+menu=$((HEIGHT - 445))
+xdotool windowfocus --sync "$main"
+xdotool mousemove --window "$main" $((188 + 36)) $((menu + 184 + 12)) click 1
+buy=$(wait_window "$game" "Buy" 5) || fail "Buy did not open"
+press "$buy" Return
+wait_gone "$buy" || fail "Enter did not buy"
+answer_everything "$game" "$main"
+
+step "F2 starts a new game"
+press "$main" F2
+answer_everything "$game" "$main"
+kill -0 "$game" || fail "F2 ended the game"
+
+step "About, then Escape"
+before=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort)
+press "$main" alt+h a
+splash=""
+for _ in $(seq 1 50); do
+    splash=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort) | head -n 1)
+    [ -n "$splash" ] && break
+    sleep 0.1
+done
+[ -n "$splash" ] || fail "About showed nothing"
+press "$splash" Escape
+wait_gone "$splash" || fail "Escape did not close the About panel"
+
+step "sound options"
+press "$main" alt+o e t
+sleep 0.3
+press "$main" alt+o e o
+sleep 0.3
+grep -q '^Truck=False' "$settings" || fail "Truck sound not stored"
+grep -q '^Sounds=False' "$settings" || fail "Other sounds not stored"
+grep -q '^Name=E2E Tester' "$settings" || fail "the name was not stored"
+
+step "Ctrl+Q"
+press "$main" ctrl+q
+for _ in $(seq 1 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not end on Ctrl+Q"
+status=0; wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status"
+pgrep -f "$work/prog/Marlowick" >/dev/null && fail "a Marlowick process was left behind"
+
+step "two copies at once: only one plays"
+"$work/prog/Marlowick" & first=$!
+"$work/prog/Marlowick" & second=$!
+pids+=("$first" "$second")
+for p in "$first" "$second"; do
+    w=$(wait_window "$p" "Enter your name") || fail "copy $p showed no name window"
+    press "$w" Return
+done
+sleep 1.5
+alive=0
+for p in "$first" "$second"; do kill -0 "$p" 2>/dev/null && alive=$((alive + 1)); done
+[ "$alive" -eq 1 ] || fail "$alive copies are running, expected one"
+survivor=$first; kill -0 "$first" 2>/dev/null || survivor=$second
+wait_window "$survivor" "Marlowick" 5 >/dev/null || fail "the surviving copy has no main window"
+
+step "a copy killed with SIGKILL does not block the next"
+kill -9 "$survivor"
+wait "$survivor" 2>/dev/null || true
+"$work/prog/Marlowick" & third=$!
+pids+=("$third")
+w=$(wait_window "$third" "Enter your name") || fail "no name window after a killed copy"
+press "$w" Return
+wait_window "$third" "Marlowick" 5 >/dev/null || fail "a lock left by a killed copy blocked the game"
+press "$(windows_named "$third" Marlowick | head -n 1)" ctrl+q
+for _ in $(seq 1 50); do kill -0 "$third" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$third" 2>/dev/null && fail "the third copy did not end"
+
+echo "e2e: 1 passed, 0 failed"
