@@ -1,12 +1,474 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QtTest>
+#include <memory>
+
+#include "TestGame.h"
+#include "views/frmHistory.h"
+#include "views/frmSplash.h"
+
+namespace {
+
+struct Shown {
+    QStringList days;
+    QString current;
+    QStringList items;
+    QStringList prices;
+    int selectedRows = 0;
+};
+
+Shown whatHistoryShows(QDialog& history)
+{
+    Shown shown;
+    auto* cmbDay = history.findChild<QComboBox*>(QStringLiteral("cmbDay"));
+    auto* lvPrice = history.findChild<QTreeWidget*>(QStringLiteral("lvPrice"));
+    for (int i = 0; i < cmbDay->count(); ++i)
+        shown.days << cmbDay->itemText(i);
+    shown.current = cmbDay->currentText();
+    for (int i = 0; i < lvPrice->topLevelItemCount(); ++i) {
+        shown.items << lvPrice->topLevelItem(i)->text(0);
+        shown.prices << lvPrice->topLevelItem(i)->text(1);
+    }
+    shown.selectedRows = int(lvPrice->selectedItems().size());
+    return shown;
+}
+
+// A price for every food and day that tells both apart: day 7's price of
+// food 3 is 703.
+qint32 markedPrice(int day, int food)
+{
+    return day * 100 + food;
+}
+
+QStringList markedPrices(int day)
+{
+    QStringList prices;
+    for (int food = 1; food <= kFoodCount; ++food)
+        prices << QString::number(markedPrice(day, food));
+    return prices;
+}
+
+// A game on the given day, with marked prices recorded for every day so far.
+std::unique_ptr<TestGame> gameOnDay(int day)
+{
+    auto game = std::make_unique<TestGame>();
+    game->main->Day = qint16(day);
+    for (int d = 1; d <= kLastDay; ++d)
+        for (int food = 1; food <= kFoodCount; ++food)
+            game->state.PriceHistory[d][food].reset();
+    for (int d = 1; d <= day; ++d)
+        for (int food = 1; food <= kFoodCount; ++food)
+            game->state.PriceHistory[d][food] = markedPrice(d, food);
+    return game;
+}
+
+QStringList foodNames(const GameState& state)
+{
+    QStringList names;
+    for (int food = 1; food <= kFoodCount; ++food)
+        names << state.FoodNames[food];
+    return names;
+}
+
+QColor pixel(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+// A plain window to paint on, without the splash's own labels.
+std::unique_ptr<QWidget> canvas(int width, int height)
+{
+    auto w = std::make_unique<QWidget>();
+    w->setFixedSize(width, height);
+    return w;
+}
+
+} // namespace
 
 class tst_views : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() {}
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void historyCommandsShowTodaysPricesOnDayOne_data();
+    void historyCommandsShowTodaysPricesOnDayOne();
+    void historyOpensOnToday_data();
+    void historyOpensOnToday();
+    void choosingADayShowsThatDaysPrices();
+    void choosingTheSameDayAgainKeepsSeventeenRows();
+    void dayWithoutRecordedPriceShowsNoPrice();
+    void historyClosesFromTheKeyboard_data();
+    void historyClosesFromTheKeyboard();
+
+    void splashGradientRows_data();
+    void splashGradientRows();
+    void splashGradientFillsEveryColumnOfARow();
+    void equalColoursPaintTheWholeWindow_data();
+    void equalColoursPaintTheWholeWindow();
+    void verticalBandsRunAcrossTheWidth();
+    void colourRunsFromTheLargerValueOrFromBlack_data();
+    void colourRunsFromTheLargerValueOrFromBlack();
+    void unknownDirectionLeavesThePictureAlone();
+    void splashKeys_data();
+    void splashKeys();
+    void splashPresses_data();
+    void splashPresses();
+    void aboutCommandShowsTheSplashUntilAKey();
 };
+
+// Both the button and the menu command open a new window on today's prices.
+void tst_views::historyCommandsShowTodaysPricesOnDayOne_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addRow("History button") << false;
+    QTest::addRow("History menu command") << true;
+}
+
+void tst_views::historyCommandsShowTodaysPricesOnDayOne()
+{
+    QFETCH(bool, fromMenu);
+    TestGame game;
+    QCOMPARE(game.main->Day, qint16(1));
+    Shown shown;
+    int result = -1;
+    game.fx.onModal(QStringLiteral("frmHistory"), [&](QDialog& d) {
+        shown = whatHistoryShows(d);
+        d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+        result = d.result();
+    });
+    if (fromMenu)
+        game.find<QAction>(QStringLiteral("mnuHistory"))->trigger();
+    else
+        game.click(QStringLiteral("cmdHistory"));
+
+    QCOMPARE(game.fx.modals, QStringList{QStringLiteral("frmHistory")});
+    QCOMPARE(shown.days, QStringList{QStringLiteral("Day 1")});
+    QCOMPARE(shown.current, QStringLiteral("Day 1"));
+    QCOMPARE(shown.items, foodNames(game.state));
+    QStringList today;
+    for (int food = 1; food <= kFoodCount; ++food)
+        today << QString::number(game.state.FoodPrices[food]);
+    QCOMPARE(shown.prices, today);
+    QCOMPARE(shown.selectedRows, 1);
+    QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void tst_views::historyOpensOnToday_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addRow("day 2") << 2;
+    QTest::addRow("day 12") << 12;
+    QTest::addRow("day 35, the last") << 35;
+}
+
+void tst_views::historyOpensOnToday()
+{
+    QFETCH(int, day);
+    auto game = gameOnDay(day);
+    frmHistory history(game->state, *game->main);
+    history.Start();
+
+    const Shown shown = whatHistoryShows(history);
+    QCOMPARE(shown.days.size(), day);
+    QCOMPARE(shown.days.first(), QStringLiteral("Day 1"));
+    QCOMPARE(shown.days.last(), QStringLiteral("Day %1").arg(day));
+    QCOMPARE(shown.current, QStringLiteral("Day %1").arg(day));
+    QCOMPARE(shown.items, foodNames(game->state));
+    QCOMPARE(shown.prices, markedPrices(day));
+}
+
+void tst_views::choosingADayShowsThatDaysPrices()
+{
+    auto game = gameOnDay(10);
+    frmHistory history(game->state, *game->main);
+    history.Start();
+    auto* cmbDay = history.findChild<QComboBox*>(QStringLiteral("cmbDay"));
+
+    cmbDay->setCurrentIndex(2);
+    Shown shown = whatHistoryShows(history);
+    QCOMPARE(shown.current, QStringLiteral("Day 3"));
+    QCOMPARE(shown.items, foodNames(game->state));
+    QCOMPARE(shown.prices, markedPrices(3));
+    QCOMPARE(shown.selectedRows, 1);
+
+    // Back to today by the keyboard, as a player would.
+    history.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&history));
+    QTest::keyClick(cmbDay, Qt::Key_End);
+    shown = whatHistoryShows(history);
+    QCOMPARE(shown.current, QStringLiteral("Day 10"));
+    QCOMPARE(shown.prices, markedPrices(10));
+}
+
+// Picking the entry already on show refills the list from empty.
+void tst_views::choosingTheSameDayAgainKeepsSeventeenRows()
+{
+    auto game = gameOnDay(10);
+    frmHistory history(game->state, *game->main);
+    history.Start();
+    auto* cmbDay = history.findChild<QComboBox*>(QStringLiteral("cmbDay"));
+    cmbDay->setCurrentIndex(2);
+
+    for (int again = 0; again < 2; ++again)
+        Q_EMIT cmbDay->activated(2);
+
+    const Shown shown = whatHistoryShows(history);
+    QCOMPARE(shown.items.size(), kFoodCount);
+    QCOMPARE(shown.prices, markedPrices(3));
+}
+
+void tst_views::dayWithoutRecordedPriceShowsNoPrice()
+{
+    auto game = gameOnDay(4);
+    game->state.PriceHistory[2][5].reset();
+    frmHistory history(game->state, *game->main);
+    history.Start();
+    history.findChild<QComboBox*>(QStringLiteral("cmbDay"))->setCurrentIndex(1);
+
+    QStringList expected = markedPrices(2);
+    expected[4] = QString();
+    QCOMPARE(whatHistoryShows(history).prices, expected);
+}
+
+void tst_views::historyClosesFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addRow("Enter in the day list") << "cmbDay" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::addRow("Enter in the price list") << "lvPrice" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::addRow("Alt+C") << "lvPrice" << int(Qt::Key_C) << int(Qt::AltModifier);
+}
+
+void tst_views::historyClosesFromTheKeyboard()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto game = gameOnDay(3);
+    frmHistory history(game->state, *game->main);
+    history.Start();
+    history.show();
+    history.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&history));
+    auto* target = history.findChild<QWidget*>(focus);
+    target->setFocus();
+
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    // An accelerator presses the button visibly, so the click comes a moment later.
+    QTRY_VERIFY(!history.isVisible());
+    QCOMPARE(history.result(), int(QDialog::Accepted));
+}
+
+// Pixel rows of the splash, each showing the last band of 15 drawn on it.
+void tst_views::splashGradientRows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("top row") << 0 << QColor(40, 192, 255);
+    QTest::addRow("last row at full blue (unit 712)") << 47 << QColor(33, 147, 255);
+    QTest::addRow("first row below full blue (unit 727)") << 48 << QColor(33, 146, 254);
+    QTest::addRow("middle row (unit 1522)") << 101 << QColor(25, 96, 177);
+    // The last row holds units 3023 to 3037; the strip at unit 3045, already
+    // at 10, 0, 30, lies on the lower edge.
+    QTest::addRow("bottom row (unit 3037)") << 202 << QColor(10, 1, 31);
+}
+
+void tst_views::splashGradientRows()
+{
+    QFETCH(int, row);
+    QFETCH(QColor, colour);
+    frmSplash splash;
+    QCOMPARE(splash.size(), QSize(322, 203));
+    const QImage image = splash.grab().toImage();
+    // Columns clear of every label and picture, on both sides.
+    QCOMPARE(pixel(image, 2, row), colour);
+    QCOMPARE(pixel(image, 318, row), colour);
+}
+
+void tst_views::splashGradientFillsEveryColumnOfARow()
+{
+    frmSplash splash;
+    auto w = canvas(322, 203);
+    splash.NewGradient(10, 0, 30, 40, 192, 324, *w, 0, 0);
+    const QImage image = w->grab().toImage();
+    const QImage onSplash = splash.grab().toImage();
+    int lastBlue = 256;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(pixel(image, x, y), pixel(image, 0, y));
+        QCOMPARE(pixel(image, 0, y), pixel(onSplash, 2, y));
+        QVERIFY(pixel(image, 0, y).blue() <= lastBlue);
+        lastBlue = pixel(image, 0, y).blue();
+    }
+}
+
+void tst_views::equalColoursPaintTheWholeWindow_data()
+{
+    QTest::addColumn<int>("whichWay");
+    QTest::addColumn<int>("topOrBottom");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("horizontal bands") << 0 << 0 << QColor(100, 50, 25);
+    QTest::addRow("vertical bands") << 1 << 0 << QColor(100, 50, 25);
+    QTest::addRow("from black: no difference to run up to") << 0 << 1 << QColor(0, 0, 0);
+}
+
+void tst_views::equalColoursPaintTheWholeWindow()
+{
+    QFETCH(int, whichWay);
+    QFETCH(int, topOrBottom);
+    QFETCH(QColor, colour);
+    frmSplash splash;
+    auto w = canvas(37, 23);
+    splash.NewGradient(100, 50, 25, 100, 50, 25, *w, qint16(whichWay), qint16(topOrBottom));
+    const QImage image = w->grab().toImage();
+    QCOMPARE(image.size(), QSize(37, 23));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(pixel(image, x, y), colour);
+}
+
+void tst_views::verticalBandsRunAcrossTheWidth()
+{
+    frmSplash splash;
+    auto w = canvas(64, 20);
+    splash.NewGradient(0, 0, 255, 0, 0, 0, *w, 1, 0);
+    const QImage image = w->grab().toImage();
+    // Column x shows unit 15x + 7 of 960: blue 255 - 255 (15x + 7) / 960.
+    QCOMPARE(pixel(image, 0, 0), QColor(0, 0, 253));
+    QCOMPARE(pixel(image, 63, 0), QColor(0, 0, 2));
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y)
+            QCOMPARE(pixel(image, x, y), pixel(image, x, 0));
+        if (x > 0)
+            QVERIFY(pixel(image, x, 0).blue() < pixel(image, x - 1, 0).blue());
+    }
+}
+
+// Green 150 over 1500 units: 0.1 a unit, row y showing unit 15y + 7.
+void tst_views::colourRunsFromTheLargerValueOrFromBlack_data()
+{
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<int>("topOrBottom");
+    QTest::addColumn<int>("topGreen");
+    QTest::addColumn<int>("bottomGreen");
+    QTest::addRow("larger first") << QColor(0, 150, 0) << QColor(0, 0, 0) << 0 << 149 << 1;
+    QTest::addRow("larger second") << QColor(0, 0, 0) << QColor(0, 150, 0) << 0 << 149 << 1;
+    QTest::addRow("from black") << QColor(0, 150, 0) << QColor(0, 0, 0) << 1 << 1 << 149;
+    QTest::addRow("from black, larger second") << QColor(0, 0, 0) << QColor(0, 150, 0) << 1 << 1 << 149;
+}
+
+void tst_views::colourRunsFromTheLargerValueOrFromBlack()
+{
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(int, topOrBottom);
+    QFETCH(int, topGreen);
+    QFETCH(int, bottomGreen);
+    frmSplash splash;
+    auto w = canvas(10, 100);
+    splash.NewGradient(qint16(first.red()), qint16(first.green()), qint16(first.blue()), qint16(second.red()),
+                       qint16(second.green()), qint16(second.blue()), *w, 0, qint16(topOrBottom));
+    const QImage image = w->grab().toImage();
+    QCOMPARE(pixel(image, 5, 0), QColor(0, topGreen, 0));
+    QCOMPARE(pixel(image, 5, 99), QColor(0, bottomGreen, 0));
+    for (int y = 1; y < image.height(); ++y)
+        QVERIFY(topOrBottom == 0 ? pixel(image, 5, y).green() <= pixel(image, 5, y - 1).green()
+                                 : pixel(image, 5, y).green() >= pixel(image, 5, y - 1).green());
+}
+
+void tst_views::unknownDirectionLeavesThePictureAlone()
+{
+    frmSplash splash;
+    const QImage before = splash.grab().toImage();
+    splash.NewGradient(255, 255, 255, 255, 255, 255, splash, 2, 0);
+    splash.NewGradient(255, 255, 255, 255, 255, 255, splash, -1, 0);
+    QCOMPARE(splash.grab().toImage(), before);
+}
+
+void tst_views::splashKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::addRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::addRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::addRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::addRow("Space") << int(Qt::Key_Space) << true;
+    QTest::addRow("a letter") << int(Qt::Key_Q) << true;
+    QTest::addRow("a digit") << int(Qt::Key_7) << true;
+    QTest::addRow("Shift alone") << int(Qt::Key_Shift) << false;
+    QTest::addRow("an arrow") << int(Qt::Key_Down) << false;
+}
+
+void tst_views::splashKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    frmSplash splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    splash.setResult(-1);
+
+    QTest::keyClick(&splash, Qt::Key(key));
+
+    QCOMPARE(splash.isVisible(), !closes);
+    QCOMPARE(splash.result(), closes ? int(QDialog::Accepted) : -1);
+}
+
+// Presses go through the window as the platform delivers them, so each lands
+// on whatever lies at that point.
+void tst_views::splashPresses_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("closes");
+    QTest::addRow("the gradient, top right") << QPoint(318, 4) << true;
+    QTest::addRow("the gradient, bottom left") << QPoint(2, 200) << true;
+    QTest::addRow("the line") << QPoint(160, 80) << true;
+    QTest::addRow("the title") << QPoint(40, 50) << false;
+    QTest::addRow("the tagline") << QPoint(160, 96) << false;
+    QTest::addRow("the key picture") << QPoint(275, 40) << false;
+    QTest::addRow("the logo") << QPoint(64, 144) << false;
+    QTest::addRow("the version") << QPoint(160, 150) << false;
+}
+
+void tst_views::splashPresses()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, closes);
+    frmSplash splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    splash.setResult(-1);
+
+    QTest::mouseClick(splash.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+
+    QCOMPARE(splash.isVisible(), !closes);
+    QCOMPARE(splash.result(), closes ? int(QDialog::Accepted) : -1);
+}
+
+void tst_views::aboutCommandShowsTheSplashUntilAKey()
+{
+    TestGame game;
+    bool frameless = false;
+    bool closed = false;
+    game.fx.onModal(QStringLiteral("frmSplash"), [&](QDialog& d) {
+        frameless = d.windowFlags().testFlag(Qt::FramelessWindowHint);
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        closed = !d.isVisible();
+    });
+    game.find<QAction>(QStringLiteral("mnuAbout"))->trigger();
+
+    QCOMPARE(game.fx.modals, QStringList{QStringLiteral("frmSplash")});
+    QVERIFY(frameless);
+    QVERIFY(closed);
+}
 
 QTEST_MAIN(tst_views)
 #include "tst_views.moc"

@@ -2,16 +2,84 @@
 // SPDX-License-Identifier: MIT
 #include "views/frmHistory.h"
 
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "controls/ListSelection.h"
+#include "core/Fonts.h"
+#include "core/GameState.h"
 #include "core/frmMain.h"
 
 frmHistory::frmHistory(GameState& state, frmMain& main)
     : QDialog(&main)
     , m_state(state)
     , m_main(main)
+    , m_cmbDay(new QComboBox(this))
+    , m_lvPrice(new QTreeWidget(this))
+    , m_cmdClose(new QPushButton(QStringLiteral("&Close"), this))
 {
     setObjectName(QStringLiteral("frmHistory"));
+    setWindowTitle(QStringLiteral("Price History"));
+    setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25));
+    const QFont small = GameFont(QStringLiteral("Comic Sans MS"), 6.75);
+
+    // A closed list to choose from: no typing of days that have not begun.
+    m_cmbDay->setObjectName(QStringLiteral("cmbDay"));
+    m_cmbDay->setEditable(false);
+    m_cmbDay->setFont(small);
+    m_cmbDay->setGeometry(8, 8, 97, 21);
+
+    m_lvPrice->setObjectName(QStringLiteral("lvPrice"));
+    m_lvPrice->setFont(small);
+    m_lvPrice->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Price")});
+    m_lvPrice->setRootIsDecorated(false);
+    m_lvPrice->setUniformRowHeights(true);
+    m_lvPrice->setAllColumnsShowFocus(true);
+    m_lvPrice->header()->setSectionsMovable(false);
+    m_lvPrice->setColumnWidth(0, 133);
+    m_lvPrice->setColumnWidth(1, 53);
+    m_lvPrice->setGeometry(8, 36, 190, 226);
+    KeepRowSelected(*m_lvPrice);
+
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_cmdClose->setGeometry(206, 36, 73, 25);
+    m_cmdClose->setDefault(true);
+
+    // A choice of the entry already shown refills the list too, as a choice
+    // by program does; the refill starts from an empty list either way.
+    connect(m_cmbDay, &QComboBox::currentIndexChanged, this, &frmHistory::cmbDay_Click);
+    connect(m_cmbDay, &QComboBox::activated, this, &frmHistory::cmbDay_Click);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    // A fixed single border with no minimise or maximise box.
+    setFixedSize(287, 270);
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
+                   & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
 }
 
 void frmHistory::Start()
 {
+    // Only days that have begun have prices; the bound also keeps a stray
+    // day number from reading past the history.
+    const int lastDay = qMin<int>(m_main.Day, kLastDay);
+    for (int i = 1; i <= lastDay; ++i)
+        m_cmbDay->addItem(QStringLiteral("Day ") + QString::number(i));
+    m_cmbDay->setCurrentIndex(m_cmbDay->count() - 1);
+}
+
+void frmHistory::cmbDay_Click()
+{
+    m_lvPrice->clear();
+    if (m_cmbDay->currentIndex() < 0)
+        return;
+    SelectedDay = qint16(m_cmbDay->currentIndex() + 1);
+    for (int i = 1; i <= kFoodCount; ++i) {
+        const std::optional<qint32>& price = m_state.PriceHistory[SelectedDay][i];
+        auto* row = new QTreeWidgetItem(m_lvPrice);
+        row->setText(0, m_state.FoodNames[i]);
+        row->setText(1, price ? QString::number(*price) : QString());
+    }
+    SelectFirstRow(*m_lvPrice);
 }
