@@ -2,7 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmBuy.h"
 
+#include <QTreeWidget>
+#include <cmath>
+
+#include "core/Numbers.h"
 #include "core/frmMain.h"
+#include "platform/Services.h"
+#include "trade/DialogFrame.h"
+#include "trade/QuantityEntry.h"
 
 frmBuy::frmBuy(GameState& state, Services& services, frmMain& main)
     : QDialog(&main)
@@ -11,4 +18,71 @@ frmBuy::frmBuy(GameState& state, Services& services, frmMain& main)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmBuy"));
+    SetFixedDialog(*this, QStringLiteral("Buy"), 264, 114);
+
+    DialogLabel(*this, "lblInform", QStringLiteral("Enter how many would you like to purchase"), {8, 8, 248, 16});
+    m_entry = new QuantityEntry(*this);
+    m_entry->place(8, 30, 121);
+    DialogLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 33, 80, 16});
+    QPushButton* buy = DialogButton(*this, "cmdBuy", QStringLiteral("Buy"), {88, 81, 81, 25});
+    QPushButton* cancel = DialogButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {175, 81, 81, 25});
+    buy->setDefault(true);
+    connect(buy, &QPushButton::clicked, this, &frmBuy::cmdBuy_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Form_Load();
+}
+
+int frmBuy::selectedFood() const
+{
+    // The market list holds the foods in catalogue order, one row each.
+    QTreeWidget& foods = m_main.foodList();
+    return foods.indexOfTopLevelItem(foods.currentItem()) + 1;
+}
+
+double frmBuy::todaysPrice() const
+{
+    return ReadNumber(m_main.foodList().currentItem()->text(1)).value_or(0);
+}
+
+void frmBuy::Form_Load()
+{
+    m_entry->setMinimum(1);
+    const double affordable = std::floor(m_state.Cash / todaysPrice());
+    const int open = affordable < m_state.FreeSpace ? int(affordable) : m_state.FreeSpace;
+    m_entry->setMaximum(open);
+    m_entry->setValue(open);
+    m_entry->selectAll();
+}
+
+void frmBuy::cmdBuy_Click()
+{
+    // Whole quantities only: a pasted fraction would leave the truck's counts
+    // out of step with each other once each is rounded on its own.
+    const std::optional<double> entered = m_entry->wholeQuantity();
+    if (!entered)
+        return;
+    const double q = *entered;
+    const double p = todaysPrice();
+    if (q < 1)
+        return;
+    if (q > m_state.FreeSpace)
+        return;
+    if (q * p > m_state.Cash)
+        return;
+
+    const int f = selectedFood();
+    m_state.Cash = m_state.Cash - q * p;
+    m_main.ShowCash();
+    m_state.FoodQty[f] = ToWhole<qint16>(m_state.FoodQty[f] > 0 ? m_state.FoodQty[f] + q : q);
+    // The average price paid per unit held: the old units at their old
+    // average, the new ones at today's price.
+    const double held = m_state.FoodQty[f] - q;
+    m_state.FoodCost[f] = (held * m_state.FoodCost[f] + q * p) / (held + q);
+    m_main.RefreshTruckList();
+    m_state.FreeSpace = ToWhole<qint16>(m_state.FreeSpace - q);
+    m_state.ItemsHeld = ToWhole<qint16>(m_state.ItemsHeld + q);
+    m_main.ShowItems();
+    m_services.PlaySoundFile(m_state.SoundPath + QStringLiteral("cashreg.wav"));
+    accept();
 }

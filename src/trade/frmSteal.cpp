@@ -2,7 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmSteal.h"
 
+#include <QTreeWidget>
+
+#include "core/Numbers.h"
 #include "core/frmMain.h"
+#include "core/modMain.h"
+#include "platform/Services.h"
+#include "trade/DialogFrame.h"
+#include "trade/QuantityEntry.h"
 
 frmSteal::frmSteal(GameState& state, Services& services, frmMain& main)
     : QDialog(&main)
@@ -11,4 +18,94 @@ frmSteal::frmSteal(GameState& state, Services& services, frmMain& main)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmSteal"));
+    SetFixedDialog(*this, QStringLiteral("Steal"), 300, 146);
+
+    QLabel* inform = DialogLabel(*this, "lblInform",
+                                 QStringLiteral("Stealing items is a risk. If you steel an item you may  get caught "
+                                                "and you will have to pay large fines. How many items do you want to "
+                                                "steal?"),
+                                 {8, 8, 284, 48});
+    inform->setWordWrap(true);
+    inform->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_entry = new QuantityEntry(*this);
+    m_entry->place(8, 62, 121);
+    DialogLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 65, 80, 16});
+    QPushButton* steal = DialogButton(*this, "cmdSteal", QStringLiteral("&Steal"), {124, 113, 81, 25});
+    QPushButton* cancel = DialogButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {211, 113, 81, 25});
+    steal->setDefault(true);
+    connect(steal, &QPushButton::clicked, this, &frmSteal::cmdSteal_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Form_Load();
+}
+
+void frmSteal::Form_Load()
+{
+    // The entry opens on filling the truck; the price plays no part.
+    m_entry->setMinimum(1);
+    m_entry->setMaximum(m_state.FreeSpace);
+    m_entry->setValue(m_state.FreeSpace);
+    m_entry->selectAll();
+}
+
+void frmSteal::cmdSteal_Click()
+{
+    m_services.Reseed();
+    const std::optional<double> entered = m_entry->wholeQuantity();
+    if (!entered)
+        return;
+    const double q = *entered;
+    if (q < 1)
+        return;
+    if (q > m_state.FreeSpace)
+        return;
+
+    const int r = DrawFrom1To(m_services, 5);
+    m_state.HasStolen = true;
+    if (r == 2) {
+        QTreeWidget& foods = m_main.foodList();
+        getAway(foods.indexOfTopLevelItem(foods.currentItem()) + 1, q);
+    } else if (m_state.StealCount == 2) {
+        arrest();
+    } else {
+        fine();
+    }
+}
+
+void frmSteal::getAway(int f, double q)
+{
+    m_state.FoodQty[f] = ToWhole<qint16>(m_state.FoodQty[f] > 0 ? m_state.FoodQty[f] + q : q);
+    // Stolen units enter the average cost at a price of nothing.
+    const double held = m_state.FoodQty[f] - q;
+    m_state.FoodCost[f] = (held * m_state.FoodCost[f] + q * 0) / (held + q);
+    m_main.RefreshTruckList();
+    m_state.FreeSpace = ToWhole<qint16>(m_state.FreeSpace - q);
+    m_state.ItemsHeld = ToWhole<qint16>(m_state.ItemsHeld + q);
+    m_main.ShowItems();
+    m_services.PlaySoundFile(m_state.SoundPath + QStringLiteral("cashreg.wav"));
+    accept();
+}
+
+void frmSteal::arrest()
+{
+    const MessageAnswer answer = m_services.ShowMessage(
+        QStringLiteral("You have stolen too many times and will be arrested. Do you want to play again?"),
+        MessageIcon::Question, MessageButtons::YesNo);
+    accept();
+    if (answer == MessageAnswer::Yes)
+        m_main.mnuNew_Click();
+    else
+        m_services.EndProgram();
+}
+
+void frmSteal::fine()
+{
+    // The message tells the fine from the cash before it is taken.
+    const QString amount = m_state.Cash < 1 ? QStringLiteral("You have been caught, 0")
+                                            : PlainNumber(m_state.Cash * 0.9);
+    m_services.ShowMessage(amount + QStringLiteral(" has been deducted from your account"), MessageIcon::Warning);
+    m_state.Cash = m_state.Cash - m_state.Cash * 9 / 10;
+    m_state.StealCount = quint8(m_state.StealCount + 1);
+    m_main.ShowCash();
+    accept();
 }
