@@ -25,6 +25,7 @@ QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& he
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
     list->header()->setSectionsMovable(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setGeometry(geometry);
     return list;
 }
@@ -53,7 +54,7 @@ frmStore::frmStore(GameState& state, Services& services, frmMain& main)
 
     caption(this, "lblWeapons", QStringLiteral("Weapons"), {8, 8, 225, 16});
     m_lstWeapons = reportList(this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("Price")}, {8, 24, 225, 113});
-    m_lstWeapons->setColumnWidth(0, 130);
+    m_lstWeapons->setColumnWidth(0, 125);
     KeepRowSelected(*m_lstWeapons);
     caption(this, "lblYourItems", QStringLiteral("Your Items"), {8, 144, 225, 16});
     m_lstBought = reportList(this, "lstBought", {QStringLiteral("Weapon")}, {8, 160, 225, 113});
