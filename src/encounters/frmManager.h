@@ -1,19 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QDialog>
+#include "encounters/ChaseWindow.h"
 
-struct GameState;
-class Services;
-class frmMain;
+class QPushButton;
 
-class frmManager : public QDialog {
+// The supermarket manager's chase after a sale: run, stand still or fight.
+// Only health is at stake, and he dies at the first hit.
+class frmManager : public ChaseWindow {
     Q_OBJECT
 public:
+    // Activation: lists the weapons; it draws nothing.
     frmManager(GameState& state, Services& services, frmMain& main);
 
 private:
-    GameState& m_state;
-    Services& m_services;
-    frmMain& m_main;
+    void cmdRun_Click();
+    void cmdStay_Click();
+    void cmdFight_Click();
+
+    void announceAttack(int weapon, bool hit, int damage);
+    void endAction(QPushButton* pressed);
+    bool carriesFood() const;
+
+    QPushButton* m_cmdRun = nullptr;
+    QPushButton* m_cmdStay = nullptr;
 };
