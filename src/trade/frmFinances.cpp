@@ -51,6 +51,7 @@ frmFinances::frmFinances(GameState& state, Services& services, frmMain& main)
     m_lstLoan->setAllColumnsShowFocus(true);
     m_lstLoan->header()->setSectionsMovable(false);
     m_lstLoan->setColumnWidth(0, 110);
+    m_lstLoan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lstLoan->setGeometry(8, 80, 185, 80);
     KeepRowSelected(*m_lstLoan);
     caption->setBuddy(m_lstLoan);
