@@ -35,7 +35,7 @@ qint64 scoreValue(const QString& text)
 // The row without its place: what follows the first ". ".
 QString entryTail(const QString& row)
 {
-    const int stop = row.indexOf(QLatin1Char('.'));
+    const qsizetype stop = row.indexOf(QLatin1Char('.'));
     return stop < 0 ? row : row.mid(stop + 2);
 }
 
@@ -124,10 +124,10 @@ bool HighScoreList::AddHighScore(QListWidget& TheList, const QString& PName, qin
     name.replace(QLatin1Char('\t'), QLatin1Char(' '));
     TheList.item(place)->setText(row(place + 1, PadName(name, TheList) + Separator + QString::number(PScore)));
 
+    ensureFilePath();
     QStringList tails;
     for (int i = 0; i < EntryCount; ++i)
         tails << (i < TheList.count() ? entryTail(TheList.item(i)->text()) : kBlank + Separator + kZero);
-    ensureFilePath();
     writeLines(tails);
     return true;
 }
