@@ -159,6 +159,25 @@ struct Scores {
     QByteArray file() const { return readAll(path()); }
 };
 
+// The name window at start-up, with the name stored by an earlier run if any.
+struct NameEntry {
+    QTemporaryDir dir;
+    FakeServices fx;
+    GameState state;
+    std::unique_ptr<frmName> window;
+
+    explicit NameEntry(const std::optional<QString>& stored = std::nullopt)
+    {
+        fx.programFolder = dir.path();
+        if (stored)
+            fx.settings.insert(QStringLiteral("Startup/Name"), *stored);
+        window = std::make_unique<frmName>(state, fx);
+    }
+    QLineEdit* txtName() const { return window->findChild<QLineEdit*>(QStringLiteral("txtName")); }
+    void click(const QString& button) const { window->findChild<QPushButton*>(button)->click(); }
+    QString storedName() const { return fx.settings.value(QStringLiteral("Startup/Name")); }
+};
+
 frmMain* findMainWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -504,17 +523,12 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, stored);
         QFETCH(QString, offered);
 
-        FakeServices fx;
-        if (stored)
-            fx.settings.insert(QStringLiteral("Startup/Name"), *stored);
-        GameState state;
-        frmName name(state, fx);
-
-        auto* txtName = name.findChild<QLineEdit*>(QStringLiteral("txtName"));
+        NameEntry n(stored);
+        QLineEdit* txtName = n.txtName();
         QCOMPARE(txtName->text(), offered);
         QCOMPARE(txtName->selectedText(), offered);
-        QVERIFY(state.ScoreList);
-        QCOMPARE(state.ScoreList->GetNameLength(), qint16(15));
+        QVERIFY(n.state.ScoreList);
+        QCOMPARE(n.state.ScoreList->GetNameLength(), qint16(15));
     }
 
     void nameWindowChecksTheName_data()
@@ -546,83 +560,69 @@ private Q_SLOTS:
         QFETCH(MessageIcon, icon);
         QFETCH(QString, title);
 
-        QTemporaryDir dir;
-        FakeServices fx;
-        fx.programFolder = dir.path();
-        GameState state;
-        frmName name(state, fx);
-        name.show();
-        name.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(typed);
+        NameEntry n;
+        n.window->show();
+        n.txtName()->setText(typed);
 
-        name.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        n.click(QStringLiteral("cmdOK"));
         std::unique_ptr<frmMain> main(findMainWindow());
 
         if (message.isEmpty()) {
             // The new game may bring price news, but the name passed.
-            QVERIFY(!fx.messageTexts().contains(QStringLiteral("Invalid name.")));
-            QVERIFY(!fx.messageTexts().contains(QStringLiteral("Names can only be up to 15 characters long.")));
-            QCOMPARE(state.PlayerName, typed);
-            QCOMPARE(fx.settings.value(QStringLiteral("Startup/Name")), typed);
+            QVERIFY(!n.fx.messageTexts().contains(QStringLiteral("Invalid name.")));
+            QVERIFY(!n.fx.messageTexts().contains(QStringLiteral("Names can only be up to 15 characters long.")));
+            QCOMPARE(n.state.PlayerName, typed);
+            QCOMPARE(n.storedName(), typed);
             QVERIFY(main);
             QVERIFY(main->isVisible());
             QVERIFY(main->testAttribute(Qt::WA_DeleteOnClose));
-            QVERIFY(!name.isVisible());
+            QVERIFY(!n.window->isVisible());
         } else {
-            QCOMPARE(fx.messages.size(), std::size_t(1));
-            QCOMPARE(fx.messages[0].text, message);
-            QCOMPARE(fx.messages[0].icon, icon);
-            QCOMPARE(fx.messages[0].buttons, MessageButtons::OK);
-            QCOMPARE(fx.messages[0].title, title);
+            QCOMPARE(n.fx.messages.size(), std::size_t(1));
+            QCOMPARE(n.fx.messages[0].text, message);
+            QCOMPARE(n.fx.messages[0].icon, icon);
+            QCOMPARE(n.fx.messages[0].buttons, MessageButtons::OK);
+            QCOMPARE(n.fx.messages[0].title, title);
             QVERIFY(!main);
-            QVERIFY(name.isVisible());
-            QVERIFY(state.PlayerName.isEmpty());
-            QVERIFY(!fx.settings.contains(QStringLiteral("Startup/Name")));
+            QVERIFY(n.window->isVisible());
+            QVERIFY(n.state.PlayerName.isEmpty());
+            QVERIFY(!n.fx.settings.contains(QStringLiteral("Startup/Name")));
         }
     }
 
     void enterInTheNameBoxPressesOK()
     {
-        QTemporaryDir dir;
-        FakeServices fx;
-        fx.programFolder = dir.path();
-        GameState state;
-        frmName name(state, fx);
-        name.show();
-        auto* txtName = name.findChild<QLineEdit*>(QStringLiteral("txtName"));
-        QTest::keyClicks(txtName, QStringLiteral("Zara"));
+        NameEntry n;
+        n.window->show();
+        QTest::keyClicks(n.txtName(), QStringLiteral("Zara"));
 
-        QTest::keyClick(txtName, Qt::Key_Return);
+        QTest::keyClick(n.txtName(), Qt::Key_Return);
 
         std::unique_ptr<frmMain> main(findMainWindow());
         QVERIFY(main);
-        QCOMPARE(state.PlayerName, QStringLiteral("Zara"));
-        QCOMPARE(fx.settings.value(QStringLiteral("Startup/Name")), QStringLiteral("Zara"));
+        QCOMPARE(n.state.PlayerName, QStringLiteral("Zara"));
+        QCOMPARE(n.storedName(), QStringLiteral("Zara"));
     }
 
     void cancelEndsTheProgramAndKeepsTheStoredName()
     {
-        FakeServices fx;
-        fx.settings.insert(QStringLiteral("Startup/Name"), QStringLiteral("Old"));
-        GameState state;
-        frmName name(state, fx);
-        name.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("New"));
+        NameEntry n(QStringLiteral("Old"));
+        n.txtName()->setText(QStringLiteral("New"));
 
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, name.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, n.click(QStringLiteral("cmdCancel")));
 
-        QCOMPARE(fx.settings.value(QStringLiteral("Startup/Name")), QStringLiteral("Old"));
-        QVERIFY(state.PlayerName.isEmpty());
+        QCOMPARE(n.storedName(), QStringLiteral("Old"));
+        QVERIFY(n.state.PlayerName.isEmpty());
         QVERIFY(!findMainWindow());
     }
 
     void closingTheNameWindowOpensNothing()
     {
-        FakeServices fx;
-        GameState state;
-        frmName name(state, fx);
-        name.show();
-        QVERIFY(name.close());
+        NameEntry n;
+        n.window->show();
+        QVERIFY(n.window->close());
         QVERIFY(!findMainWindow());
-        QVERIFY(fx.settings.isEmpty());
+        QVERIFY(n.fx.settings.isEmpty());
     }
 
     // ---- Through the game ----
