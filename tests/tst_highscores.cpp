@@ -1,11 +1,690 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "TestGame.h"
+#include "scores/HighScoreList.h"
+#include "scores/ScoreAlphabet.h"
+#include "scores/frmName.h"
+#include "scores/frmScores.h"
+
+namespace {
+
+const QString kSep = QStringLiteral("\t\t\t");
+
+// The file's substitution, written out independently of the game's code.
+QString substitute(const QString& text)
+{
+    const QStringView plain(ScoreAlphabet::PlainAlphabet);
+    const QStringView swap(ScoreAlphabet::SwapAlphabet);
+    QString out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t'))
+            out += c;
+        else if (plain.contains(c))
+            out += swap[plain.indexOf(c)];
+    }
+    return out;
+}
+
+// "Name=12" entries as the file holds them: substituted, Latin-1, CR LF.
+QByteArray fileOf(const QStringList& entries, bool lastLineEnd = true)
+{
+    QByteArray bytes;
+    for (const QString& entry : entries) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        const QString score = entry.section(QLatin1Char('='), 1);
+        bytes += substitute(name + kSep + score).toLatin1() + "\r\n";
+    }
+    if (!lastLineEnd)
+        bytes.chop(2);
+    return bytes;
+}
+
+QStringList repeated(const QString& entry, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << entry;
+    return out;
+}
+
+QStringList blanks(int count = 20)
+{
+    return repeated(QStringLiteral("Blank=0"), count);
+}
+
+QString withoutTrailingSpaces(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// An entry tail "Name   \t\t\t12" as "Name=12".
+QString entryOf(const QString& tail)
+{
+    const int at = tail.indexOf(kSep);
+    if (at < 0)
+        return tail + QStringLiteral("=<no separator>");
+    return withoutTrailingSpaces(tail.left(at)) + QLatin1Char('=') + tail.mid(at + kSep.size());
+}
+
+// The rows of a list as entries; a row with the wrong place number shows up
+// as such.
+QStringList entriesOf(const QListWidget& list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i) {
+        const QString row = list.item(i)->text();
+        const QString place = QString::number(i + 1) + QStringLiteral(". ");
+        out << (row.startsWith(place) ? entryOf(row.mid(place.size())) : QStringLiteral("misnumbered: ") + row);
+    }
+    return out;
+}
+
+// The file's lines, decoded; empty when the bytes break the format (every
+// line ends in CR LF, nothing else is a line end).
+std::optional<QStringList> decodedLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (lines.isEmpty() || !lines.takeLast().isEmpty())
+        return std::nullopt;
+    QStringList out;
+    for (QByteArray line : lines) {
+        if (!line.endsWith('\r'))
+            return std::nullopt;
+        line.chop(1);
+        if (line.contains('\r'))
+            return std::nullopt;
+        out << substitute(QString::fromLatin1(line));
+    }
+    return out;
+}
+
+QStringList entriesInFile(const QByteArray& bytes)
+{
+    const std::optional<QStringList> lines = decodedLines(bytes);
+    if (!lines)
+        return {QStringLiteral("<not CR LF lines>")};
+    QStringList out;
+    for (const QString& line : *lines)
+        out << entryOf(line);
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A high-score list set up as a new game sets it up, on the real score view,
+// with its file in a fresh folder.
+struct Scores {
+    QTemporaryDir dir;
+    FakeServices fx;
+    HighScoreList list{fx};
+    frmScores view;
+
+    Scores()
+    {
+        fx.programFolder = dir.path();
+        list.SetNameLength(15);
+        list.SetListCount(20);
+        list.FileName(list.DefaultFileName());
+    }
+    QString path() const { return dir.filePath(QStringLiteral("HighScores.ini")); }
+    QListWidget& rows() { return view.lstScores(); }
+    void fill() { list.FillScoreList(rows()); }
+    QByteArray file() const { return readAll(path()); }
+};
+
+// The name window at start-up, with the name stored by an earlier run if any.
+struct NameEntry {
+    QTemporaryDir dir;
+    FakeServices fx;
+    GameState state;
+    std::unique_ptr<frmName> window;
+
+    explicit NameEntry(const std::optional<QString>& stored = std::nullopt)
+    {
+        fx.programFolder = dir.path();
+        if (stored)
+            fx.settings.insert(QStringLiteral("Startup/Name"), *stored);
+        window = std::make_unique<frmName>(state, fx);
+    }
+    QLineEdit* txtName() const { return window->findChild<QLineEdit*>(QStringLiteral("txtName")); }
+    void click(const QString& button) const { window->findChild<QPushButton*>(button)->click(); }
+    QString storedName() const { return fx.settings.value(QStringLiteral("Startup/Name")); }
+};
+
+frmMain* findMainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("frmMain"))
+            return qobject_cast<frmMain*>(w);
+    }
+    return nullptr;
+}
+
+// Sets an environment variable for one test and puts it back afterwards.
+struct EnvGuard {
+    QByteArray name;
+    QByteArray old;
+    bool had;
+    EnvGuard(const char* n, const QByteArray& value)
+        : name(n)
+        , old(qgetenv(n))
+        , had(qEnvironmentVariableIsSet(n))
+    {
+        qputenv(n, value);
+    }
+    ~EnvGuard()
+    {
+        if (had)
+            qputenv(name.constData(), old);
+        else
+            qunsetenv(name.constData());
+    }
+};
+
+bool canCreateFileIn(const QString& folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
 
 class tst_highscores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() {}
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void fillingReadsOrRebuildsTheFile_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("file"); // none: no file at all
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("rebuilt");
+
+        QStringList twenty;
+        for (int i = 20; i >= 1; --i)
+            twenty << QStringLiteral("P%1=%2").arg(i).arg(i * 100);
+
+        QTest::addRow("first run without a file") << std::optional<QByteArray>() << blanks() << true;
+        QTest::addRow("empty file") << std::optional<QByteArray>(QByteArray()) << blanks() << true;
+        QTest::addRow("19 lines are replaced by 20 Blank lines")
+            << std::optional<QByteArray>(fileOf(twenty.mid(0, 19))) << blanks() << true;
+        QTest::addRow("20 lines") << std::optional<QByteArray>(fileOf(twenty)) << twenty << false;
+        QTest::addRow("20 lines without a final line end")
+            << std::optional<QByteArray>(fileOf(twenty, false)) << twenty << false;
+        QTest::addRow("only the first 20 of 25 lines are read")
+            << std::optional<QByteArray>(fileOf(twenty + repeated(QStringLiteral("Extra=5"), 5))) << twenty << false;
+
+        // A damaged or hand-edited file still reads: what cannot be a score is 0.
+        QByteArray odd = fileOf(twenty.mid(0, 17));
+        odd += substitute(QStringLiteral("NoSeparator")).toLatin1() + "\r\n";
+        odd += substitute(QStringLiteral("Word") + kSep + QStringLiteral("lots")).toLatin1() + "\r\n";
+        odd += substitute(QStringLiteral("Half") + kSep + QStringLiteral("12.5")).toLatin1() + "\r\n";
+        QTest::addRow("no separator, non-numeric scores")
+            << std::optional<QByteArray>(odd)
+            << twenty.mid(0, 17) + QStringList{"NoSeparator=0", "Word=0", "Half=0"} << false;
+
+        // Bytes the tables cannot produce are dropped on the way in.
+        QByteArray foreign = fileOf(twenty.mid(1));
+        foreign.prepend(substitute(QStringLiteral("Al")).toLatin1() + "\x80\xF8" + substitute(kSep + "7").toLatin1()
+                        + "\r\n");
+        QTest::addRow("characters outside the tables")
+            << std::optional<QByteArray>(foreign) << QStringList{"Al=7"} + twenty.mid(1) << false;
+    }
+
+    void fillingReadsOrRebuildsTheFile()
+    {
+        QFETCH(std::optional<QByteArray>, file);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, rebuilt);
+
+        Scores s;
+        if (file)
+            writeAll(s.path(), *file);
+        s.fill();
+
+        QCOMPARE(entriesOf(s.rows()), shown);
+        QCOMPARE(s.file(), rebuilt ? fileOf(blanks()) : *file);
+        QVERIFY(s.fx.messages.empty());
+    }
+
+    // The exact bytes: Latin-1, one substituted entry tail per line, three
+    // tabs, CR LF. Changing the tables would make every old file unreadable.
+    void writtenFileHasTheFixedFormat()
+    {
+        Scores s;
+        s.fill();
+        // A fresh file: "Blank", three tabs, "0", without the padding the rows show.
+        QCOMPARE(s.file(), QByteArray("Akbml\t\t\t1\r\n").repeated(20));
+
+        QVERIFY(s.list.AddHighScore(s.rows(), QStringLiteral("Zoë"), 1234));
+
+        const QByteArray bytes = s.file();
+        QCOMPARE(bytes.count("\r\n"), 20);
+        QVERIFY(bytes.endsWith("\r\n"));
+        const QList<QByteArray> lines = bytes.split('\n');
+        QVERIFY(lines[0].startsWith("Yp\xED "));    // Z o ë, then the padding
+        QVERIFY(lines[0].endsWith("\t\t\t0325\r")); // 1234
+        QVERIFY(lines[1].startsWith("Akbml "));      // the rows below keep their padding
+        QVERIFY(lines[19].endsWith("\t\t\t1\r"));
+
+        const std::optional<QStringList> decoded = decodedLines(bytes);
+        QVERIFY(decoded);
+        // The name is stored with its padding, exactly as the row shows it.
+        QCOMPARE(decoded->first(), s.rows().item(0)->text().mid(3));
+        QCOMPARE(entryOf(decoded->first()), QStringLiteral("Zoë=1234"));
+    }
+
+    void addingRanksTheScore_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<qint32>("score");
+        QTest::addColumn<int>("place"); // 0-based; -1: does not enter
+
+        QStringList falling;
+        for (int i = 20; i >= 1; --i)
+            falling << QStringLiteral("P%1=%2").arg(i).arg(i * 100);
+        const QStringList ties = QStringList{"A=500", "B=300", "C=300", "D=300", "E=200"} + blanks(15);
+
+        QTest::addRow("1 on a fresh list enters at the top") << blanks() << 1 << 0;
+        QTest::addRow("0 on a fresh list enters nowhere") << blanks() << 0 << -1;
+        QTest::addRow("a negative score on a fresh list enters nowhere") << blanks() << -5 << -1;
+        QTest::addRow("a tie goes below every older equal score") << ties << 300 << 4;
+        QTest::addRow("between two scores") << falling << 1550 << 5;
+        QTest::addRow("above only the last") << falling << 150 << 19;
+        QTest::addRow("equal to the last enters nowhere") << falling << 100 << -1;
+        QTest::addRow("below every score enters nowhere") << falling << 99 << -1;
+        QTest::addRow("the largest score on a full list") << falling << 2147483647 << 0;
+        // A score the file holds beyond 32 bits still counts as larger.
+        QTest::addRow("stored scores beyond 32 bits")
+            << QStringList{"Big=5000000000"} + falling.mid(0, 19) << 2147483647 << 1;
+    }
+
+    void addingRanksTheScore()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(qint32, score);
+        QFETCH(int, place);
+
+        Scores s;
+        writeAll(s.path(), fileOf(before));
+        // An old time stamp shows whether the file was touched at all.
+        {
+            QFile file(s.path());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime));
+        }
+        const QDateTime stamp = QFileInfo(s.path()).lastModified();
+        s.fill();
+
+        const bool added = s.list.AddHighScore(s.rows(), QStringLiteral("New"), score);
+
+        QCOMPARE(added, place >= 0);
+        QStringList expected = before;
+        if (added) {
+            expected.insert(place, QStringLiteral("New=") + QString::number(score));
+            expected.removeLast();
+        } else {
+            // Nothing changed, not even the file's time.
+            QCOMPARE(QFileInfo(s.path()).lastModified(), stamp);
+        }
+        QCOMPARE(entriesOf(s.rows()), expected);
+        QCOMPARE(entriesInFile(s.file()), expected);
+    }
+
+    void namesArePaddedToTheWidthOfFifteenN_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("padded");
+        QTest::addRow("short name") << QStringLiteral("Al") << true;
+        QTest::addRow("fresh Blank") << QStringLiteral("Blank") << true;
+        QTest::addRow("as wide as 15 N") << QStringLiteral("NNNNNNNNNNNNNNN") << false;
+        QTest::addRow("wider than 15 N is kept whole") << QStringLiteral("WWWWWWWWWWWWWWWWWWWW") << false;
+    }
+
+    void namesArePaddedToTheWidthOfFifteenN()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, padded);
+
+        Scores s;
+        s.fill();
+        QVERIFY(s.list.AddHighScore(s.rows(), name, 10));
+
+        const QString row = s.rows().item(0)->text();
+        const QString shownName = row.mid(3, row.indexOf(kSep) - 3);
+        QVERIFY(shownName.startsWith(name));
+        const QFontMetrics metrics(s.rows().font());
+        const int target = metrics.horizontalAdvance(QString(15, QLatin1Char('N')));
+        if (padded) {
+            // Just enough spaces to reach the target in the list's font.
+            QVERIFY(metrics.horizontalAdvance(shownName) >= target);
+            QVERIFY(metrics.horizontalAdvance(shownName.chopped(1)) < target);
+            QCOMPARE(withoutTrailingSpaces(shownName), name);
+        } else {
+            QCOMPARE(shownName, name);
+        }
+    }
+
+    void namesSurviveTheFile()
+    {
+        Scores s;
+        s.fill();
+        QVERIFY(s.list.AddHighScore(s.rows(), QStringLiteral("Zoë   "), 300));
+        QVERIFY(s.list.AddHighScore(s.rows(), QStringLiteral("O'Brien-Smith!"), 200));
+        QVERIFY(s.list.AddHighScore(s.rows(), QStringLiteral("Ø€x"), 100));
+        // Shown as typed until the list is next read from the file.
+        QVERIFY(s.rows().item(2)->text().startsWith(QStringLiteral("3. Ø€x")));
+        QStringList written;
+        for (int i = 0; i < s.rows().count(); ++i)
+            written << s.rows().item(i)->text();
+
+        HighScoreList again(s.fx);
+        again.SetNameLength(15);
+        again.SetListCount(20);
+        again.FillScoreList(s.rows());
+
+        QCOMPARE(s.rows().count(), 20);
+        for (int i = 0; i < 20; ++i) {
+            if (i == 2)
+                QVERIFY(s.rows().item(i)->text().startsWith(QStringLiteral("3. x ")));
+            else
+                QCOMPARE(s.rows().item(i)->text(), written[i]); // trailing spaces and all
+        }
+        QCOMPARE(entriesOf(s.rows()).mid(0, 3), (QStringList{"Zoë=300", "O'Brien-Smith!=200", "x=100"}));
+    }
+
+    // A tab typed into a name must not turn into a separator in the file.
+    void tabInANameDoesNotSplitTheEntry()
+    {
+        Scores s;
+        s.fill();
+        QVERIFY(s.list.AddHighScore(s.rows(), QStringLiteral("A\t\t\tB"), 70));
+        s.fill();
+        QCOMPARE(entriesOf(s.rows()).first(), QStringLiteral("A   B=70"));
+    }
+
+    void fillingTwiceShowsTheListOnce()
+    {
+        Scores s;
+        s.fill();
+        QVERIFY(s.list.AddHighScore(s.rows(), QStringLiteral("Zoë"), 5));
+        s.fill();
+        s.fill();
+        QCOMPARE(entriesOf(s.rows()), QStringList{"Zoë=5"} + blanks(19));
+    }
+
+    // A file that cannot be opened is treated as missing; nothing is reported.
+    void unusableFileShowsAFreshListSilently()
+    {
+        Scores s;
+        QVERIFY(QDir().mkdir(s.path())); // a folder where the file should be
+        s.fill();
+        QCOMPARE(entriesOf(s.rows()), blanks());
+        QVERIFY(s.list.AddHighScore(s.rows(), QStringLiteral("Zoë"), 5));
+        QCOMPARE(entriesOf(s.rows()).first(), QStringLiteral("Zoë=5"));
+        QVERIFY(QFileInfo(s.path()).isDir());
+        QVERIFY(s.fx.messages.empty());
+    }
+
+    void listMovesToTheDataFolderWhenTheProgramFolderIsReadOnly_data()
+    {
+        QTest::addColumn<bool>("fileBesideProgram");
+        QTest::addRow("nothing can be written beside the program") << false;
+        QTest::addRow("a writable score file beside the program stays in use") << true;
+    }
+
+    void listMovesToTheDataFolderWhenTheProgramFolderIsReadOnly()
+    {
+        QFETCH(bool, fileBesideProgram);
+
+        QTemporaryDir home;
+        EnvGuard data("XDG_DATA_HOME", home.path().toLocal8Bit());
+        const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(dataFolder.startsWith(home.path()));
+
+        QTemporaryDir program;
+        const QString besideProgram = program.filePath(QStringLiteral("HighScores.ini"));
+        if (fileBesideProgram)
+            writeAll(besideProgram, fileOf(QStringList{"Old=900"} + blanks(19)));
+        QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner);
+        QString programFolder = program.path();
+        if (canCreateFileIn(programFolder)) {
+            // Permissions do not bind this user (root): a folder that is gone
+            // cannot be written either.
+            if (fileBesideProgram)
+                QSKIP("needs a user that read-only permissions apply to");
+            programFolder = program.filePath(QStringLiteral("gone"));
+        }
+
+        FakeServices fx;
+        fx.programFolder = programFolder;
+        HighScoreList list(fx);
+        list.SetListCount(20);
+        list.FileName(list.DefaultFileName());
+        frmScores view;
+        list.FillScoreList(view.lstScores());
+        const bool added = list.AddHighScore(view.lstScores(), QStringLiteral("Zoë"), 1000);
+        const QString chosen = list.DefaultFileName();
+        QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY(added);
+        const QString inData = dataFolder + QStringLiteral("/HighScores.ini");
+        if (fileBesideProgram) {
+            QVERIFY(chosen.startsWith(programFolder));
+            QCOMPARE(entriesInFile(readAll(besideProgram)), (QStringList{"Zoë=1000", "Old=900"} + blanks(18)));
+            QVERIFY(!QFile::exists(inData));
+        } else {
+            QCOMPARE(QFileInfo(chosen).absoluteFilePath(), QFileInfo(inData).absoluteFilePath());
+            QCOMPARE(entriesInFile(readAll(inData)), QStringList{"Zoë=1000"} + blanks(19));
+            QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList());
+        }
+    }
+
+    // ---- The name window ----
+
+    void nameWindowOffersTheLastName_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<QString>("offered");
+        QTest::addRow("login name when none is stored") << std::optional<QString>() << QStringLiteral("tester");
+        QTest::addRow("stored name from an earlier run") << std::optional<QString>(QStringLiteral(" Zoë"))
+                                                         << QStringLiteral(" Zoë");
+    }
+
+    void nameWindowOffersTheLastName()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(QString, offered);
+
+        NameEntry n(stored);
+        QLineEdit* txtName = n.txtName();
+        QCOMPARE(txtName->text(), offered);
+        QCOMPARE(txtName->selectedText(), offered);
+        QVERIFY(n.state.ScoreList);
+        QCOMPARE(n.state.ScoreList->GetNameLength(), qint16(15));
+    }
+
+    void nameWindowChecksTheName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::addColumn<QString>("title");
+
+        const QString tooLong = QStringLiteral("Names can only be up to 15 characters long.");
+        QTest::addRow("15 characters") << QStringLiteral("ABCDEFGHIJKLMNO") << QString() << MessageIcon::None
+                                       << QString();
+        QTest::addRow("16 characters") << QStringLiteral("ABCDEFGHIJKLMNOP") << tooLong << MessageIcon::Information
+                                       << QStringLiteral("Name");
+        QTest::addRow("a leading space is kept") << QStringLiteral(" Zoë") << QString() << MessageIcon::None
+                                                 << QString();
+        QTest::addRow("spaces count toward the limit") << QStringLiteral(" ABCDEFGHIJKLMNO") << tooLong
+                                                       << MessageIcon::Information << QStringLiteral("Name");
+        QTest::addRow("three spaces") << QStringLiteral("   ") << QStringLiteral("Invalid name.")
+                                      << MessageIcon::Critical << QStringLiteral("High Scores");
+        QTest::addRow("empty") << QString() << QStringLiteral("Invalid name.") << MessageIcon::Critical
+                               << QStringLiteral("High Scores");
+    }
+
+    void nameWindowChecksTheName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(MessageIcon, icon);
+        QFETCH(QString, title);
+
+        NameEntry n;
+        n.window->show();
+        n.txtName()->setText(typed);
+
+        n.click(QStringLiteral("cmdOK"));
+        std::unique_ptr<frmMain> main(findMainWindow());
+
+        if (message.isEmpty()) {
+            // The new game may bring price news, but the name passed.
+            QVERIFY(!n.fx.messageTexts().contains(QStringLiteral("Invalid name.")));
+            QVERIFY(!n.fx.messageTexts().contains(QStringLiteral("Names can only be up to 15 characters long.")));
+            QCOMPARE(n.state.PlayerName, typed);
+            QCOMPARE(n.storedName(), typed);
+            QVERIFY(main);
+            QVERIFY(main->isVisible());
+            QVERIFY(main->testAttribute(Qt::WA_DeleteOnClose));
+            QVERIFY(!n.window->isVisible());
+        } else {
+            QCOMPARE(n.fx.messages.size(), std::size_t(1));
+            QCOMPARE(n.fx.messages[0].text, message);
+            QCOMPARE(n.fx.messages[0].icon, icon);
+            QCOMPARE(n.fx.messages[0].buttons, MessageButtons::OK);
+            QCOMPARE(n.fx.messages[0].title, title);
+            QVERIFY(!main);
+            QVERIFY(n.window->isVisible());
+            QVERIFY(n.state.PlayerName.isEmpty());
+            QVERIFY(!n.fx.settings.contains(QStringLiteral("Startup/Name")));
+        }
+    }
+
+    void enterInTheNameBoxPressesOK()
+    {
+        NameEntry n;
+        n.window->show();
+        QTest::keyClicks(n.txtName(), QStringLiteral("Zara"));
+
+        QTest::keyClick(n.txtName(), Qt::Key_Return);
+
+        std::unique_ptr<frmMain> main(findMainWindow());
+        QVERIFY(main);
+        QCOMPARE(n.state.PlayerName, QStringLiteral("Zara"));
+        QCOMPARE(n.storedName(), QStringLiteral("Zara"));
+    }
+
+    void cancelEndsTheProgramAndKeepsTheStoredName()
+    {
+        NameEntry n(QStringLiteral("Old"));
+        n.txtName()->setText(QStringLiteral("New"));
+
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, n.click(QStringLiteral("cmdCancel")));
+
+        QCOMPARE(n.storedName(), QStringLiteral("Old"));
+        QVERIFY(n.state.PlayerName.isEmpty());
+        QVERIFY(!findMainWindow());
+    }
+
+    void closingTheNameWindowOpensNothing()
+    {
+        NameEntry n;
+        n.window->show();
+        QVERIFY(n.window->close());
+        QVERIFY(!findMainWindow());
+        QVERIFY(n.fx.settings.isEmpty());
+    }
+
+    // ---- Through the game ----
+
+    void endOfGameEntersTheFinalCash_data()
+    {
+        QTest::addColumn<double>("cash");
+        QTest::addColumn<qint32>("score"); // -1: does not enter
+        QTest::addRow("999.9 enters as 999") << 999.9 << 999;
+        QTest::addRow("3e9 enters as the largest score") << 3e9 << 2147483647;
+        QTest::addRow("0.9 enters nowhere") << 0.9 << -1;
+    }
+
+    void endOfGameEntersTheFinalCash()
+    {
+        QFETCH(double, cash);
+        QFETCH(qint32, score);
+
+        TestGame g;
+        g.state.PlayerName = QStringLiteral("Zoë");
+        g.main->Day = 35;
+        g.state.Cash = cash;
+        QStringList shown;
+        g.fx.onModal(QStringLiteral("frmScores"), [&shown](QDialog& d) {
+            shown = entriesOf(*d.findChild<QListWidget*>(QStringLiteral("lstScores")));
+            d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+        });
+
+        g.click(QStringLiteral("cmdMaxi"));
+
+        const QString file = g.dir.filePath(QStringLiteral("HighScores.ini"));
+        if (score >= 0) {
+            const QStringList expected = QStringList{QStringLiteral("Zoë=") + QString::number(score)} + blanks(19);
+            QCOMPARE(g.fx.modals, QStringList{"frmScores"});
+            QCOMPARE(shown, expected);
+            QCOMPARE(entriesInFile(readAll(file)), expected);
+        } else {
+            QVERIFY(g.fx.modals.isEmpty());
+            QCOMPARE(g.fx.messageTexts(),
+                     QStringList{"Your time has run out. You can play a new game or quit?"});
+            QCOMPARE(readAll(file), fileOf(blanks()));
+        }
+        QCOMPARE(g.main->Day, qint16(35));
+    }
+
+    void scoreViewFromTheMenuShowsTheListEachTime()
+    {
+        TestGame g;
+        QStringList first;
+        QStringList second;
+        g.fx.onModal(QStringLiteral("frmScores"), [&](QDialog& d) {
+            (first.isEmpty() ? first : second) = entriesOf(*d.findChild<QListWidget*>(QStringLiteral("lstScores")));
+            d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+        }, 2);
+        auto* menu = g.find<QAction>(QStringLiteral("mnuViewScores"));
+
+        menu->trigger();
+        menu->trigger();
+
+        QCOMPARE(first, blanks());
+        QCOMPARE(second, blanks());
+    }
 };
 
 QTEST_MAIN(tst_highscores)

@@ -2,10 +2,92 @@
 // SPDX-License-Identifier: MIT
 #include "scores/frmName.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/GameState.h"
+#include "core/frmMain.h"
+#include "platform/Services.h"
+
+namespace {
+
+const QString kStartup = QStringLiteral("Startup");
+const QString kName = QStringLiteral("Name");
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    return b;
+}
+
+} // namespace
+
 frmName::frmName(GameState& state, Services& services, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_state(state)
     , m_services(services)
+    , m_txtName(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmName"));
+    setWindowTitle(QStringLiteral("Enter your name"));
+    setFixedSize(240, 104);
+
+    auto* lblDetails = new QLabel(QStringLiteral("Please enter your name"), this);
+    lblDetails->setObjectName(QStringLiteral("lblDetails"));
+    lblDetails->move(12, 10);
+    lblDetails->adjustSize();
+
+    m_txtName->setObjectName(QStringLiteral("txtName"));
+    m_txtName->setGeometry(12, 32, 216, 24);
+
+    QPushButton* cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QRect(12, 68, 100, 26));
+    QPushButton* cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), QRect(128, 68, 100, 26));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmName::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmName::cmdCancel_Click);
+
+    // Load: the name remembered from the last run, else the login name, all
+    // selected so that typing replaces it.
+    const QString loginName = m_services.LoginUserName();
+    if (!m_state.ScoreList)
+        m_state.ScoreList = std::make_unique<HighScoreList>(m_services);
+    m_state.ScoreList->SetNameLength(15);
+    m_txtName->setText(m_services.ReadSetting(kStartup, kName, loginName));
+    m_txtName->selectAll();
+}
+
+void frmName::cmdOK_Click()
+{
+    // The name is taken exactly as typed: spaces around it count toward the
+    // limit and are kept.
+    const QString name = m_txtName->text();
+    const qint16 limit = m_state.ScoreList->GetNameLength();
+    if (name.size() > limit) {
+        m_services.ShowMessage(QStringLiteral("Names can only be up to ") + QString::number(limit)
+                                   + QStringLiteral(" characters long."),
+                               MessageIcon::Information, MessageButtons::OK, QStringLiteral("Name"));
+        return;
+    }
+    if (name.trimmed().isEmpty()) {
+        m_services.ShowMessage(QStringLiteral("Invalid name."), MessageIcon::Critical, MessageButtons::OK,
+                               QStringLiteral("High Scores"));
+        return;
+    }
+    m_services.WriteSetting(kStartup, kName, name);
+    m_state.PlayerName = name;
+
+    // The main window lives on its own, as a top-level window, and is
+    // destroyed when it closes; the program ends with it.
+    auto* main = new frmMain(m_state, m_services);
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->show();
+    close();
+}
+
+void frmName::cmdCancel_Click()
+{
+    m_services.EndProgram();
 }

@@ -4,14 +4,23 @@
 #include <QDialog>
 
 struct GameState;
+class QLineEdit;
+class QPushButton;
 class Services;
 
+// The program's first window: the player confirms or types a name, which is
+// remembered for the next start. OK opens the main window; Cancel ends the
+// program.
 class frmName : public QDialog {
     Q_OBJECT
 public:
     frmName(GameState& state, Services& services, QWidget* parent = nullptr);
 
 private:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
     GameState& m_state;
     Services& m_services;
+    QLineEdit* m_txtName = nullptr;
 };

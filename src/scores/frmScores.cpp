@@ -2,12 +2,100 @@
 // SPDX-License-Identifier: MIT
 #include "scores/frmScores.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+#include "core/Fonts.h"
+
+namespace {
+
+// Rows hold "name<tab><tab><tab>score": the tabs must reach the list's tab
+// stops to bring the scores into one column, which plain item painting does
+// not do (it shows a tab as a single space).
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    explicit TabStopDelegate(QListWidget* list)
+        : QStyledItemDelegate(list)
+        // Tab stops every eight average characters of the list's font.
+        , m_tabStop(8 * QFontMetrics(list->font()).averageCharWidth())
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        // Background, selection and focus as usual, then the text.
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+        textOption.setWrapMode(QTextOption::NoWrap);
+        textOption.setTabStopDistance(m_tabStop);
+
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, role));
+        painter->drawText(textRect, text, textOption);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        size.setWidth(metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, text, m_tabStop).width()
+                      + 2 * metrics.averageCharWidth());
+        return size;
+    }
+
+private:
+    int m_tabStop;
+};
+
+} // namespace
 
 frmScores::frmScores(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_lstScores(new QListWidget(this))
+    , m_cmdClose(new QPushButton(QStringLiteral("&Close"), this))
 {
     setObjectName(QStringLiteral("frmScores"));
+    setWindowTitle(QStringLiteral("High Scores"));
+    // The window's font only decides whether a name is already wide enough
+    // to need no padding; the list draws in its own font.
+    setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFixedSize(440, 296);
+
     m_lstScores->setObjectName(QStringLiteral("lstScores"));
+    m_lstScores->setFont(GameFont(QStringLiteral("Arial"), 8.25));
+    m_lstScores->setSortingEnabled(false);
+    m_lstScores->setGeometry(8, 8, 332, 280);
+    m_lstScores->setItemDelegate(new TabStopDelegate(m_lstScores));
+
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_cmdClose->setGeometry(348, 8, 84, 25);
+    m_cmdClose->setDefault(true);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmScores::showEvent(QShowEvent* event)
+{
+    // Centred on the screen rather than on the main window.
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    if (m_lstScores->count() > 0 && m_lstScores->currentRow() < 0)
+        m_lstScores->setCurrentRow(0);
+    QDialog::showEvent(event);
 }

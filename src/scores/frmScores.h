@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QListWidget;
+class QPushButton;
 
 // The high-score view: the list filled by its caller, and Close.
 class frmScores : public QDialog {
@@ -12,6 +13,10 @@ public:
     explicit frmScores(QWidget* parent = nullptr);
     QListWidget& lstScores() { return *m_lstScores; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QListWidget* m_lstScores = nullptr;
+    QPushButton* m_cmdClose = nullptr;
 };
