@@ -32,7 +32,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 
 # Visible windows of one process, by title (an exact match).
-windows_named() { xdotool search --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
+windows_named() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
 wait_window() { # pid title [seconds] -> window id
     local i
     for ((i = 0; i < ${3:-15} * 10; i++)); do
@@ -66,6 +66,7 @@ answer_everything() { # pid main-window
         local busy=0
         for id in $(windows_named "$1" "Marlowick"); do
             [ "$id" = "$2" ] && continue
+            [ -n "${E2E_DEBUG:-}" ] && echo "answering $id $(xdotool getwindowgeometry "$id" | tr "\n" " ")" >&2
             press "$id" Return; busy=1
         done
         for id in $(windows_named "$1" "Police chase") $(windows_named "$1" "The Manager"); do
@@ -73,6 +74,23 @@ answer_everything() { # pid main-window
         done
         if [ $busy -eq 1 ]; then quiet=0; sleep 0.3; else quiet=$((quiet + 1)); sleep 0.1; fi
     done
+}
+
+# The main window is the window titled Marlowick that is 473 pixels wide;
+# message boxes share its title.
+find_main() { # pid -> window id
+    local i id
+    for ((i = 0; i < 150; i++)); do
+        for id in $(windows_named "$1" "Marlowick"); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            if [ "$WIDTH" -eq 473 ]; then echo "$id"; return 0; fi
+            # The first day's price news can come before the main window shows.
+            press "$id" Return
+        done
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
 }
 
 step "start and enter a name"
@@ -83,7 +101,7 @@ name=$(wait_window "$game" "Enter your name") || fail "no name window"
 press "$name" ctrl+a
 xdotool type --delay 20 "E2E Tester"
 press "$name" Return
-main=$(wait_window "$game" "Marlowick") || fail "no main window after the name"
+main=$(find_main "$game") || fail "no main window after the name"
 wait_gone "$name" || fail "the name window stayed open"
 
 step "fourteen trips to day 15"
@@ -147,12 +165,21 @@ for p in "$first" "$second"; do
     w=$(wait_window "$p" "Enter your name") || fail "copy $p showed no name window"
     press "$w" Return
 done
-sleep 1.5
+# Answer the first day's news, if any, in whichever copy plays.
+for _ in $(seq 1 15); do
+    for p in "$first" "$second"; do
+        for id in $(windows_named "$p" "Marlowick"); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            [ "$WIDTH" -eq 473 ] || press "$id" Return
+        done
+    done
+    sleep 0.1
+done
 alive=0
 for p in "$first" "$second"; do kill -0 "$p" 2>/dev/null && alive=$((alive + 1)); done
 [ "$alive" -eq 1 ] || fail "$alive copies are running, expected one"
 survivor=$first; kill -0 "$first" 2>/dev/null || survivor=$second
-wait_window "$survivor" "Marlowick" 5 >/dev/null || fail "the surviving copy has no main window"
+find_main "$survivor" >/dev/null || fail "the surviving copy has no main window"
 
 step "a copy killed with SIGKILL does not block the next"
 kill -9 "$survivor"
@@ -161,8 +188,8 @@ wait "$survivor" 2>/dev/null || true
 pids+=("$third")
 w=$(wait_window "$third" "Enter your name") || fail "no name window after a killed copy"
 press "$w" Return
-wait_window "$third" "Marlowick" 5 >/dev/null || fail "a lock left by a killed copy blocked the game"
-press "$(windows_named "$third" Marlowick | head -n 1)" ctrl+q
+third_main=$(find_main "$third") || fail "a lock left by a killed copy blocked the game"
+press "$third_main" ctrl+q
 for _ in $(seq 1 50); do kill -0 "$third" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$third" 2>/dev/null && fail "the third copy did not end"
 
