@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QSignalSpy>
 
+#include <QLineEdit>
+#include <QListWidget>
+
 #include "TestGame.h"
+#include "scores/HighScoreList.h"
 #include "controls/ProgBar.h"
 #include "core/Numbers.h"
 
@@ -51,6 +55,7 @@ private Q_SLOTS:
     void dayThirtyFiveRefusesToEndWithFoodLeft();
     void aFinishedGameLeavesOnlyHistoryAndNewGame();
     void deadPlayerStartsAgainOrQuits();
+    void aWholeGameEndsWithTheScoreInTheList();
 };
 
 // ---------------------------------------------------------------------------
@@ -408,6 +413,55 @@ void tst_game::deadPlayerStartsAgainOrQuits()
         g.fx.queueAnswer(MessageAnswer::No);
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, g.main->Dead());
     }
+}
+
+// A whole game through the real windows: buy on day 1, sell on day 2, drive
+// to day 35 and finish; the cash enters the high-score list and its file.
+void tst_game::aWholeGameEndsWithTheScoreInTheList()
+{
+    TestGame g;
+    g.state.PlayerName = QStringLiteral("Kim");
+    g.setPrice(1, 100);
+    g.selectFood(1);
+    g.fx.onModal("frmBuy", [](QDialog& d) {
+        d.findChild<QLineEdit*>("txtQty")->setText("5");
+        d.findChild<QPushButton*>("cmdBuy")->click();
+    });
+    g.click("cmdBuy");
+    QCOMPARE(g.state.Cash, 500.0);
+    QCOMPARE(g.text("lblItems"), QStringLiteral("Items: 5 of 200"));
+
+    queueQuietTrip(g.fx);
+    g.click("cmdMaxi");
+    QCOMPARE(g.state.FoodPrices[1], 143);
+    g.fx.onModal("frmSell", [](QDialog& d) { d.findChild<QPushButton*>("cmdSell")->click(); });
+    g.click("cmdSell");
+    QCOMPARE(g.state.Cash, 500.0 + 5 * 143);
+    QVERIFY(g.state.HasSold);
+
+    for (int day = 3; day <= 35; ++day) {
+        queueQuietTrip(g.fx);
+        g.click(day % 2 ? "cmdColes" : "cmdMaxi");
+        QCOMPARE(g.main->Day, qint16(day));
+    }
+    QCOMPARE(g.fx.messages.size(), std::size_t(0));
+    QListWidget* shown = nullptr;
+    g.fx.onModal("frmScores", [&](QDialog& d) { shown = d.findChild<QListWidget*>("lstScores"); });
+    g.click("cmdIGA");
+    QVERIFY(shown);
+    QCOMPARE(shown->count(), 20);
+    QVERIFY(shown->item(0)->text().startsWith(QStringLiteral("1. Kim")));
+    QVERIFY(shown->item(0)->text().endsWith(QStringLiteral("\t\t\t1215")));
+    QVERIFY(shown->item(1)->text().startsWith(QStringLiteral("2. Blank")));
+
+    // Read back from the file by a list of its own.
+    HighScoreList again(g.fx);
+    again.SetListCount(20);
+    QListWidget fromFile;
+    again.FillScoreList(fromFile);
+    QCOMPARE(fromFile.count(), 20);
+    QCOMPARE(fromFile.item(0)->text(), shown->item(0)->text());
+    QVERIFY(QFile::exists(again.DefaultFileName()));
 }
 
 QTEST_MAIN(tst_game)
