@@ -46,7 +46,8 @@ folder=build-debug
 if [ "$mode" = sanitize ]; then
     options+=(-DMARLOWICK_SANITIZE=ON)
     folder=build-sanitize
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:halt_on_error=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 cmake -S . -B "$folder" "${options[@]}" >/dev/null

@@ -12,7 +12,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marlowick"));
-    QApplication::setOrganizationName(QStringLiteral("Marlowick"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/marlowick-64.png")));
     InstallFontSubstitutes();
 

@@ -241,6 +241,7 @@ void tst_foundation::soundFolderSitsBesideTheProgram_data()
     const QString sep = QDir::separator();
     QTest::addRow("ordinary folder") << "/opt/game" << "/opt/game" + sep + "Sounds" + sep;
     QTest::addRow("folder ending in a separator") << "/" << "/Sounds" + sep;
+    QTest::addRow("drive root") << "C:\\" << "C:\\Sounds" + sep;
 }
 
 void tst_foundation::soundFolderSitsBesideTheProgram()

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void helpAboutHistoryAndScoresOpenTheirWindows();
     void newGameButtonStartsAgainAndFocusesBuy();
     void exitClosesTheMainWindow();
+    void financesOpenAgainRightAfterTheMenusWindowCloses();
 
     // ---- travel and the day clock ----
     void aTripChargesInterest_data();
@@ -236,6 +237,23 @@ void tst_game::exitClosesTheMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(g.main.get()));
     g.find<QAction>("mnuExit")->trigger();
     QVERIFY(!g.main->isVisible());
+}
+
+// The menu's window is deleted only later, when events run; a click that
+// comes first must still open the dialog.
+void tst_game::financesOpenAgainRightAfterTheMenusWindowCloses()
+{
+    TestGame g;
+    g.find<QAction>("mnuFinances")->trigger();
+    QWidget* modeless = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmFinances" && w->isVisible())
+            modeless = w;
+    QVERIFY(modeless);
+    modeless->close();
+    g.fx.onModal("frmFinances", [](QDialog&) {});
+    g.click("cmdFinances");
+    QCOMPARE(g.fx.modals, QStringList{"frmFinances"});
 }
 
 // ---------------------------------------------------------------------------

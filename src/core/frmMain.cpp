@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include "controls/ListSelection.h"
@@ -615,7 +616,7 @@ void frmMain::lblDebit_Change()
         m_services.ShowMessage(QStringLiteral("The bank wants their money, you have enough money to pay off this "
                                               "loan. You have to pay it now"),
                                MessageIcon::Information);
-        if (m_finances)
+        if (m_finances && m_finances->isVisible())
             m_finances->close();
         struct Flag {
             bool& flag;
@@ -691,7 +692,7 @@ void frmMain::cmdSell_Click()
 void frmMain::cmdFinances_Click()
 {
     // One finances window at a time: the one opened from the menu comes to the front.
-    if (m_finances) {
+    if (m_finances && m_finances->isVisible()) {
         m_finances->raise();
         m_finances->activateWindow();
         return;
@@ -703,7 +704,7 @@ void frmMain::cmdFinances_Click()
 
 void frmMain::mnuFinances_Click()
 {
-    if (m_finances) {
+    if (m_finances && m_finances->isVisible()) {
         m_finances->raise();
         m_finances->activateWindow();
         return;
@@ -773,6 +774,20 @@ void frmMain::mnuAbout_Click()
 {
     frmSplash splash(this);
     m_services.ShowModal(splash);
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    // The window opens centred on its screen, with or without a window manager.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

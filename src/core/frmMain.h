@@ -48,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum Store { Coles, Maxi, Safeway, IGA, Franklins, BILO, StoreCount };
@@ -115,4 +116,5 @@ private:
     QPointer<frmFinances> m_finances;
     // Set while the bank holds the player in its forced-payment loop.
     bool m_forcedPayment = false;
+    bool m_placed = false;
 };

@@ -91,7 +91,8 @@ QString SoundFolder(const QString& programFolder)
 {
     // A folder that already ends in a separator (a drive root) gets no second one.
     const QString sep = QDir::separator();
-    if (programFolder.endsWith(sep) || programFolder.endsWith(QLatin1Char('/')))
+    if (programFolder.endsWith(sep) || programFolder.endsWith(QLatin1Char('/'))
+        || programFolder.endsWith(QLatin1Char('\\')))
         return programFolder + QStringLiteral("Sounds") + sep;
     return programFolder + sep + QStringLiteral("Sounds") + sep;
 }
