@@ -58,6 +58,7 @@ private Q_SLOTS:
     void initTestCase();
     void settingsSurviveARoundTrip();
     void missingSettingReadsAsTheDefault();
+    void aHandEditedCommaKeepsItsText();
     void wavDurationComesFromTheHeader();
     void soundFilesMatchWhateverTheirCase();
     void playingNothingIsQuiet();
@@ -97,6 +98,17 @@ void tst_platform::missingSettingReadsAsTheDefault()
 {
     QtServices services(m_home.filePath("lock2"));
     QCOMPARE(services.ReadSetting("Options", "NoSuchKey", "True"), QStringLiteral("True"));
+}
+
+void tst_platform::aHandEditedCommaKeepsItsText()
+{
+    QtServices services(m_home.filePath("lock8"));
+    services.WriteSetting(QStringLiteral("Startup"), QStringLiteral("Name"), QStringLiteral("x"));
+    QFile file(m_home.filePath("Marlowick/Marlowick.conf"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Startup]\nName=Smith, John\n");
+    file.close();
+    QCOMPARE(services.ReadSetting("Startup", "Name", "default"), QStringLiteral("Smith, John"));
 }
 
 void tst_platform::wavDurationComesFromTheHeader()

@@ -170,6 +170,12 @@ QString QtServices::ReadSetting(const QString& section, const QString& key, cons
     const QVariant value = settings().value(section + QLatin1Char('/') + key);
     if (!value.isValid())
         return defaultValue;
+    // A hand-edited file can hold an unquoted comma, which reads as a list:
+    // give the text back as it stands rather than losing it.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    if (!value.canConvert<QString>())
+        return defaultValue;
     return value.toString();
 }
 
