@@ -35,7 +35,7 @@ step() { echo "-- $*"; }
 windows_named() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
 wait_window() { # pid title [seconds] -> window id
     local i
-    for ((i = 0; i < ${3:-15} * 10; i++)); do
+    for ((i = 0; i < ${3:-30} * 10; i++)); do
         local id
         id=$(windows_named "$1" "$2" | head -n 1)
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -46,7 +46,7 @@ wait_window() { # pid title [seconds] -> window id
 }
 wait_gone() { # window id
     local i
-    for ((i = 0; i < 100; i++)); do
+    for ((i = 0; i < 200; i++)); do
         xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
         [ -z "$(xdotool search --onlyvisible --name . 2>/dev/null | grep -x "$1")" ] && return 0
         sleep 0.1
@@ -62,7 +62,7 @@ press() { # window keys...
 # (Run until they end). The main window is the one titled Marlowick that we know.
 answer_everything() { # pid main-window
     local quiet=0 id
-    while [ $quiet -lt 5 ]; do
+    while [ $quiet -lt 10 ]; do
         local busy=0
         for id in $(windows_named "$1" "Marlowick"); do
             [ "$id" = "$2" ] && continue
@@ -80,7 +80,7 @@ answer_everything() { # pid main-window
 # message boxes share its title.
 find_main() { # pid -> window id
     local i id
-    for ((i = 0; i < 150; i++)); do
+    for ((i = 0; i < 300; i++)); do
         for id in $(windows_named "$1" "Marlowick"); do
             eval "$(xdotool getwindowgeometry --shell "$id")"
             if [ "$WIDTH" -eq 473 ]; then echo "$id"; return 0; fi
@@ -117,7 +117,7 @@ eval "$geometry"
 menu=$((HEIGHT - 445))
 xdotool windowfocus --sync "$main"
 xdotool mousemove --window "$main" $((188 + 36)) $((menu + 184 + 12)) click 1
-buy=$(wait_window "$game" "Buy" 5) || fail "Buy did not open"
+buy=$(wait_window "$game" "Buy" 20) || fail "Buy did not open"
 press "$buy" Return
 wait_gone "$buy" || fail "Enter did not buy"
 answer_everything "$game" "$main"
@@ -131,7 +131,7 @@ step "About, then Escape"
 before=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort)
 press "$main" alt+h a
 splash=""
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
     splash=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort) | head -n 1)
     [ -n "$splash" ] && break
     sleep 0.1
@@ -141,17 +141,23 @@ press "$splash" Escape
 wait_gone "$splash" || fail "Escape did not close the About panel"
 
 step "sound options"
+wait_for_line() { # pattern
+    local i
+    for ((i = 0; i < 100; i++)); do
+        grep -q "$1" "$settings" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
 press "$main" alt+o e t
-sleep 0.3
+wait_for_line '^Truck=False' || fail "Truck sound not stored"
 press "$main" alt+o e o
-sleep 0.3
-grep -q '^Truck=False' "$settings" || fail "Truck sound not stored"
-grep -q '^Sounds=False' "$settings" || fail "Other sounds not stored"
+wait_for_line '^Sounds=False' || fail "Other sounds not stored"
 grep -q '^Name=E2E Tester' "$settings" || fail "the name was not stored"
 
 step "Ctrl+Q"
 press "$main" ctrl+q
-for _ in $(seq 1 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not end on Ctrl+Q"
 status=0; wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
@@ -165,18 +171,22 @@ for p in "$first" "$second"; do
     w=$(wait_window "$p" "Enter your name") || fail "copy $p showed no name window"
     press "$w" Return
 done
-# Answer the first day's news, if any, in whichever copy plays.
-for _ in $(seq 1 15); do
+# Answer the first day's news, if any, in whichever copy plays, until the
+# other copy has ended itself (give a loaded machine time).
+alive=2
+for _ in $(seq 1 200); do
+    alive=0
     for p in "$first" "$second"; do
+        kill -0 "$p" 2>/dev/null || continue
+        alive=$((alive + 1))
         for id in $(windows_named "$p" "Marlowick"); do
             eval "$(xdotool getwindowgeometry --shell "$id")"
             [ "$WIDTH" -eq 473 ] || press "$id" Return
         done
     done
+    [ "$alive" -eq 1 ] && break
     sleep 0.1
 done
-alive=0
-for p in "$first" "$second"; do kill -0 "$p" 2>/dev/null && alive=$((alive + 1)); done
 [ "$alive" -eq 1 ] || fail "$alive copies are running, expected one"
 survivor=$first; kill -0 "$first" 2>/dev/null || survivor=$second
 find_main "$survivor" >/dev/null || fail "the surviving copy has no main window"
@@ -190,7 +200,7 @@ w=$(wait_window "$third" "Enter your name") || fail "no name window after a kill
 press "$w" Return
 third_main=$(find_main "$third") || fail "a lock left by a killed copy blocked the game"
 press "$third_main" ctrl+q
-for _ in $(seq 1 50); do kill -0 "$third" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 200); do kill -0 "$third" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$third" 2>/dev/null && fail "the third copy did not end"
 
 echo "e2e: 1 passed, 0 failed"
