@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "controls/ListSelection.h"
+#include "controls/NamedWidgets.h"
 #include "controls/ProgBar.h"
 #include "core/Fonts.h"
 #include "core/Numbers.h"
@@ -66,15 +67,6 @@ QLabel* statusLabel(QWidget* panel, const char* name, const QString& text, const
     label->setAlignment(align);
     label->setGeometry(geometry);
     return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QString dayText(qint16 day)
@@ -160,7 +152,7 @@ void frmMain::buildWindow()
     picture2->setFrameShadow(QFrame::Sunken);
     for (int s = 0; s < StoreCount; ++s) {
         const StoreInfo& info = kStores[s];
-        m_stores[std::size_t(s)] = button(picture2, info.name, QString::fromLatin1(info.caption),
+        m_stores[std::size_t(s)] = NamedButton(*picture2, info.name, QString::fromLatin1(info.caption),
                                           QRect(info.at, QSize(89, 25)));
         connect(m_stores[std::size_t(s)], &QPushButton::clicked, this, [this, s] { travelTo(Store(s)); });
     }
@@ -176,17 +168,8 @@ void frmMain::buildWindow()
     lblYourItems->setGeometry(264, 150, 209, 16);
 
     auto list = [&](const char* name, const QStringList& headers, QRect geometry) {
-        auto* l = new QTreeWidget(client);
-        l->setObjectName(QString::fromLatin1(name));
+        QTreeWidget* l = ReportList(*client, name, headers, geometry);
         l->setFont(comic);
-        l->setHeaderLabels(headers);
-        l->setRootIsDecorated(false);
-        l->setUniformRowHeights(true);
-        l->setAllColumnsShowFocus(true);
-        l->setGeometry(geometry);
-        l->header()->setSectionsMovable(false);
-        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        KeepRowSelected(*l);
         return l;
     };
     m_lstFoods = list("lstFoods", {QStringLiteral("Food"), QStringLiteral("Price")}, {5, 168, 180, 273});
@@ -197,16 +180,16 @@ void frmMain::buildWindow()
     m_lstItems->setColumnWidth(0, 110);
     m_lstItems->setColumnWidth(1, 50);
 
-    m_cmdBuy = button(client, "cmdBuy", QStringLiteral("Buy >>"), {188, 184, 73, 25});
-    m_cmdSteal = button(client, "cmdSteal", QStringLiteral("Steal >>"), {188, 213, 73, 25});
-    m_cmdSell = button(client, "cmdSell", QStringLiteral("<< Sell"), {188, 241, 73, 25});
-    m_cmdFinances = button(client, "cmdFinances", QStringLiteral("Finances"), {188, 269, 73, 25});
-    m_cmdCalc = button(client, "cmdCalc", QStringLiteral("Calculator"), {188, 297, 73, 25});
-    m_cmdDoctor = button(client, "cmdDoctor", QStringLiteral("Doctor"), {188, 325, 73, 25});
-    m_cmdStore = button(client, "cmdStore", QStringLiteral("Store"), {188, 353, 73, 25});
-    m_cmdHistory = button(client, "cmdHistory", QStringLiteral("History"), {188, 381, 73, 25});
+    m_cmdBuy = NamedButton(*client, "cmdBuy", QStringLiteral("Buy >>"), {188, 184, 73, 25});
+    m_cmdSteal = NamedButton(*client, "cmdSteal", QStringLiteral("Steal >>"), {188, 213, 73, 25});
+    m_cmdSell = NamedButton(*client, "cmdSell", QStringLiteral("<< Sell"), {188, 241, 73, 25});
+    m_cmdFinances = NamedButton(*client, "cmdFinances", QStringLiteral("Finances"), {188, 269, 73, 25});
+    m_cmdCalc = NamedButton(*client, "cmdCalc", QStringLiteral("Calculator"), {188, 297, 73, 25});
+    m_cmdDoctor = NamedButton(*client, "cmdDoctor", QStringLiteral("Doctor"), {188, 325, 73, 25});
+    m_cmdStore = NamedButton(*client, "cmdStore", QStringLiteral("Store"), {188, 353, 73, 25});
+    m_cmdHistory = NamedButton(*client, "cmdHistory", QStringLiteral("History"), {188, 381, 73, 25});
     m_cmdHistory->setToolTip(QStringLiteral("Prices History"));
-    m_cmdNewGame = button(client, "cmdNewGame", QStringLiteral("New Game"), {188, 408, 73, 25});
+    m_cmdNewGame = NamedButton(*client, "cmdNewGame", QStringLiteral("New Game"), {188, 408, 73, 25});
 
     connect(m_cmdBuy, &QPushButton::clicked, this, &frmMain::cmdBuy_Click);
     connect(m_cmdSteal, &QPushButton::clicked, this, &frmMain::cmdSteal_Click);

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "controls/ListSelection.h"
+#include "controls/NamedWidgets.h"
 #include "controls/ProgBar.h"
 #include "core/Fonts.h"
 #include "core/GameState.h"
@@ -80,18 +81,11 @@ ChaseWindow::ChaseWindow(GameState& state, Services& services, frmMain& main, co
 
     m_buttonsTop = y;
     const int listLeft = kMargin + kButtonWidth + kMargin;
-    m_lstWeapons = new QTreeWidget(this);
-    m_lstWeapons->setObjectName(QStringLiteral("lstWeapons"));
-    m_lstWeapons->setHeaderLabels({QStringLiteral("Weapon"), QStringLiteral("No.")});
-    m_lstWeapons->setRootIsDecorated(false);
-    m_lstWeapons->setUniformRowHeights(true);
-    m_lstWeapons->setAllColumnsShowFocus(true);
-    m_lstWeapons->header()->setSectionsMovable(false);
+    m_lstWeapons = ReportList(*this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("No.")},
+                              {listLeft, y, kWidth - kMargin - listLeft, kListHeight});
     m_lstWeapons->header()->setStretchLastSection(false);
-    m_lstWeapons->setGeometry(listLeft, y, kWidth - kMargin - listLeft, kListHeight);
     m_lstWeapons->setColumnWidth(1, 36);
     m_lstWeapons->setColumnWidth(0, m_lstWeapons->width() - 36 - 4);
-    KeepRowSelected(*m_lstWeapons);
     y += kListHeight + 8;
 
     m_lblStatus = new QLabel(this);

@@ -9,36 +9,12 @@
 #include <algorithm>
 
 #include "controls/ListSelection.h"
+#include "controls/NamedWidgets.h"
 #include "core/Fonts.h"
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "platform/Services.h"
 
-namespace {
-
-QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& headers, QRect geometry)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setHeaderLabels(headers);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->header()->setSectionsMovable(false);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setGeometry(geometry);
-    return list;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
-} // namespace
 
 frmStore::frmStore(GameState& state, Services& services, frmMain& main)
     : QDialog(&main)
@@ -52,12 +28,12 @@ frmStore::frmStore(GameState& state, Services& services, frmMain& main)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
 
-    caption(this, "lblWeapons", QStringLiteral("Weapons"), {8, 8, 225, 16});
-    m_lstWeapons = reportList(this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("Price")}, {8, 24, 225, 113});
+    NamedLabel(*this, "lblWeapons", QStringLiteral("Weapons"), {8, 8, 225, 16});
+    m_lstWeapons = ReportList(*this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("Price")}, {8, 24, 225, 113});
     m_lstWeapons->setColumnWidth(0, 125);
     KeepRowSelected(*m_lstWeapons);
-    caption(this, "lblYourItems", QStringLiteral("Your Items"), {8, 144, 225, 16});
-    m_lstBought = reportList(this, "lstBought", {QStringLiteral("Weapon")}, {8, 160, 225, 113});
+    NamedLabel(*this, "lblYourItems", QStringLiteral("Your Items"), {8, 144, 225, 16});
+    m_lstBought = ReportList(*this, "lstBought", {QStringLiteral("Weapon")}, {8, 160, 225, 113});
 
     m_cmdAdd = new QPushButton(QStringLiteral("&BUY"), this);
     m_cmdAdd->setObjectName(QStringLiteral("cmdAdd"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/GameState.h"
+#include "controls/NamedWidgets.h"
 #include "core/frmMain.h"
 #include "platform/Services.h"
 
@@ -14,14 +15,6 @@ namespace {
 
 const QString kStartup = QStringLiteral("Startup");
 const QString kName = QStringLiteral("Name");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    return b;
-}
 
 } // namespace
 
@@ -43,8 +36,8 @@ frmName::frmName(GameState& state, Services& services, QWidget* parent)
     m_txtName->setObjectName(QStringLiteral("txtName"));
     m_txtName->setGeometry(12, 32, 216, 24);
 
-    QPushButton* cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QRect(12, 68, 100, 26));
-    QPushButton* cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), QRect(128, 68, 100, 26));
+    QPushButton* cmdOK = NamedButton(*this, "cmdOK", QStringLiteral("&OK"), QRect(12, 68, 100, 26));
+    QPushButton* cmdCancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), QRect(128, 68, 100, 26));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmName::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmName::cmdCancel_Click);

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmBuy.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <cmath>
 
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "platform/Services.h"
-#include "trade/DialogFrame.h"
+#include "controls/NamedWidgets.h"
 #include "trade/QuantityEntry.h"
 
 frmBuy::frmBuy(GameState& state, Services& services, frmMain& main)
@@ -20,12 +22,12 @@ frmBuy::frmBuy(GameState& state, Services& services, frmMain& main)
     setObjectName(QStringLiteral("frmBuy"));
     SetFixedDialog(*this, QStringLiteral("Buy"), 264, 114);
 
-    DialogLabel(*this, "lblInform", QStringLiteral("Enter how many would you like to purchase"), {8, 8, 248, 16});
+    NamedLabel(*this, "lblInform", QStringLiteral("Enter how many would you like to purchase"), {8, 8, 248, 16});
     m_entry = new QuantityEntry(*this);
     m_entry->place(8, 30, 121);
-    DialogLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 33, 80, 16});
-    QPushButton* buy = DialogButton(*this, "cmdBuy", QStringLiteral("Buy"), {88, 81, 81, 25});
-    QPushButton* cancel = DialogButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {175, 81, 81, 25});
+    NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 33, 80, 16});
+    QPushButton* buy = NamedButton(*this, "cmdBuy", QStringLiteral("Buy"), {88, 81, 81, 25});
+    QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {175, 81, 81, 25});
     buy->setDefault(true);
     connect(buy, &QPushButton::clicked, this, &frmBuy::cmdBuy_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

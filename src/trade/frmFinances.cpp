@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmFinances.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -12,7 +14,7 @@
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "platform/Services.h"
-#include "trade/DialogFrame.h"
+#include "controls/NamedWidgets.h"
 
 namespace {
 constexpr double kLoanLimit = 500000;
@@ -30,8 +32,8 @@ frmFinances::frmFinances(GameState& state, Services& services, frmMain& main)
 
     QFont bold = font();
     bold.setBold(true);
-    DialogLabel(*this, "lblCash", QStringLiteral("Cash"), {8, 10, 60, 16})->setFont(bold);
-    DialogLabel(*this, "lblDept", QStringLiteral("Debit"), {8, 37, 60, 16})->setFont(bold);
+    NamedLabel(*this, "lblCash", QStringLiteral("Cash"), {8, 10, 60, 16})->setFont(bold);
+    NamedLabel(*this, "lblDept", QStringLiteral("Debit"), {8, 37, 60, 16})->setFont(bold);
     auto field = [this](const char* name, int y) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(name));
@@ -43,22 +45,14 @@ frmFinances::frmFinances(GameState& state, Services& services, frmMain& main)
     m_txtCash = field("txtCash", 8);
     m_txtDebit = field("txtDebit", 35);
 
-    QLabel* caption = DialogLabel(*this, "lblLoan", QStringLiteral("&Loan"), {8, 64, 185, 16});
-    m_lstLoan = new QTreeWidget(this);
-    m_lstLoan->setObjectName(QStringLiteral("lstLoan"));
-    m_lstLoan->setHeaderLabels({QStringLiteral("Amount"), QStringLiteral("Interest")});
-    m_lstLoan->setRootIsDecorated(false);
-    m_lstLoan->setAllColumnsShowFocus(true);
-    m_lstLoan->header()->setSectionsMovable(false);
+    QLabel* caption = NamedLabel(*this, "lblLoan", QStringLiteral("&Loan"), {8, 64, 185, 16});
+    m_lstLoan = ReportList(*this, "lstLoan", {QStringLiteral("Amount"), QStringLiteral("Interest")}, {8, 80, 185, 80});
     m_lstLoan->setColumnWidth(0, 110);
-    m_lstLoan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lstLoan->setGeometry(8, 80, 185, 80);
-    KeepRowSelected(*m_lstLoan);
     caption->setBuddy(m_lstLoan);
 
-    QPushButton* loan = DialogButton(*this, "cmdLoan", QStringLiteral("&Loan"), {205, 8, 81, 25});
-    QPushButton* pay = DialogButton(*this, "cmdPay", QStringLiteral("&Pay"), {205, 39, 81, 25});
-    m_cmdExit = DialogButton(*this, "cmdExit", QStringLiteral("&Exit"), {205, 135, 81, 25});
+    QPushButton* loan = NamedButton(*this, "cmdLoan", QStringLiteral("&Loan"), {205, 8, 81, 25});
+    QPushButton* pay = NamedButton(*this, "cmdPay", QStringLiteral("&Pay"), {205, 39, 81, 25});
+    m_cmdExit = NamedButton(*this, "cmdExit", QStringLiteral("&Exit"), {205, 135, 81, 25});
     connect(loan, &QPushButton::clicked, this, &frmFinances::cmdLoan_Click);
     connect(pay, &QPushButton::clicked, this, &frmFinances::cmdPay_Click);
     connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);

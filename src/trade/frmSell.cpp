@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmSell.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "platform/Services.h"
-#include "trade/DialogFrame.h"
+#include "controls/NamedWidgets.h"
 #include "trade/QuantityEntry.h"
 
 frmSell::frmSell(GameState& state, Services& services, frmMain& main)
@@ -19,12 +21,12 @@ frmSell::frmSell(GameState& state, Services& services, frmMain& main)
     setObjectName(QStringLiteral("frmSell"));
     SetFixedDialog(*this, QStringLiteral("Sell"), 264, 114);
 
-    DialogLabel(*this, "lblInform", QStringLiteral("Enter how many would you like to sell"), {8, 8, 248, 16});
+    NamedLabel(*this, "lblInform", QStringLiteral("Enter how many would you like to sell"), {8, 8, 248, 16});
     m_entry = new QuantityEntry(*this);
     m_entry->place(8, 30, 121);
-    DialogLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 33, 80, 16});
-    QPushButton* sell = DialogButton(*this, "cmdSell", QStringLiteral("&Sell"), {88, 81, 81, 25});
-    QPushButton* cancel = DialogButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {175, 81, 81, 25});
+    NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 33, 80, 16});
+    QPushButton* sell = NamedButton(*this, "cmdSell", QStringLiteral("&Sell"), {88, 81, 81, 25});
+    QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {175, 81, 81, 25});
     sell->setDefault(true);
     connect(sell, &QPushButton::clicked, this, &frmSell::cmdSell_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

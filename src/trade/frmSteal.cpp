@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmSteal.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "core/modMain.h"
 #include "platform/Services.h"
-#include "trade/DialogFrame.h"
+#include "controls/NamedWidgets.h"
 #include "trade/QuantityEntry.h"
 
 frmSteal::frmSteal(GameState& state, Services& services, frmMain& main)
@@ -20,7 +22,7 @@ frmSteal::frmSteal(GameState& state, Services& services, frmMain& main)
     setObjectName(QStringLiteral("frmSteal"));
     SetFixedDialog(*this, QStringLiteral("Steal"), 300, 146);
 
-    QLabel* inform = DialogLabel(*this, "lblInform",
+    QLabel* inform = NamedLabel(*this, "lblInform",
                                  QStringLiteral("Stealing items is a risk. If you steel an item you may  get caught "
                                                 "and you will have to pay large fines. How many items do you want to "
                                                 "steal?"),
@@ -29,9 +31,9 @@ frmSteal::frmSteal(GameState& state, Services& services, frmMain& main)
     inform->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_entry = new QuantityEntry(*this);
     m_entry->place(8, 62, 121);
-    DialogLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 65, 80, 16});
-    QPushButton* steal = DialogButton(*this, "cmdSteal", QStringLiteral("&Steal"), {124, 113, 81, 25});
-    QPushButton* cancel = DialogButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {211, 113, 81, 25});
+    NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 65, 80, 16});
+    QPushButton* steal = NamedButton(*this, "cmdSteal", QStringLiteral("&Steal"), {124, 113, 81, 25});
+    QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {211, 113, 81, 25});
     steal->setDefault(true);
     connect(steal, &QPushButton::clicked, this, &frmSteal::cmdSteal_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
