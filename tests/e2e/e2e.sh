@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Marlowick developers
 # SPDX-License-Identifier: MIT
 #
-# Plays the real game as a player would, through the keyboard, under a
-# running X server (run it inside xvfb-run): a name, a few trips with their
+# Plays the real game as a player would, through the keyboard, under an X
+# server of its own (Xvfb, on a display number it picks itself): a name, a few trips with their
 # messages answered, a purchase, a new game after day 15, the About panel, the
 # sound options, then Ctrl+Q. Checks what a player can see from outside: the
 # windows, the settings file, the exit code, no process left behind. Then two
@@ -18,6 +18,15 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# Xvfb chooses a free display and tells us which, so two runs never race
+# for the same number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=("$!")
+disown "$!"
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 # A fresh player on a fresh copy of the program folder.
 mkdir -p "$work/prog" "$work/home" "$work/run"
