@@ -14,6 +14,7 @@
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
 #include "controls/ProgBar.h"
+#include "controls/StaticTextDelegate.h"
 #include "core/Fonts.h"
 #include "core/Numbers.h"
 #include "core/WatchedLabel.h"
@@ -170,6 +171,7 @@ void frmMain::buildWindow()
     auto list = [&](const char* name, const QStringList& headers, QRect geometry) {
         QTreeWidget* l = ReportList(*client, name, headers, geometry);
         l->setFont(comic);
+        l->setItemDelegate(new StaticTextDelegate(l));
         return l;
     };
     m_lstFoods = list("lstFoods", {QStringLiteral("Food"), QStringLiteral("Price")}, {5, 168, 180, 273});
