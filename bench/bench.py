@@ -121,7 +121,7 @@ def main():
     row("a trip with repaint (median)", figures["trip_median"], "ms", "<= 2", figures["trip_median"] <= 2)
     row("a scripted 35-day game with trading", figures["game_median"], "ms", "<= 100",
         figures["game_median"] <= 100)
-    row("first sound (loads the effect)", figures["sound_first"], "ms", "-", True)
+    row("first sound (loads the module, the effect)", figures["sound_first"], "ms", "-", True)
     row("PlaySoundFile return after the first", figures["sound_return_median"], "ms", "<= 1",
         figures["sound_return_median"] <= 1)
 

@@ -5,8 +5,9 @@
 //   trip  - a store button click through the new prices shown, including a
 //           synchronous repaint of the main window (median of many trips);
 //   game  - a whole scripted 35-day game with buying and selling every day;
-//   sound - the first PlaySoundFile (which loads the effect) and the return
-//           time of later calls, with the real sound service.
+//   sound - the first PlaySoundFile (which loads the sound module and the
+//           effect) and the return time of later calls, with the real sound
+//           service.
 // Prints one "name value unit" line per figure.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,14 +93,20 @@ void wholeGame(const QString& folder)
     std::printf("game_median %.3f ms\n", median(times));
 }
 
-void sounds(const QString& programFolder)
+// False when the sound module was not found, which would time nothing.
+bool sounds(const QString& programFolder)
 {
-    QtServices services(programFolder + QStringLiteral("/bench.lock"));
+    QtServices services(programFolder + QStringLiteral("/bench.lock"),
+                        {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
     const QString folder = programFolder + QStringLiteral("/Sounds/");
     QElapsedTimer timer;
     timer.start();
     services.PlaySoundFile(folder + QStringLiteral("Truck.wav"));
     std::printf("sound_first %.3f ms\n", double(timer.nsecsElapsed()) / 1e6);
+    if (services.soundModuleFile().isEmpty()) {
+        std::fprintf(stderr, "the sound module was not found\n");
+        return false;
+    }
     std::vector<double> times;
     const char* const files[] = {"Truck.wav", "cashreg.wav", "Police.wav", "Doctor.wav"};
     for (int i = 0; i < 40; ++i) {
@@ -110,6 +117,7 @@ void sounds(const QString& programFolder)
     }
     std::printf("sound_return_median %.3f ms\n", median(times));
     services.shutdownSound();
+    return true;
 }
 
 } // namespace
@@ -123,7 +131,7 @@ int main(int argc, char* argv[])
         trips(folder.path());
     if (what == "all" || what == "game")
         wholeGame(folder.path());
-    if (what == "all" || what == "sound")
-        sounds(QCoreApplication::applicationDirPath());
+    if ((what == "all" || what == "sound") && !sounds(QCoreApplication::applicationDirPath()))
+        return 1;
     return 0;
 }

@@ -7,8 +7,10 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
+#include <memory>
 
 #include "platform/QtServices.h"
 #include "platform/WavInfo.h"
@@ -50,6 +52,61 @@ void writeWav(const QString& path, int milliseconds, bool extraChunk = false)
     file.write(wav);
 }
 
+// Stands in for the sound module and writes down what the services ask of
+// it: "load a.wav", "play a.wav", "stop a.wav". An effect can take a while
+// to load, or never finish; it loads only while events are processed.
+class RecordingPlayer : public SoundPlayer {
+public:
+    RecordingPlayer(QStringList& log, int loadingMs) : m_log(log), m_loadingMs(loadingMs) {}
+    std::unique_ptr<SoundEffect> load(const QString& file) override
+    {
+        const QString name = QFileInfo(file).fileName();
+        m_log << QStringLiteral("load ") + name;
+        return std::make_unique<Effect>(m_log, name, m_loadingMs);
+    }
+
+private:
+    class Effect : public SoundEffect {
+    public:
+        Effect(QStringList& log, const QString& name, int loadingMs)
+            : m_log(log), m_name(name), m_loading(std::make_shared<bool>(loadingMs != 0))
+        {
+            if (loadingMs > 0)
+                QTimer::singleShot(loadingMs, [loading = m_loading] { *loading = false; });
+        }
+        void play() override { m_log << QStringLiteral("play ") + m_name; }
+        void stop() override { m_log << (*m_loading ? QStringLiteral("stop while loading ") : QStringLiteral("stop ")) + m_name; }
+        bool isLoading() const override { return *m_loading; }
+
+    private:
+        QStringList& m_log;
+        QString m_name;
+        std::shared_ptr<bool> m_loading;
+    };
+
+    QStringList& m_log;
+    int m_loadingMs;
+};
+
+// The real services with the recording player in place of the module.
+// loadingMs: how long each effect loads (-1: forever).
+class RecordedServices : public QtServices {
+public:
+    RecordedServices(const QString& lockPath, int loadingMs = 0) : QtServices(lockPath), m_loadingMs(loadingMs) {}
+    // The effects write to the log as they are released: before it goes.
+    ~RecordedServices() override { shutdownSound(); }
+    QStringList log;
+
+protected:
+    std::unique_ptr<SoundPlayer> loadSoundPlayer() override
+    {
+        return std::make_unique<RecordingPlayer>(log, m_loadingMs);
+    }
+
+private:
+    int m_loadingMs;
+};
+
 } // namespace
 
 class tst_platform : public QObject {
@@ -63,6 +120,12 @@ private Q_SLOTS:
     void soundFilesMatchWhateverTheirCase();
     void playingNothingIsQuiet();
     void playSoundAndWaitLastsTheSound();
+    void theSoundModuleLoadsAtTheFirstSound();
+    void withoutTheSoundModuleTheGameIsSilentButKeepsItsPace_data();
+    void withoutTheSoundModuleTheGameIsSilentButKeepsItsPace();
+    void aNewSoundCutsTheOnePlayingAndEachFileLoadsOnce();
+    void releasingSoundsWaitsForThoseStillLoading_data();
+    void releasingSoundsWaitsForThoseStillLoading();
     void twoReseedsInARowGiveDifferentDraws();
     void randomNumbersStayBelowOne();
     void aSecondLockHolderIsRefused();
@@ -141,7 +204,7 @@ void tst_platform::soundFilesMatchWhateverTheirCase()
 
 void tst_platform::playingNothingIsQuiet()
 {
-    QtServices services(m_home.filePath("lock3"));
+    QtServices services(m_home.filePath("lock3"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
     QTemporaryDir dir;
     services.PlaySoundFile(QString());
     services.PlaySoundFile(QStringLiteral("cashreg.wav"));
@@ -155,7 +218,7 @@ void tst_platform::playingNothingIsQuiet()
 
 void tst_platform::playSoundAndWaitLastsTheSound()
 {
-    QtServices services(m_home.filePath("lock4"));
+    QtServices services(m_home.filePath("lock4"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
     QTemporaryDir dir;
     writeWav(dir.filePath("shot.wav"), 300);
     QElapsedTimer timer;
@@ -167,6 +230,109 @@ void tst_platform::playSoundAndWaitLastsTheSound()
     QVERIFY2(elapsed < 300 + 1000, qPrintable(QString::number(elapsed)));
     services.PlaySoundFile(dir.filePath("shot.wav"));
     services.shutdownSound();
+}
+
+void tst_platform::theSoundModuleLoadsAtTheFirstSound()
+{
+    QtServices services(m_home.filePath("lock9"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    QTemporaryDir dir;
+    writeWav(dir.filePath("cashreg.wav"), 50);
+    // Sounds switched off (bare names) and missing files never load it.
+    services.PlaySoundFile(QStringLiteral("cashreg.wav"));
+    services.PlaySoundFile(dir.filePath("missing.wav"));
+    services.PlaySoundAndWait(dir.filePath("missing.wav"));
+    QCOMPARE(services.soundModuleFile(), QString());
+    services.PlaySoundFile(dir.filePath("cashreg.wav"));
+    QVERIFY2(QFileInfo(services.soundModuleFile()).fileName().contains(QLatin1String(kSoundModuleName)),
+             qPrintable(services.soundModuleFile()));
+    services.shutdownSound();
+}
+
+void tst_platform::withoutTheSoundModuleTheGameIsSilentButKeepsItsPace_data()
+{
+    QTest::addColumn<QByteArray>("moduleContent");
+    QTest::addRow("no module") << QByteArray();
+    QTest::addRow("a damaged module") << QByteArray("\x7f" "ELF not really a library");
+}
+
+// A game installed without the module, or with a damaged one, plays on:
+// sounds are skipped, and a chase keeps the pace of its sounds.
+void tst_platform::withoutTheSoundModuleTheGameIsSilentButKeepsItsPace()
+{
+    QFETCH(QByteArray, moduleContent);
+    QTemporaryDir modules;
+    if (QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lib") + kSoundModuleName
+                          + QStringLiteral(".so")))
+        QSKIP("this build puts the sound module beside the tests");
+    if (!moduleContent.isEmpty()) {
+        QFile module(modules.filePath(QStringLiteral("lib") + kSoundModuleName + QStringLiteral(".so")));
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.write(moduleContent);
+    }
+    QtServices services(m_home.filePath("lock10"), {modules.path()});
+    QTemporaryDir dir;
+    writeWav(dir.filePath("shot.wav"), 300);
+    services.PlaySoundFile(dir.filePath("shot.wav"));
+    QElapsedTimer timer;
+    timer.start();
+    services.PlaySoundAndWait(dir.filePath("shot.wav"));
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed >= 300, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 300 + 1000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(services.soundModuleFile(), QString());
+    services.PlaySoundFile(dir.filePath("shot.wav"));
+    services.shutdownSound();
+}
+
+void tst_platform::aNewSoundCutsTheOnePlayingAndEachFileLoadsOnce()
+{
+    RecordedServices services(m_home.filePath("lock11"));
+    QTemporaryDir dir;
+    writeWav(dir.filePath("a.wav"), 50);
+    writeWav(dir.filePath("b.wav"), 50);
+    services.PlaySoundFile(dir.filePath("a.wav"));
+    services.PlaySoundFile(dir.filePath("b.wav"));
+    services.PlaySoundFile(dir.filePath("A.WAV"));
+    services.PlaySoundAndWait(dir.filePath("b.wav"));
+    // The chase's sound is stopped once waited for: a later sound has nothing left to cut.
+    services.PlaySoundFile(dir.filePath("a.wav"));
+    const QStringList expected{"load a.wav", "play a.wav",                 //
+                               "stop a.wav", "load b.wav", "play b.wav",   //
+                               "stop b.wav", "play a.wav",                 //
+                               "stop a.wav", "play b.wav", "stop b.wav",   //
+                               "play a.wav"};
+    QCOMPARE(services.log, expected);
+}
+
+void tst_platform::releasingSoundsWaitsForThoseStillLoading_data()
+{
+    QTest::addColumn<int>("loadingMs");
+    QTest::addColumn<qint64>("atLeastMs");
+    QTest::addColumn<QString>("lastStop");
+    QTest::addRow("loaded") << 0 << qint64(0) << "stop a.wav";
+    QTest::addRow("loads in 200 ms") << 200 << qint64(200) << "stop a.wav";
+    // Never hangs the exit: gives up after two seconds.
+    QTest::addRow("never loads") << -1 << qint64(2000) << "stop while loading a.wav";
+}
+
+void tst_platform::releasingSoundsWaitsForThoseStillLoading()
+{
+    QFETCH(int, loadingMs);
+    QFETCH(qint64, atLeastMs);
+    QFETCH(QString, lastStop);
+    RecordedServices services(m_home.filePath("lock12"), loadingMs);
+    QTemporaryDir dir;
+    writeWav(dir.filePath("a.wav"), 50);
+    services.PlaySoundFile(dir.filePath("a.wav"));
+    QElapsedTimer timer;
+    timer.start();
+    services.shutdownSound();
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed >= atLeastMs && elapsed < atLeastMs + 1500, qPrintable(QString::number(elapsed)));
+    QCOMPARE(services.log.last(), lastStop);
+    // Released: the next sound loads its file afresh.
+    services.PlaySoundFile(dir.filePath("a.wav"));
+    QCOMPARE(services.log.count(QStringLiteral("load a.wav")), 2);
 }
 
 void tst_platform::twoReseedsInARowGiveDifferentDraws()

@@ -10,14 +10,13 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibrary>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,8 +46,9 @@ QWidget* ownerWindow()
 
 } // namespace
 
-QtServices::QtServices(const QString& lockPath)
+QtServices::QtServices(const QString& lockPath, const QStringList& soundModuleFolders)
     : m_lockPath(lockPath)
+    , m_soundModuleFolders(soundModuleFolders)
 {
     Reseed();
 }
@@ -107,14 +107,49 @@ QString QtServices::resolveSoundFile(const QString& path)
     return {};
 }
 
-QSoundEffect* QtServices::effectFor(const QString& file)
+std::unique_ptr<SoundPlayer> QtServices::loadSoundPlayer()
 {
-    QSoundEffect*& effect = m_effects[file];
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(file));
+    const QStringList folders = QStringList{QCoreApplication::applicationDirPath()} + m_soundModuleFolders;
+    for (const QString& folder : folders) {
+        // Never unloaded: Qt Multimedia keeps threads and globals to the end.
+        QLibrary module(QDir(folder).filePath(QLatin1String(kSoundModuleName)));
+        const auto create = reinterpret_cast<SoundPlayerFactory>(module.resolve(kSoundPlayerFactory));
+        if (!create)
+            continue;
+        std::unique_ptr<SoundPlayer> player(create());
+        if (player) {
+            m_soundModuleFile = module.fileName();
+            return player;
+        }
     }
-    return effect;
+    return nullptr;
+}
+
+SoundEffect* QtServices::effectFor(const QString& file)
+{
+    // The module is loaded at the first sound, long after the first window
+    // is painted, and looked for once: without it the game plays silently.
+    if (!m_soundPlayerTried) {
+        m_soundPlayerTried = true;
+        m_soundPlayer = loadSoundPlayer();
+    }
+    if (!m_soundPlayer)
+        return nullptr;
+    std::unique_ptr<SoundEffect>& effect = m_effects[file];
+    if (!effect)
+        effect = m_soundPlayer->load(file);
+    return effect.get();
+}
+
+SoundEffect* QtServices::startSound(const QString& file)
+{
+    // One sound at a time: a new one cuts the one playing.
+    if (m_playing)
+        m_playing->stop();
+    m_playing = effectFor(file);
+    if (m_playing)
+        m_playing->play();
+    return m_playing;
 }
 
 void QtServices::PlaySoundFile(const QString& path)
@@ -122,10 +157,7 @@ void QtServices::PlaySoundFile(const QString& path)
     const QString file = resolveSoundFile(path);
     if (file.isEmpty())
         return;
-    if (m_playing)
-        m_playing->stop();
-    m_playing = effectFor(file);
-    m_playing->play();
+    startSound(file);
 }
 
 void QtServices::PlaySoundAndWait(const QString& path)
@@ -136,13 +168,10 @@ void QtServices::PlaySoundAndWait(const QString& path)
         QApplication::beep();
         return;
     }
-    if (m_playing)
-        m_playing->stop();
-    QSoundEffect* effect = effectFor(file);
-    m_playing = effect;
-    effect->play();
-    // Timed by the file's own length: the effect's playing signal cannot be
-    // trusted to arrive (without an audio device it never does).
+    SoundEffect* const effect = startSound(file);
+    // Timed by the file's own length, with or without the sound module: the
+    // effect's playing signal cannot be trusted to arrive (without an audio
+    // device it never does), and a chase keeps its pace either way.
     QEventLoop loop;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
@@ -150,19 +179,28 @@ void QtServices::PlaySoundAndWait(const QString& path)
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(int(qMin<qint64>(*duration + 30, 60000)));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    effect->stop();
+    // Unless another sound has replaced it (or the sounds were released)
+    // while the loop ran.
+    if (effect && m_playing == effect) {
+        effect->stop();
+        m_playing = nullptr;
+    }
 }
 
 void QtServices::shutdownSound()
 {
-    QDeadlineTimer deadline(2000);
-    for (QSoundEffect* effect : std::as_const(m_effects)) {
-        while (effect->status() == QSoundEffect::Loading && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-        effect->stop();
-    }
-    qDeleteAll(m_effects);
+    // Taken out first: events run while we wait, and a sound requested from
+    // one of them starts afresh instead of changing what we walk through.
+    auto effects = std::move(m_effects);
     m_effects.clear();
+    m_playing = nullptr;
+    QDeadlineTimer deadline(2000);
+    for (auto& entry : effects) {
+        SoundEffect& effect = *entry.second;
+        while (effect.isLoading() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        effect.stop();
+    }
 }
 
 QString QtServices::ReadSetting(const QString& section, const QString& key, const QString& defaultValue)

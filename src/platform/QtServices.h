@@ -1,23 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QHash>
-#include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <random>
+#include <unordered_map>
 
 #include "platform/Services.h"
+#include "platform/SoundPlayer.h"
 
 class QLockFile;
-class QSoundEffect;
 
-// The real platform: Qt's message and input boxes, QSettings, QSoundEffect,
-// a lock file against a second copy, and a 64-bit Mersenne Twister.
+// The real platform: Qt's message and input boxes, QSettings, sounds through
+// the marlowick_sound module, a lock file against a second copy, and a 64-bit
+// Mersenne Twister.
 class QtServices : public Services {
 public:
     // lockPath: where the single-instance lock lives; empty for the user's
-    // runtime (or temporary) folder.
-    explicit QtServices(const QString& lockPath = QString());
+    // runtime (or temporary) folder. soundModuleFolders: where to look for the
+    // sound module after the program's own folder (the tests' build folder).
+    explicit QtServices(const QString& lockPath = QString(), const QStringList& soundModuleFolders = {});
     ~QtServices() override;
 
     MessageAnswer ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
@@ -43,13 +45,27 @@ public:
     // can hang at exit when the process ends while an effect loads its file.
     void shutdownSound();
 
+    // The sound module's file once the first sound has loaded it; empty
+    // before, and for good when there is none (the game then plays silently).
+    QString soundModuleFile() const { return m_soundModuleFile; }
+
+protected:
+    // Finds and loads the sound module; nothing when it is missing or broken.
+    virtual std::unique_ptr<SoundPlayer> loadSoundPlayer();
+
 private:
-    QSoundEffect* effectFor(const QString& file);
+    SoundEffect* effectFor(const QString& file);
+    SoundEffect* startSound(const QString& file);
 
     QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
-    QHash<QString, QSoundEffect*> m_effects;
-    QPointer<QSoundEffect> m_playing;
+    QStringList m_soundModuleFolders;
+    QString m_soundModuleFile;
+    bool m_soundPlayerTried = false;
+    // Declared before the effects it made, so that they go first.
+    std::unique_ptr<SoundPlayer> m_soundPlayer;
+    std::unordered_map<QString, std::unique_ptr<SoundEffect>> m_effects;
+    SoundEffect* m_playing = nullptr;
     std::mt19937_64 m_generator;
     quint64 m_reseeds = 0;
 };

@@ -33,6 +33,8 @@ mkdir -p "$work/prog" "$work/home" "$work/run"
 chmod 700 "$work/run"
 cp "$build/Marlowick" "$work/prog/"
 cp -r "$build/Sounds" "$work/prog/"
+# The sound module, as installed beside the game: loaded at the first trip.
+cp "$build"/*marlowick_sound.* "$work/prog/"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
 settings="$XDG_CONFIG_HOME/Marlowick/Marlowick.conf"
@@ -107,6 +109,8 @@ step "start and enter a name"
 game=$!
 pids+=("$game")
 name=$(wait_window "$game" "Enter your name") || fail "no name window"
+# Sounds wait for the first trip: starting the game loads no Qt Multimedia.
+grep -qi -e multimedia -e marlowick_sound "/proc/$game/maps" && fail "sound loaded at start-up"
 press "$name" ctrl+a
 xdotool type --delay 20 "E2E Tester"
 press "$name" Return
@@ -119,6 +123,7 @@ for trip in $(seq 1 14); do
     answer_everything "$game" "$main"
 done
 kill -0 "$game" || fail "the game ended during the trips"
+grep -q marlowick_sound "/proc/$game/maps" || fail "the trips loaded no sound module"
 
 step "buy with Enter"
 geometry=$(xdotool getwindowgeometry --shell "$main")
