@@ -116,8 +116,12 @@ def main():
         row("start-up to window mapped, Xvfb (ratio)", g_t / h_t, "x", "<= 1.2", g_t / h_t <= 1.2)
 
     env = spawn_env({"QT_QPA_PLATFORM": "offscreen"})
-    out = subprocess.run([bench_game], capture_output=True, text=True, env=env, check=True).stdout
-    figures = dict((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
+    # Each part in a process of its own, so that the first sound really is
+    # the first (the module and its libraries not yet loaded).
+    figures = {}
+    for part in ("trip", "game", "sound"):
+        out = subprocess.run([bench_game, part], capture_output=True, text=True, env=env, check=True).stdout
+        figures.update((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
     row("a trip with repaint (median)", figures["trip_median"], "ms", "<= 2", figures["trip_median"] <= 2)
     row("a scripted 35-day game with trading", figures["game_median"], "ms", "<= 100",
         figures["game_median"] <= 100)
@@ -128,7 +132,7 @@ def main():
     # Peak memory over a whole game with sounds, against the bare dialog.
     with tempfile.TemporaryDirectory() as home:
         _, hello_mem = until_first_paint(hello, home)
-    proc = subprocess.Popen([bench_game, "game"], stdout=subprocess.DEVNULL, env=env)
+    proc = subprocess.Popen([bench_game, "memory"], stdout=subprocess.DEVNULL, env=env)
     _, _, usage = os.wait4(proc.pid, 0)
     game_mem = usage.ru_maxrss / 1024.0
     row("peak memory over a whole game (ratio)", game_mem / hello_mem, "x", "<= 1.4", game_mem / hello_mem <= 1.4)

@@ -61,13 +61,33 @@ void trips(const QString& folder)
     std::printf("trip_median %.3f ms\n", median(times));
 }
 
-void wholeGame(const QString& folder)
+// Scripted answers and dialogs, but the game's sounds played for real, so that
+// a whole game's memory includes the sound module and its effects.
+class SoundingServices : public FakeServices {
+public:
+    explicit SoundingServices(QtServices& sound)
+        : m_sound(sound)
+    {
+    }
+    void PlaySoundFile(const QString& path) override
+    {
+        FakeServices::PlaySoundFile(path);
+        m_sound.PlaySoundFile(path);
+    }
+
+private:
+    QtServices& m_sound;
+};
+
+void wholeGame(const QString& folder, int rounds)
 {
-    FakeServices fx;
-    fx.programFolder = folder;
+    QtServices sound(folder + QStringLiteral("/game.lock"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    SoundingServices fx(sound);
+    // The sounds beside this program, found as the game finds its own.
+    fx.programFolder = QCoreApplication::applicationDirPath();
     GameState state;
     std::vector<double> times;
-    for (int round = 0; round < 15; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         frmMain main(state, fx);
         fx.onModal("frmScores", [](QDialog&) {}, -1);
         fx.onModal("frmBuy", [](QDialog& d) { d.findChild<QPushButton*>("cmdBuy")->click(); }, -1);
@@ -90,6 +110,7 @@ void wholeGame(const QString& folder)
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         fx.clearRecords();
     }
+    sound.shutdownSound();
     std::printf("game_median %.3f ms\n", median(times));
 }
 
@@ -130,7 +151,10 @@ int main(int argc, char* argv[])
     if (what == "all" || what == "trip")
         trips(folder.path());
     if (what == "all" || what == "game")
-        wholeGame(folder.path());
+        wholeGame(folder.path(), 15);
+    // One game, as a player plays it, for its peak memory.
+    if (what == "memory")
+        wholeGame(folder.path(), 1);
     if ((what == "all" || what == "sound") && !sounds(QCoreApplication::applicationDirPath()))
         return 1;
     return 0;
