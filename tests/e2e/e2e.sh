@@ -13,8 +13,15 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 pids=()
+xvfb=""
 cleanup() {
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    # The X server is asked to stop, so that it removes its lock and socket.
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        for _ in $(seq 1 30); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$xvfb" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -22,11 +29,15 @@ trap cleanup EXIT
 # Xvfb chooses a free display and tells us which, so two runs never race
 # for the same number.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=("$!")
-disown "$!"
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+xvfb=$!
+disown "$xvfb"
+# The number arrives with a line end once the server listens; then wait
+# until it really answers.
+for _ in $(seq 1 100); do grep -q . "$work/display" 2>/dev/null && [ "$(wc -l <"$work/display")" -ge 1 ] && break; sleep 0.1; done
+[ "$(wc -l <"$work/display")" -ge 1 ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
+for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb on $DISPLAY does not answer" >&2; exit 1; }
 
 # A fresh player on a fresh copy of the program folder.
 mkdir -p "$work/prog" "$work/home" "$work/run"
