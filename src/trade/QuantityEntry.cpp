@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "trade/QuantityEntry.h"
 
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
+#include "controls/NamedWidgets.h"
 #include "core/Numbers.h"
 
 namespace {
@@ -81,4 +85,23 @@ bool QuantityEntry::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+QPushButton* LayOutQuantityWindow(QDialog& window, QuantityEntry& entry, const QString& caption, int width,
+                                  const QString& prompt, int promptHeight, const char* actionName,
+                                  const QString& actionText)
+{
+    const int top = 8 + promptHeight + 6;
+    const int buttons = top + 51;
+    SetFixedDialog(window, caption, width, buttons + 25 + 8);
+    QLabel* inform = NamedLabel(window, "lblInform", prompt, {8, 8, width - 16, promptHeight});
+    inform->setWordWrap(promptHeight > 16);
+    inform->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    entry.place(8, top, 121);
+    NamedLabel(window, "lblItem", QStringLiteral("Item(s)"), {136, top + 3, 80, 16});
+    QPushButton* action = NamedButton(window, actionName, actionText, {width - 176, buttons, 81, 25});
+    QPushButton* cancel = NamedButton(window, "cmdCancel", QStringLiteral("&Cancel"), {width - 89, buttons, 81, 25});
+    action->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, &window, &QDialog::reject);
+    return action;
 }

@@ -48,3 +48,15 @@ private:
     QLineEdit* m_txtQty;
     QScrollBar* m_scr;
 };
+
+class QDialog;
+class QPushButton;
+
+// Lays out a trading window the one way all three share: the caption and a
+// fixed size, the prompt along the top (wrapped when it needs more than one
+// line), the entry with "Item(s)" to its right and its bar under it, then the
+// action button (the default, pressed by Enter) and Cancel. Returns the action
+// button for the window to connect.
+QPushButton* LayOutQuantityWindow(QDialog& window, QuantityEntry& entry, const QString& caption, int width,
+                                  const QString& prompt, int promptHeight, const char* actionName,
+                                  const QString& actionText);

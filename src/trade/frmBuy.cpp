@@ -20,17 +20,11 @@ frmBuy::frmBuy(GameState& state, Services& services, frmMain& main)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmBuy"));
-    SetFixedDialog(*this, QStringLiteral("Buy"), 264, 114);
-
-    NamedLabel(*this, "lblInform", QStringLiteral("Enter how many would you like to purchase"), {8, 8, 248, 16});
     m_entry = new QuantityEntry(*this);
-    m_entry->place(8, 30, 121);
-    NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 33, 80, 16});
-    QPushButton* buy = NamedButton(*this, "cmdBuy", QStringLiteral("Buy"), {88, 81, 81, 25});
-    QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {175, 81, 81, 25});
-    buy->setDefault(true);
+    QPushButton* buy = LayOutQuantityWindow(*this, *m_entry, QStringLiteral("Buy"), 264,
+                                            QStringLiteral("Enter how many would you like to purchase"), 16, "cmdBuy",
+                                            QStringLiteral("Buy"));
     connect(buy, &QPushButton::clicked, this, &frmBuy::cmdBuy_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Form_Load();
 }

@@ -19,17 +19,11 @@ frmSell::frmSell(GameState& state, Services& services, frmMain& main)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmSell"));
-    SetFixedDialog(*this, QStringLiteral("Sell"), 264, 114);
-
-    NamedLabel(*this, "lblInform", QStringLiteral("Enter how many would you like to sell"), {8, 8, 248, 16});
     m_entry = new QuantityEntry(*this);
-    m_entry->place(8, 30, 121);
-    NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 33, 80, 16});
-    QPushButton* sell = NamedButton(*this, "cmdSell", QStringLiteral("&Sell"), {88, 81, 81, 25});
-    QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {175, 81, 81, 25});
-    sell->setDefault(true);
+    QPushButton* sell = LayOutQuantityWindow(*this, *m_entry, QStringLiteral("Sell"), 264,
+                                             QStringLiteral("Enter how many would you like to sell"), 16, "cmdSell",
+                                             QStringLiteral("&Sell"));
     connect(sell, &QPushButton::clicked, this, &frmSell::cmdSell_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Form_Load();
 }

@@ -20,23 +20,14 @@ frmSteal::frmSteal(GameState& state, Services& services, frmMain& main)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmSteal"));
-    SetFixedDialog(*this, QStringLiteral("Steal"), 300, 146);
-
-    QLabel* inform = NamedLabel(*this, "lblInform",
-                                 QStringLiteral("Stealing items is a risk. If you steel an item you may  get caught "
-                                                "and you will have to pay large fines. How many items do you want to "
-                                                "steal?"),
-                                 {8, 8, 284, 48});
-    inform->setWordWrap(true);
-    inform->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_entry = new QuantityEntry(*this);
-    m_entry->place(8, 62, 121);
-    NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, 65, 80, 16});
-    QPushButton* steal = NamedButton(*this, "cmdSteal", QStringLiteral("&Steal"), {124, 113, 81, 25});
-    QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {211, 113, 81, 25});
-    steal->setDefault(true);
+    // The warning needs three lines.
+    QPushButton* steal = LayOutQuantityWindow(
+        *this, *m_entry, QStringLiteral("Steal"), 300,
+        QStringLiteral("Stealing items is a risk. If you steel an item you may  get caught and you will have to pay "
+                       "large fines. How many items do you want to steal?"),
+        48, "cmdSteal", QStringLiteral("&Steal"));
     connect(steal, &QPushButton::clicked, this, &frmSteal::cmdSteal_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Form_Load();
 }
