@@ -11,7 +11,9 @@
 #include <QScrollBar>
 
 #include "controls/NamedWidgets.h"
+#include "core/GameState.h"
 #include "core/Numbers.h"
+#include "core/frmMain.h"
 
 namespace {
 const QChar kFullStop(46);
@@ -68,6 +70,14 @@ std::optional<double> QuantityEntry::wholeQuantity() const
     return ReadWholeNumber(m_txtQty->text());
 }
 
+std::optional<double> QuantityEntry::quantityUpTo(double limit) const
+{
+    const std::optional<double> q = wholeQuantity();
+    if (!q || *q < 1 || *q > limit)
+        return std::nullopt;
+    return q;
+}
+
 bool QuantityEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_txtQty) {
@@ -104,4 +114,17 @@ QPushButton* LayOutQuantityWindow(QDialog& window, QuantityEntry& entry, const Q
     action->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, &window, &QDialog::reject);
     return action;
+}
+
+void AddToTruck(GameState& state, frmMain& main, int food, double qty, double unitPrice)
+{
+    state.FoodQty[food] = ToWhole<qint16>(state.FoodQty[food] > 0 ? state.FoodQty[food] + qty : qty);
+    // The average price paid per unit held: the old units at their old
+    // average, the new ones at this price.
+    const double held = state.FoodQty[food] - qty;
+    state.FoodCost[food] = (held * state.FoodCost[food] + qty * unitPrice) / (held + qty);
+    main.RefreshTruckList();
+    state.FreeSpace = ToWhole<qint16>(state.FreeSpace - qty);
+    state.ItemsHeld = ToWhole<qint16>(state.ItemsHeld + qty);
+    main.ShowItems();
 }

@@ -40,6 +40,9 @@ public:
     // The text as a whole number; nothing for text that is not one
     // ("", "abc", "2.5").
     std::optional<double> wholeQuantity() const;
+    // The quantity when it is a whole number from 1 to `limit`; nothing
+    // otherwise. The trading windows refuse everything else silently.
+    std::optional<double> quantityUpTo(double limit) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,3 +63,10 @@ class QPushButton;
 QPushButton* LayOutQuantityWindow(QDialog& window, QuantityEntry& entry, const QString& caption, int width,
                                   const QString& prompt, int promptHeight, const char* actionName,
                                   const QString& actionText);
+
+struct GameState;
+class frmMain;
+
+// Puts `qty` units of a food into the truck at `unitPrice` each (0 for stolen
+// units), keeping the average cost, the truck list and the counts in step.
+void AddToTruck(GameState& state, frmMain& main, int food, double qty, double unitPrice);

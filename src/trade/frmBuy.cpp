@@ -55,30 +55,17 @@ void frmBuy::cmdBuy_Click()
 {
     // Whole quantities only: a pasted fraction would leave the truck's counts
     // out of step with each other once each is rounded on its own.
-    const std::optional<double> entered = m_entry->wholeQuantity();
+    const std::optional<double> entered = m_entry->quantityUpTo(m_state.FreeSpace);
     if (!entered)
         return;
     const double q = *entered;
     const double p = todaysPrice();
-    if (q < 1)
-        return;
-    if (q > m_state.FreeSpace)
-        return;
     if (q * p > m_state.Cash)
         return;
 
-    const int f = selectedFood();
     m_state.Cash = m_state.Cash - q * p;
     m_main.ShowCash();
-    m_state.FoodQty[f] = ToWhole<qint16>(m_state.FoodQty[f] > 0 ? m_state.FoodQty[f] + q : q);
-    // The average price paid per unit held: the old units at their old
-    // average, the new ones at today's price.
-    const double held = m_state.FoodQty[f] - q;
-    m_state.FoodCost[f] = (held * m_state.FoodCost[f] + q * p) / (held + q);
-    m_main.RefreshTruckList();
-    m_state.FreeSpace = ToWhole<qint16>(m_state.FreeSpace - q);
-    m_state.ItemsHeld = ToWhole<qint16>(m_state.ItemsHeld + q);
-    m_main.ShowItems();
+    AddToTruck(m_state, m_main, selectedFood(), q, p);
     m_services.PlaySoundFile(m_state.SoundPath + QStringLiteral("cashreg.wav"));
     accept();
 }

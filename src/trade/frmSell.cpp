@@ -56,14 +56,10 @@ void frmSell::cmdSell_Click()
     // A row that names no food has nothing to sell.
     if (f == 0)
         return;
-    const std::optional<double> entered = m_entry->wholeQuantity();
+    const std::optional<double> entered = m_entry->quantityUpTo(m_state.FoodQty[f]);
     if (!entered)
         return;
     const double q = *entered;
-    if (q < 1)
-        return;
-    if (q > m_state.FoodQty[f])
-        return;
 
     const double p = ReadNumber(m_main.foodList().topLevelItem(f - 1)->text(1)).value_or(0);
     m_state.Cash = m_state.Cash + q * p;

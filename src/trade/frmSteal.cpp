@@ -44,14 +44,10 @@ void frmSteal::Form_Load()
 void frmSteal::cmdSteal_Click()
 {
     m_services.Reseed();
-    const std::optional<double> entered = m_entry->wholeQuantity();
+    const std::optional<double> entered = m_entry->quantityUpTo(m_state.FreeSpace);
     if (!entered)
         return;
     const double q = *entered;
-    if (q < 1)
-        return;
-    if (q > m_state.FreeSpace)
-        return;
 
     const int r = DrawFrom1To(m_services, 5);
     m_state.HasStolen = true;
@@ -67,14 +63,8 @@ void frmSteal::cmdSteal_Click()
 
 void frmSteal::getAway(int f, double q)
 {
-    m_state.FoodQty[f] = ToWhole<qint16>(m_state.FoodQty[f] > 0 ? m_state.FoodQty[f] + q : q);
     // Stolen units enter the average cost at a price of nothing.
-    const double held = m_state.FoodQty[f] - q;
-    m_state.FoodCost[f] = (held * m_state.FoodCost[f] + q * 0) / (held + q);
-    m_main.RefreshTruckList();
-    m_state.FreeSpace = ToWhole<qint16>(m_state.FreeSpace - q);
-    m_state.ItemsHeld = ToWhole<qint16>(m_state.ItemsHeld + q);
-    m_main.ShowItems();
+    AddToTruck(m_state, m_main, f, q, 0);
     m_services.PlaySoundFile(m_state.SoundPath + QStringLiteral("cashreg.wav"));
     accept();
 }
