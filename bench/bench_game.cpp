@@ -38,7 +38,8 @@ void trips(const QString& folder)
 {
     FakeServices fx;
     fx.programFolder = folder;
-    fx.onModal("frmScores", [](QDialog&) {}, -1);
+    fx.onModal(
+        "frmScores", [](QDialog&) {}, -1);
     GameState state;
     frmMain main(state, fx);
     main.show();
@@ -67,8 +68,7 @@ class SoundingServices : public FakeServices {
 public:
     explicit SoundingServices(QtServices& sound)
         : m_sound(sound)
-    {
-    }
+    {}
     void PlaySoundFile(const QString& path) override
     {
         FakeServices::PlaySoundFile(path);
@@ -89,9 +89,12 @@ void wholeGame(const QString& folder, int rounds)
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) {
         frmMain main(state, fx);
-        fx.onModal("frmScores", [](QDialog&) {}, -1);
-        fx.onModal("frmBuy", [](QDialog& d) { d.findChild<QPushButton*>("cmdBuy")->click(); }, -1);
-        fx.onModal("frmSell", [](QDialog& d) { d.findChild<QPushButton*>("cmdSell")->click(); }, -1);
+        fx.onModal(
+            "frmScores", [](QDialog&) {}, -1);
+        fx.onModal(
+            "frmBuy", [](QDialog& d) { d.findChild<QPushButton*>("cmdBuy")->click(); }, -1);
+        fx.onModal(
+            "frmSell", [](QDialog& d) { d.findChild<QPushButton*>("cmdSell")->click(); }, -1);
         main.show();
         QApplication::processEvents();
         QElapsedTimer timer;
@@ -117,8 +120,7 @@ void wholeGame(const QString& folder, int rounds)
 // False when the sound module was not found, which would time nothing.
 bool sounds(const QString& programFolder)
 {
-    QtServices services(programFolder + QStringLiteral("/bench.lock"),
-                        {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    QtServices services(programFolder + QStringLiteral("/bench.lock"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
     const QString folder = programFolder + QStringLiteral("/Sounds/");
     QElapsedTimer timer;
     timer.start();

@@ -15,13 +15,17 @@
 
 // Thrown by FakeServices::EndProgram, which must never return.
 struct ProgramEnded : std::runtime_error {
-    ProgramEnded() : std::runtime_error("EndProgram") {}
+    ProgramEnded()
+        : std::runtime_error("EndProgram")
+    {}
 };
 
 // Thrown when the game shows a modal dialog that the test did not script:
 // a forgotten script would otherwise hang a loop that waits for the player.
 struct UnscriptedDialog : std::runtime_error {
-    explicit UnscriptedDialog(const QString& name) : std::runtime_error(("unscripted dialog " + name).toStdString()) {}
+    explicit UnscriptedDialog(const QString& name)
+        : std::runtime_error(("unscripted dialog " + name).toStdString())
+    {}
 };
 
 // A scripted platform for the tests: random numbers, message answers, text
@@ -68,7 +72,7 @@ public:
     // ---- records ----
     std::vector<Message> messages;
     std::vector<Sound> sounds;
-    QStringList modals;       // object names, in the order shown
+    QStringList modals; // object names, in the order shown
     QStringList askedPrompts; // AskText prompts, in order
     int calculatorLaunches = 0;
     int reseeds = 0;

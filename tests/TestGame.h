@@ -28,11 +28,7 @@ struct TestGame {
         fx.clearRecords();
     }
 
-    template <typename T = QWidget>
-    T* find(const QString& name) const
-    {
-        return main->findChild<T*>(name);
-    }
+    template <typename T = QWidget> T* find(const QString& name) const { return main->findChild<T*>(name); }
     QString text(const QString& labelName) const { return find<QLabel>(labelName)->text(); }
     void click(const QString& buttonName) const { find<QPushButton>(buttonName)->click(); }
 

@@ -112,18 +112,25 @@ struct Snapshot {
     QString PlayerName;
 
     explicit Snapshot(const GameState& s)
-        : Cash(s.Cash), Debit(s.Debit), FoodQty(s.FoodQty), FoodCost(s.FoodCost), FreeSpace(s.FreeSpace),
-          ItemsHeld(s.ItemsHeld), Capacity(s.Capacity), Health(s.Health), StealCount(s.StealCount),
-          HasStolen(s.HasStolen), HasSold(s.HasSold), PlayerName(s.PlayerName)
-    {
-    }
+        : Cash(s.Cash)
+        , Debit(s.Debit)
+        , FoodQty(s.FoodQty)
+        , FoodCost(s.FoodCost)
+        , FreeSpace(s.FreeSpace)
+        , ItemsHeld(s.ItemsHeld)
+        , Capacity(s.Capacity)
+        , Health(s.Health)
+        , StealCount(s.StealCount)
+        , HasStolen(s.HasStolen)
+        , HasSold(s.HasSold)
+        , PlayerName(s.PlayerName)
+    {}
     bool operator==(const Snapshot& o) const
     {
         return Cash == o.Cash && Debit == o.Debit && std::equal(FoodQty.begin(), FoodQty.end(), o.FoodQty.begin())
             && std::equal(FoodCost.begin(), FoodCost.end(), o.FoodCost.begin()) && FreeSpace == o.FreeSpace
-            && ItemsHeld == o.ItemsHeld && Capacity == o.Capacity && Health == o.Health
-            && StealCount == o.StealCount && HasStolen == o.HasStolen && HasSold == o.HasSold
-            && PlayerName == o.PlayerName;
+            && ItemsHeld == o.ItemsHeld && Capacity == o.Capacity && Health == o.Health && StealCount == o.StealCount
+            && HasStolen == o.HasStolen && HasSold == o.HasSold && PlayerName == o.PlayerName;
     }
 };
 
@@ -194,7 +201,7 @@ struct NameWindowMessages {
 // What one showing of a quantity window saw.
 struct Fed {
     bool opened = false;
-    QString held;      // the box's text just before the button was pressed
+    QString held; // the box's text just before the button was pressed
     bool stayedOpen = false;
 };
 
@@ -301,7 +308,7 @@ void tst_badinput::badInputIsRefusedOrTakenWhole_data()
             } else {
                 taken = in.name == NameVerdict::Taken ? 1 : 0;
                 message = in.name == NameVerdict::TooLong ? kTooLong
-                        : in.name == NameVerdict::Blank   ? kInvalidName
+                    : in.name == NameVerdict::Blank       ? kInvalidName
                                                           : QString();
             }
             QTest::addRow("%s: %s", box, in.label) << b << in.text << taken << message;
@@ -440,7 +447,7 @@ void tst_badinput::bankBox(const QString& box, const QString& input, double take
         d.show();
         d.findChild<QPushButton*>(loan ? QStringLiteral("cmdLoan") : QStringLiteral("cmdPay"))->click();
         fieldsAgree = d.findChild<QLineEdit*>(QStringLiteral("txtCash"))->text() == MoneyText(g.state.Cash)
-                   && d.findChild<QLineEdit*>(QStringLiteral("txtDebit"))->text() == MoneyText(g.state.Debit);
+            && d.findChild<QLineEdit*>(QStringLiteral("txtDebit"))->text() == MoneyText(g.state.Debit);
         d.findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
     });
     QVERIFY_THROWS_NO_EXCEPTION(g.click(QStringLiteral("cmdFinances")));
@@ -522,16 +529,27 @@ void tst_badinput::garbageSettingsStillStartTheGame_data()
     // missing setting would.
     QTest::addRow("binary junk") << junkText() << junkText() << junkText() << true << true << QString();
     QTest::addRow("very long text") << longText << longText << longText << true << true << kTooLong;
-    QTest::addRow("TRUE and false") << "TRUE" << "false" << "TRUE" << true << false << QString();
-    QTest::addRow("empty") << "" << "" << "" << true << true << kInvalidName;
-    QTest::addRow("False with spaces, FALSE with a line end")
-        << " False " << "FALSE\n" << "false" << false << false << QString();
-    QTest::addRow("0 and 1") << "0" << "1" << "0" << false << true << QString();
-    QTest::addRow("Falsey and no") << "Falsey" << "no" << "   " << true << true << kInvalidName;
-    QTest::addRow("settings-file syntax")
-        << "[Options]\nTruck=False" << "@Variant(\\0\\0\\0\\x7f)" << "@ByteArray(x)" << true << true << QString();
-    QTest::addRow("right-to-left and emoji")
-        << "فالس" << "😀" << "שלום 😀" << true << true << QString();
+    QTest::addRow("TRUE and false") << "TRUE"
+                                    << "false"
+                                    << "TRUE" << true << false << QString();
+    QTest::addRow("empty") << ""
+                           << ""
+                           << "" << true << true << kInvalidName;
+    QTest::addRow("False with spaces, FALSE with a line end") << " False "
+                                                              << "FALSE\n"
+                                                              << "false" << false << false << QString();
+    QTest::addRow("0 and 1") << "0"
+                             << "1"
+                             << "0" << false << true << QString();
+    QTest::addRow("Falsey and no") << "Falsey"
+                                   << "no"
+                                   << "   " << true << true << kInvalidName;
+    QTest::addRow("settings-file syntax") << "[Options]\nTruck=False"
+                                          << "@Variant(\\0\\0\\0\\x7f)"
+                                          << "@ByteArray(x)" << true << true << QString();
+    QTest::addRow("right-to-left and emoji") << "فالس"
+                                             << "😀"
+                                             << "שלום 😀" << true << true << QString();
 }
 
 void tst_badinput::garbageSettingsStillStartTheGame()
@@ -615,17 +633,16 @@ void tst_badinput::garbageSettingsFileReadsAsText_data()
 
     QTest::addRow("random bytes") << random << any << any << QByteArray();
     QTest::addRow("random bytes with line ends, = and [") << randomLines << any << any << QByteArray();
-    QTest::addRow("nothing but zero bytes") << QByteArray(4096, '\0') << std::optional<QString>("True")
-                                            << std::optional<QString>("login") << QByteArray();
-    QTest::addRow("empty file") << QByteArray() << std::optional<QString>("True")
-                                << std::optional<QString>("login") << QByteArray();
+    QTest::addRow("nothing but zero bytes")
+        << QByteArray(4096, '\0') << std::optional<QString>("True") << std::optional<QString>("login") << QByteArray();
+    QTest::addRow("empty file") << QByteArray() << std::optional<QString>("True") << std::optional<QString>("login")
+                                << QByteArray();
     QTest::addRow("broken sections and keys")
         << QByteArray("[Options\nTruck\n=False\n[[Startup]]]\n=\n==\nName\n\\\n[") << any << any << QByteArray();
     QTest::addRow("values of other types")
         << QByteArray("[Options]\nTruck=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x2QD)\nSounds=@Rect(1 2 3 4)\n"
                       "[Startup]\nName=@ByteArray(\\xff\\0abc)\n")
-        << any << any
-        << QByteArray("QVariant::load: unknown user type with name QD.");
+        << any << any << QByteArray("QVariant::load: unknown user type with name QD.");
     QTest::addRow("unterminated quote and escapes")
         << QByteArray("[Options]\nTruck=\"False\n[Startup]\nName=\\x\\u\\\"\n") << any << any << QByteArray();
     QTest::addRow("a list where text belongs")
@@ -685,8 +702,7 @@ void tst_badinput::typedNamesSurviveTheRealSettingsStore()
             names << in.text;
     }
     names << QStringLiteral("Smith, John") << QStringLiteral("@ByteArray(x)") << QStringLiteral(" [Startup] ")
-          << QStringLiteral("a=b;c#d") << QStringLiteral("\"quoted\"") << QStringLiteral("back\\slash")
-          << junkText();
+          << QStringLiteral("a=b;c#d") << QStringLiteral("\"quoted\"") << QStringLiteral("back\\slash") << junkText();
     for (const QString& typed : names) {
         {
             QtServices services(m_home.filePath(QStringLiteral("lock-write")));

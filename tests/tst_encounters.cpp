@@ -222,13 +222,17 @@ private Q_SLOTS:
         QTest::addRow("400 truck at cash 200,000") << 5 << 200000.0 << 200 << 0 << 0 << false << false << false << "";
         QTest::addRow("400 truck at cash 200,000.01")
             << 5 << 200000.01 << 200 << 0 << 0 << false << false << false << "truck400";
-        QTest::addRow("400 truck when already bought") << 18 << 300000.0 << 400 << 0 << 0 << false << false << false << "";
+        QTest::addRow("400 truck when already bought")
+            << 18 << 300000.0 << 400 << 0 << 0 << false << false << false << "";
         QTest::addRow("600 truck at cash 500,000") << 41 << 500000.0 << 400 << 0 << 0 << false << false << false << "";
         QTest::addRow("600 truck at cash 500,000.01")
             << 41 << 500000.01 << 400 << 0 << 0 << false << false << false << "truck600";
-        QTest::addRow("600 truck before the 400 one") << 41 << 900000.0 << 200 << 0 << 0 << false << false << false << "";
-        QTest::addRow("chocolates with one in the truck") << 13 << 1000.0 << 200 << 1 << 0 << false << false << false << "";
-        QTest::addRow("chocolates with 9 free places") << 13 << 1000.0 << 200 << 0 << 191 << false << false << false << "";
+        QTest::addRow("600 truck before the 400 one")
+            << 41 << 900000.0 << 200 << 0 << 0 << false << false << false << "";
+        QTest::addRow("chocolates with one in the truck")
+            << 13 << 1000.0 << 200 << 1 << 0 << false << false << false << "";
+        QTest::addRow("chocolates with 9 free places")
+            << 13 << 1000.0 << 200 << 0 << 191 << false << false << false << "";
         QTest::addRow("chocolates with 10 free places")
             << 13 << 1000.0 << 200 << 0 << 190 << false << false << false << "chocolates";
         QTest::addRow("muggers at cash 9.99") << 30 << 9.99 << 200 << 0 << 0 << false << false << false << "";
@@ -349,8 +353,9 @@ private Q_SLOTS:
         TestGame g;
         g.state.Cash = 10;
         tripWithRoll(g, 30);
-        QCOMPARE(g.fx.messages.front().text, QStringLiteral("Two guys attacked you cause they wanted some money, you "
-                                                            "gave them 3 and ran."));
+        QCOMPARE(g.fx.messages.front().text,
+                 QStringLiteral("Two guys attacked you cause they wanted some money, you "
+                                "gave them 3 and ran."));
         QCOMPARE(g.fx.messages.front().icon, MessageIcon::Warning);
         QCOMPARE(g.state.Cash, 10.0 - 10.0 / 3);
         QCOMPARE(g.text(QStringLiteral("lblCash")), QStringLiteral("7"));
@@ -361,8 +366,9 @@ private Q_SLOTS:
         TestGame g;
         g.state.Cash = 1000;
         tripWithRoll(g, 53);
-        QCOMPARE(g.fx.messages.front().text, QStringLiteral("The cops insist that you stole a bike, even though you "
-                                                            "didn't. You have to pay a fine."));
+        QCOMPARE(g.fx.messages.front().text,
+                 QStringLiteral("The cops insist that you stole a bike, even though you "
+                                "didn't. You have to pay a fine."));
         QCOMPARE(g.fx.messages.front().icon, MessageIcon::Warning);
         QCOMPARE(g.state.Cash, 900.0);
         QCOMPARE(g.text(QStringLiteral("lblCash")), QStringLiteral("900"));
@@ -504,8 +510,8 @@ private Q_SLOTS:
         QTest::addColumn<Draws>("draws");
         QTest::addColumn<int>("cops");
         for (int cops = 2; cops <= 10; ++cops)
-            QTest::addRow("%d cops after two draws of 1", cops) << Draws{pick(1, 10), pick(1, 10), pick(cops, 10)}
-                                                                << cops;
+            QTest::addRow("%d cops after two draws of 1", cops)
+                << Draws{pick(1, 10), pick(1, 10), pick(cops, 10)} << cops;
     }
     void copCountIsTwoToTen()
     {
@@ -602,11 +608,13 @@ private Q_SLOTS:
 
         QVERIFY(g.state.HasFought);
         QCOMPARE(g.fx.pendingRandoms(), 0);
-        const QString shot = hit ? (weapon <= 2 ? QStringLiteral("You killed one!") : QStringLiteral("You killed a cop"))
-                                 : QStringLiteral("You missed!");
+        const QString shot = hit
+            ? (weapon <= 2 ? QStringLiteral("You killed one!") : QStringLiteral("You killed a cop"))
+            : QStringLiteral("You missed!");
         QCOMPARE(statuses(heard), (QStringList{shot, "One cop fired and just missed"}));
-        QCOMPARE(paths(heard), (QStringList{soundPath(g, "") + (hit ? kWeaponHit : kWeaponMiss)[weapon - 1],
-                                            soundPath(g, "copmiss.wav")}));
+        QCOMPARE(paths(heard),
+                 (QStringList{soundPath(g, "") + (hit ? kWeaponHit : kWeaponMiss)[weapon - 1],
+                              soundPath(g, "copmiss.wav")}));
         QCOMPARE(text(dlg, "lblDetails"), copsText(hit ? 9 : 10));
         QCOMPARE(text(dlg, "lblStatus"), QString());
         QCOMPARE(g.state.Cash, 1000.0);
@@ -739,8 +747,7 @@ private Q_SLOTS:
         button(dlg, "cmdFight")->click();
         QCOMPARE(g.fx.pendingRandoms(), 0);
         QCOMPARE(g.state.Cash, cash + reward);
-        QCOMPARE(g.fx.messageTexts(),
-                 QStringList{"You killed the cops and got " + MoneyText(reward) + " from them"});
+        QCOMPARE(g.fx.messageTexts(), QStringList{"You killed the cops and got " + MoneyText(reward) + " from them"});
         QCOMPARE(g.text(QStringLiteral("lblCash")), MoneyText(cash + reward));
     }
 
@@ -753,13 +760,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("health");
         QTest::addColumn<bool>("closes");
         const Draws d13 = {pick(1, 20), pick(12, 20), pick(13, 20)};
-        QTest::addRow("m 1: hit for 13 after draws of 1 and 12")
-            << 1 << d13 << "One cop took a shot and got you!" << "cophit.wav" << 37 << false;
+        QTest::addRow("m 1: hit for 13 after draws of 1 and 12") << 1 << d13 << "One cop took a shot and got you!"
+                                                                 << "cophit.wav" << 37 << false;
         QTest::addRow("m 1: hit for 20") << 1 << Draws{pick(20, 20)} << "One cop took a shot and got you!"
                                          << "cophit.wav" << 30 << false;
-        QTest::addRow("m 2: miss") << 2 << d13 << "One cop fired and just missed" << "copmiss.wav" << 50 << false;
-        QTest::addRow("m 3: miss") << 3 << d13 << "One cop fired and just missed" << "copmiss.wav" << 50 << false;
-        QTest::addRow("m 4: escape") << 4 << Draws{pick(20, 20)} << "You lost them!" << "Whew.wav" << 50 << true;
+        QTest::addRow("m 2: miss") << 2 << d13 << "One cop fired and just missed"
+                                   << "copmiss.wav" << 50 << false;
+        QTest::addRow("m 3: miss") << 3 << d13 << "One cop fired and just missed"
+                                   << "copmiss.wav" << 50 << false;
+        QTest::addRow("m 4: escape") << 4 << Draws{pick(20, 20)} << "You lost them!"
+                                     << "Whew.wav" << 50 << true;
     }
     void runOutcomes()
     {
@@ -1021,8 +1031,9 @@ private Q_SLOTS:
         if (action == QLatin1String("fight"))
             g.fx.queueRandom(pick(1, 5)); // a miss
         g.fx.queueRandom({pick(a, 2), pick(o, action == QLatin1String("run") ? 7 : 5), pick(10, 15)});
-        const char* name = action == QLatin1String("run") ? "cmdRun" : action == QLatin1String("stay") ? "cmdStay"
-                                                                                                        : "cmdFight";
+        const char* name = action == QLatin1String("run") ? "cmdRun"
+            : action == QLatin1String("stay")             ? "cmdStay"
+                                                          : "cmdFight";
         button(dlg, name)->click();
 
         QCOMPARE(g.fx.pendingRandoms(), 0);
@@ -1228,8 +1239,7 @@ private Q_SLOTS:
         const double prices[] = {60000, 100000, 1500000, 3500000};
         QCOMPARE(g.state.Cash, bought ? cash - prices[weapon - 1] : cash);
         QCOMPARE(g.text(QStringLiteral("lblCash")), cashText);
-        QCOMPARE(column(list(dlg, "lstBought"), 0),
-                 bought ? QStringList{g.state.WeaponNames[weapon]} : QStringList());
+        QCOMPARE(column(list(dlg, "lstBought"), 0), bought ? QStringList{g.state.WeaponNames[weapon]} : QStringList());
     }
 
     void ownedWeaponIsNotSoldAgain()

@@ -182,8 +182,8 @@ void tst_foundation::startUpShowsAFreshGame()
         QVERIFY2(g.find<QPushButton>(store)->isEnabled(), store);
     QVERIFY(!g.find<QPushButton>("cmdNewGame")->isEnabled());
     QVERIFY(!g.find<QAction>("mnuNew")->isEnabled());
-    for (const char* command : {"cmdBuy", "cmdSteal", "cmdSell", "cmdFinances", "cmdCalc", "cmdDoctor", "cmdStore",
-                                "cmdHistory"})
+    for (const char* command :
+         {"cmdBuy", "cmdSteal", "cmdSell", "cmdFinances", "cmdCalc", "cmdDoctor", "cmdStore", "cmdHistory"})
         QVERIFY2(g.find<QPushButton>(command)->isEnabled(), command);
     QVERIFY(g.find<QAction>("mnuFinances")->isEnabled());
 
@@ -239,9 +239,12 @@ void tst_foundation::soundFolderSitsBesideTheProgram_data()
     QTest::addColumn<QString>("programFolder");
     QTest::addColumn<QString>("soundFolder");
     const QString sep = QDir::separator();
-    QTest::addRow("ordinary folder") << "/opt/game" << "/opt/game" + sep + "Sounds" + sep;
-    QTest::addRow("folder ending in a separator") << "/" << "/Sounds" + sep;
-    QTest::addRow("drive root") << "C:\\" << "C:\\Sounds" + sep;
+    QTest::addRow("ordinary folder") << "/opt/game"
+                                     << "/opt/game" + sep + "Sounds" + sep;
+    QTest::addRow("folder ending in a separator") << "/"
+                                                  << "/Sounds" + sep;
+    QTest::addRow("drive root") << "C:\\"
+                                << "C:\\Sounds" + sep;
 }
 
 void tst_foundation::soundFolderSitsBesideTheProgram()
@@ -333,7 +336,7 @@ void tst_foundation::aDrawAtSeventyPercentIsRejected()
     NewPrices(g.state, g.fx, 1, g.main->foodList());
     QCOMPARE(g.state.FoodPrices[1], 143);
     QCOMPARE(g.state.FoodPrices[2], 58);
-    QCOMPARE(g.state.FoodPrices[3], 100);  // base 70: exactly 100 at the top
+    QCOMPARE(g.state.FoodPrices[3], 100); // base 70: exactly 100 at the top
     QCOMPARE(g.state.FoodPrices[14], 31429);
     QCOMPARE(g.fx.pendingRandoms(), 0);
     QVERIFY(g.fx.messages.empty());
@@ -504,8 +507,8 @@ void tst_foundation::progBarPaintsItsValue()
     QFETCH(int, value);
     QFETCH(double, barShare);
     ProgBar bar;
-    bar.ReadProperties({{"BackColor", 16384u}, {"BarColor", 16711680u}, {"BorderStyle", 0}, {"Value", value},
-                        {"Vertical", vertical}});
+    bar.ReadProperties(
+        {{"BackColor", 16384u}, {"BarColor", 16711680u}, {"BorderStyle", 0}, {"Value", value}, {"Vertical", vertical}});
     bar.resize(200, 100);
     const QImage image = bar.grab().toImage();
     const QColor back(0, 64, 0), blue(0, 0, 255);

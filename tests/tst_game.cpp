@@ -7,9 +7,9 @@
 #include <QListWidget>
 
 #include "TestGame.h"
-#include "scores/HighScoreList.h"
 #include "controls/ProgBar.h"
 #include "core/Numbers.h"
+#include "scores/HighScoreList.h"
 
 namespace {
 
@@ -72,25 +72,45 @@ void tst_game::commandsCheckBeforeOpeningTheirDialog_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("sound");
 
-    QTest::addRow("buy with a full truck does nothing") << "cmdBuy" << 1 << 0 << 1000.0 << 100 << "" << "" << "";
+    QTest::addRow("buy with a full truck does nothing") << "cmdBuy" << 1 << 0 << 1000.0 << 100 << ""
+                                                        << ""
+                                                        << "";
     QTest::addRow("buy above the cash") << "cmdBuy" << 1 << 200 << 299.0 << 100
-                                        << "You can't afford it, borrow some money if you really want it!" << ""
+                                        << "You can't afford it, borrow some money if you really want it!"
+                                        << ""
                                         << "";
-    QTest::addRow("buy at exactly the cash") << "cmdBuy" << 1 << 200 << 300.0 << 100 << "" << "frmBuy" << "";
+    QTest::addRow("buy at exactly the cash") << "cmdBuy" << 1 << 200 << 300.0 << 100 << ""
+                                             << "frmBuy"
+                                             << "";
     QTest::addRow("steal on day 19") << "cmdSteal" << 19 << 200 << 1000.0 << 100
-                                     << "You cannot risk getting caught before day 20" << "" << "";
-    QTest::addRow("steal on day 20") << "cmdSteal" << 20 << 200 << 1000.0 << 100 << "" << "frmSteal" << "";
-    QTest::addRow("steal with a full truck") << "cmdSteal" << 20 << 0 << 1000.0 << 100 << "" << "" << "";
-    QTest::addRow("sell with nothing") << "cmdSell" << 1 << 200 << 1000.0 << 100 << "You have nothing to sell" << ""
+                                     << "You cannot risk getting caught before day 20"
+                                     << ""
+                                     << "";
+    QTest::addRow("steal on day 20") << "cmdSteal" << 20 << 200 << 1000.0 << 100 << ""
+                                     << "frmSteal"
+                                     << "";
+    QTest::addRow("steal with a full truck") << "cmdSteal" << 20 << 0 << 1000.0 << 100 << ""
+                                             << ""
+                                             << "";
+    QTest::addRow("sell with nothing") << "cmdSell" << 1 << 200 << 1000.0 << 100 << "You have nothing to sell"
+                                       << ""
                                        << "";
-    QTest::addRow("doctor at full health") << "cmdDoctor" << 1 << 200 << 1e6 << 100
-                                           << "You don't need a doctor at the moment" << "" << "";
-    QTest::addRow("doctor just unaffordable") << "cmdDoctor" << 1 << 200 << 9999.99 << 99
-                                              << "You can't afford a doctor" << "" << "";
-    QTest::addRow("doctor affordable") << "cmdDoctor" << 1 << 200 << 10000.0 << 99 << "" << "frmDoctor"
+    QTest::addRow("doctor at full health")
+        << "cmdDoctor" << 1 << 200 << 1e6 << 100 << "You don't need a doctor at the moment"
+        << ""
+        << "";
+    QTest::addRow("doctor just unaffordable") << "cmdDoctor" << 1 << 200 << 9999.99 << 99 << "You can't afford a doctor"
+                                              << ""
+                                              << "";
+    QTest::addRow("doctor affordable") << "cmdDoctor" << 1 << 200 << 10000.0 << 99 << ""
+                                       << "frmDoctor"
                                        << "Doctor.wav";
-    QTest::addRow("store always opens") << "cmdStore" << 1 << 200 << 0.0 << 100 << "" << "frmStore" << "";
-    QTest::addRow("finances always open") << "cmdFinances" << 1 << 200 << 0.0 << 100 << "" << "frmFinances" << "";
+    QTest::addRow("store always opens") << "cmdStore" << 1 << 200 << 0.0 << 100 << ""
+                                        << "frmStore"
+                                        << "";
+    QTest::addRow("finances always open") << "cmdFinances" << 1 << 200 << 0.0 << 100 << ""
+                                          << "frmFinances"
+                                          << "";
 }
 
 void tst_game::commandsCheckBeforeOpeningTheirDialog()
@@ -134,8 +154,10 @@ void tst_game::soundOptionsAreWrittenAndReadBack_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("key");
-    QTest::addRow("other sounds") << "mnuOther" << "Options/Sounds";
-    QTest::addRow("truck sound") << "mnuTruck" << "Options/Truck";
+    QTest::addRow("other sounds") << "mnuOther"
+                                  << "Options/Sounds";
+    QTest::addRow("truck sound") << "mnuTruck"
+                                 << "Options/Truck";
 }
 
 void tst_game::soundOptionsAreWrittenAndReadBack()
@@ -173,15 +195,24 @@ void tst_game::menusHaveTheirShortcuts_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("keys");
-    QTest::addRow("new game") << "mnuNew" << "&New Game" << QKeySequence(Qt::Key_F2);
-    QTest::addRow("exit") << "mnuExit" << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
-    QTest::addRow("finances") << "mnuFinances" << "&Finances" << QKeySequence(Qt::CTRL | Qt::Key_F);
-    QTest::addRow("high scores") << "mnuViewScores" << "&High Scores" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::addRow("history") << "mnuHistory" << "&History" << QKeySequence(Qt::CTRL | Qt::Key_H);
-    QTest::addRow("help") << "mnuHelp" << "&Help" << QKeySequence(Qt::Key_F1);
-    QTest::addRow("about") << "mnuAbout" << "&About" << QKeySequence();
-    QTest::addRow("truck sound") << "mnuTruck" << "&Truck sound" << QKeySequence();
-    QTest::addRow("other sounds") << "mnuOther" << "&Other sounds" << QKeySequence();
+    QTest::addRow("new game") << "mnuNew"
+                              << "&New Game" << QKeySequence(Qt::Key_F2);
+    QTest::addRow("exit") << "mnuExit"
+                          << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::addRow("finances") << "mnuFinances"
+                              << "&Finances" << QKeySequence(Qt::CTRL | Qt::Key_F);
+    QTest::addRow("high scores") << "mnuViewScores"
+                                 << "&High Scores" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::addRow("history") << "mnuHistory"
+                             << "&History" << QKeySequence(Qt::CTRL | Qt::Key_H);
+    QTest::addRow("help") << "mnuHelp"
+                          << "&Help" << QKeySequence(Qt::Key_F1);
+    QTest::addRow("about") << "mnuAbout"
+                           << "&About" << QKeySequence();
+    QTest::addRow("truck sound") << "mnuTruck"
+                                 << "&Truck sound" << QKeySequence();
+    QTest::addRow("other sounds") << "mnuOther"
+                                  << "&Other sounds" << QKeySequence();
 }
 
 void tst_game::menusHaveTheirShortcuts()
@@ -300,7 +331,7 @@ void tst_game::aTripRunsBankThenEventThenPrices()
     QStringList seen;
     g.fx.onMessage = [&](const FakeServices::Message& m) {
         seen << m.text.left(20) + " | " + g.text("lblPlace") + " | " + g.text("lblDay") + " | "
-                    + g.main->foodList().topLevelItem(0)->text(1);
+                + g.main->foodList().topLevelItem(0)->text(1);
     };
     const QString oldPrice = g.main->foodList().topLevelItem(0)->text(1);
     g.click("cmdSafeway");
@@ -383,8 +414,7 @@ void tst_game::dayThirtyFiveRefusesToEndWithFoodLeft()
     g.load(4, 1, 430);
     g.state.Cash = 1234.5;
     g.click("cmdMaxi");
-    QCOMPARE(g.fx.messageTexts(),
-             QStringList{"You have to get rid of all your food before you can finish off"});
+    QCOMPARE(g.fx.messageTexts(), QStringList{"You have to get rid of all your food before you can finish off"});
     QCOMPARE(g.main->Day, qint16(35));
     QCOMPARE(g.state.FinalScore, 1234.5);
     QCOMPARE(g.state.Debit, 3000);

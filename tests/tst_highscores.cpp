@@ -76,7 +76,7 @@ QString withoutTrailingSpaces(QString text)
 // An entry tail "Name   \t\t\t12" as "Name=12".
 QString entryOf(const QString& tail)
 {
-    const int at = tail.indexOf(kSep);
+    const qsizetype at = tail.indexOf(kSep);
     if (at < 0)
         return tail + QStringLiteral("=<no separator>");
     return withoutTrailingSpaces(tail.left(at)) + QLatin1Char('=') + tail.mid(at + kSep.size());
@@ -247,8 +247,8 @@ private Q_SLOTS:
         odd += substitute(QStringLiteral("Word") + kSep + QStringLiteral("lots")).toLatin1() + "\r\n";
         odd += substitute(QStringLiteral("Half") + kSep + QStringLiteral("12.5")).toLatin1() + "\r\n";
         QTest::addRow("no separator, non-numeric scores")
-            << std::optional<QByteArray>(odd)
-            << twenty.mid(0, 17) + QStringList{"NoSeparator=0", "Word=0", "Half=0"} << false;
+            << std::optional<QByteArray>(odd) << twenty.mid(0, 17) + QStringList{"NoSeparator=0", "Word=0", "Half=0"}
+            << false;
 
         // Bytes the tables cannot produce are dropped on the way in.
         QByteArray foreign = fileOf(twenty.mid(1));
@@ -289,9 +289,9 @@ private Q_SLOTS:
         QCOMPARE(bytes.count("\r\n"), 20);
         QVERIFY(bytes.endsWith("\r\n"));
         const QList<QByteArray> lines = bytes.split('\n');
-        QVERIFY(lines[0].startsWith("Yp\xED "));    // Z o ë, then the padding
+        QVERIFY(lines[0].startsWith("Yp\xED ")); // Z o ë, then the padding
         QVERIFY(lines[0].endsWith("\t\t\t0325\r")); // 1234
-        QVERIFY(lines[1].startsWith("Akbml "));      // the rows below keep their padding
+        QVERIFY(lines[1].startsWith("Akbml ")); // the rows below keep their padding
         QVERIFY(lines[19].endsWith("\t\t\t1\r"));
 
         const std::optional<QStringList> decoded = decodedLines(bytes);
@@ -514,8 +514,8 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("stored");
         QTest::addColumn<QString>("offered");
         QTest::addRow("login name when none is stored") << std::optional<QString>() << QStringLiteral("tester");
-        QTest::addRow("stored name from an earlier run") << std::optional<QString>(QStringLiteral(" Zoë"))
-                                                         << QStringLiteral(" Zoë");
+        QTest::addRow("stored name from an earlier run")
+            << std::optional<QString>(QStringLiteral(" Zoë")) << QStringLiteral(" Zoë");
     }
 
     void nameWindowOffersTheLastName()
@@ -543,10 +543,10 @@ private Q_SLOTS:
                                        << QString();
         QTest::addRow("16 characters") << QStringLiteral("ABCDEFGHIJKLMNOP") << tooLong << MessageIcon::Information
                                        << QStringLiteral("Name");
-        QTest::addRow("a leading space is kept") << QStringLiteral(" Zoë") << QString() << MessageIcon::None
-                                                 << QString();
-        QTest::addRow("spaces count toward the limit") << QStringLiteral(" ABCDEFGHIJKLMNO") << tooLong
-                                                       << MessageIcon::Information << QStringLiteral("Name");
+        QTest::addRow("a leading space is kept")
+            << QStringLiteral(" Zoë") << QString() << MessageIcon::None << QString();
+        QTest::addRow("spaces count toward the limit")
+            << QStringLiteral(" ABCDEFGHIJKLMNO") << tooLong << MessageIcon::Information << QStringLiteral("Name");
         QTest::addRow("three spaces") << QStringLiteral("   ") << QStringLiteral("Invalid name.")
                                       << MessageIcon::Critical << QStringLiteral("High Scores");
         QTest::addRow("empty") << QString() << QStringLiteral("Invalid name.") << MessageIcon::Critical
@@ -661,8 +661,7 @@ private Q_SLOTS:
             QCOMPARE(entriesInFile(readAll(file)), expected);
         } else {
             QVERIFY(g.fx.modals.isEmpty());
-            QCOMPARE(g.fx.messageTexts(),
-                     QStringList{"Your time has run out. You can play a new game or quit?"});
+            QCOMPARE(g.fx.messageTexts(), QStringList{"Your time has run out. You can play a new game or quit?"});
             QCOMPARE(readAll(file), fileOf(blanks()));
         }
         QCOMPARE(g.main->Day, qint16(35));
@@ -673,10 +672,13 @@ private Q_SLOTS:
         TestGame g;
         QStringList first;
         QStringList second;
-        g.fx.onModal(QStringLiteral("frmScores"), [&](QDialog& d) {
-            (first.isEmpty() ? first : second) = entriesOf(*d.findChild<QListWidget*>(QStringLiteral("lstScores")));
-            d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
-        }, 2);
+        g.fx.onModal(
+            QStringLiteral("frmScores"),
+            [&](QDialog& d) {
+                (first.isEmpty() ? first : second) = entriesOf(*d.findChild<QListWidget*>(QStringLiteral("lstScores")));
+                d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+            },
+            2);
         auto* menu = g.find<QAction>(QStringLiteral("mnuViewScores"));
 
         menu->trigger();

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSysInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -24,8 +24,16 @@ void writeWav(const QString& path, int milliseconds, bool extraChunk = false)
     const quint32 rate = 8000, byteRate = rate * 2;
     const quint32 dataSize = byteRate * quint32(milliseconds) / 1000;
     QByteArray wav;
-    auto u32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto u16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    auto u32 = [&wav](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto u16 = [&wav](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
     wav.append("RIFF");
     u32(0);
     wav.append("WAVE");
@@ -57,7 +65,10 @@ void writeWav(const QString& path, int milliseconds, bool extraChunk = false)
 // to load, or never finish; it loads only while events are processed.
 class RecordingPlayer : public SoundPlayer {
 public:
-    RecordingPlayer(QStringList& log, int loadingMs) : m_log(log), m_loadingMs(loadingMs) {}
+    RecordingPlayer(QStringList& log, int loadingMs)
+        : m_log(log)
+        , m_loadingMs(loadingMs)
+    {}
     std::unique_ptr<SoundEffect> load(const QString& file) override
     {
         const QString name = QFileInfo(file).fileName();
@@ -69,13 +80,18 @@ private:
     class Effect : public SoundEffect {
     public:
         Effect(QStringList& log, const QString& name, int loadingMs)
-            : m_log(log), m_name(name), m_loading(std::make_shared<bool>(loadingMs != 0))
+            : m_log(log)
+            , m_name(name)
+            , m_loading(std::make_shared<bool>(loadingMs != 0))
         {
             if (loadingMs > 0)
                 QTimer::singleShot(loadingMs, [loading = m_loading] { *loading = false; });
         }
         void play() override { m_log << QStringLiteral("play ") + m_name; }
-        void stop() override { m_log << (*m_loading ? QStringLiteral("stop while loading ") : QStringLiteral("stop ")) + m_name; }
+        void stop() override
+        {
+            m_log << (*m_loading ? QStringLiteral("stop while loading ") : QStringLiteral("stop ")) + m_name;
+        }
         bool isLoading() const override { return *m_loading; }
 
     private:
@@ -92,7 +108,10 @@ private:
 // loadingMs: how long each effect loads (-1: forever).
 class RecordedServices : public QtServices {
 public:
-    RecordedServices(const QString& lockPath, int loadingMs = 0) : QtServices(lockPath), m_loadingMs(loadingMs) {}
+    RecordedServices(const QString& lockPath, int loadingMs = 0)
+        : QtServices(lockPath)
+        , m_loadingMs(loadingMs)
+    {}
     // The effects write to the log as they are released: before it goes.
     ~RecordedServices() override { shutdownSound(); }
     QStringList log;
@@ -252,7 +271,8 @@ void tst_platform::withoutTheSoundModuleTheGameIsSilentButKeepsItsPace_data()
 {
     QTest::addColumn<QByteArray>("moduleContent");
     QTest::addRow("no module") << QByteArray();
-    QTest::addRow("a damaged module") << QByteArray("\x7f" "ELF not really a library");
+    QTest::addRow("a damaged module") << QByteArray("\x7f"
+                                                    "ELF not really a library");
 }
 
 // A game installed without the module, or with a damaged one, plays on:
@@ -296,10 +316,10 @@ void tst_platform::aNewSoundCutsTheOnePlayingAndEachFileLoadsOnce()
     services.PlaySoundAndWait(dir.filePath("b.wav"));
     // The chase's sound is stopped once waited for: a later sound has nothing left to cut.
     services.PlaySoundFile(dir.filePath("a.wav"));
-    const QStringList expected{"load a.wav", "play a.wav",                 //
-                               "stop a.wav", "load b.wav", "play b.wav",   //
-                               "stop b.wav", "play a.wav",                 //
-                               "stop a.wav", "play b.wav", "stop b.wav",   //
+    const QStringList expected{"load a.wav", "play a.wav", //
+                               "stop a.wav", "load b.wav", "play b.wav", //
+                               "stop b.wav", "play a.wav", //
+                               "stop a.wav", "play b.wav", "stop b.wav", //
                                "play a.wav"};
     QCOMPARE(services.log, expected);
 }

@@ -18,12 +18,12 @@
 
 namespace {
 
-const QString kPayNow = QStringLiteral(
-    "The bank wants their money, you have enough money to pay off this loan. You have to pay it now");
+const QString kPayNow =
+    QStringLiteral("The bank wants their money, you have enough money to pay off this loan. You have to pay it now");
 const QString kWarning = QStringLiteral(
     "The bank want their money, they don't trust you with that huge debit. Pay up or else they will take you to court");
-const QString kCannotPay = QStringLiteral(
-    "You don't have enough money to pay of this loan. Next time try to keep track of your debit");
+const QString kCannotPay =
+    QStringLiteral("You don't have enough money to pay of this loan. Next time try to keep track of your debit");
 const QString kLoanLimit = QStringLiteral("You cannot loan more than 500,000.");
 
 // Everything a trade may change, to show that a refusal changed nothing.
@@ -37,10 +37,16 @@ struct Snapshot {
     bool HasStolen, HasSold;
 
     explicit Snapshot(const GameState& s)
-        : Cash(s.Cash), Debit(s.Debit), FoodQty(s.FoodQty), FoodCost(s.FoodCost), FreeSpace(s.FreeSpace),
-          ItemsHeld(s.ItemsHeld), StealCount(s.StealCount), HasStolen(s.HasStolen), HasSold(s.HasSold)
-    {
-    }
+        : Cash(s.Cash)
+        , Debit(s.Debit)
+        , FoodQty(s.FoodQty)
+        , FoodCost(s.FoodCost)
+        , FreeSpace(s.FreeSpace)
+        , ItemsHeld(s.ItemsHeld)
+        , StealCount(s.StealCount)
+        , HasStolen(s.HasStolen)
+        , HasSold(s.HasSold)
+    {}
     bool operator==(const Snapshot& o) const
     {
         return Cash == o.Cash && Debit == o.Debit && std::equal(FoodQty.begin(), FoodQty.end(), o.FoodQty.begin())
@@ -94,9 +100,18 @@ EntryScript typed(const QString& text)
     return [text](QLineEdit& txt, QScrollBar&) { txt.setText(text); };
 }
 
-Showing buy(TestGame& g, const EntryScript& entry = {}) { return trade(g, QStringLiteral("frmBuy"), QStringLiteral("cmdBuy"), entry); }
-Showing sell(TestGame& g, const EntryScript& entry = {}) { return trade(g, QStringLiteral("frmSell"), QStringLiteral("cmdSell"), entry); }
-Showing steal(TestGame& g, const EntryScript& entry = {}) { return trade(g, QStringLiteral("frmSteal"), QStringLiteral("cmdSteal"), entry); }
+Showing buy(TestGame& g, const EntryScript& entry = {})
+{
+    return trade(g, QStringLiteral("frmBuy"), QStringLiteral("cmdBuy"), entry);
+}
+Showing sell(TestGame& g, const EntryScript& entry = {})
+{
+    return trade(g, QStringLiteral("frmSell"), QStringLiteral("cmdSell"), entry);
+}
+Showing steal(TestGame& g, const EntryScript& entry = {})
+{
+    return trade(g, QStringLiteral("frmSteal"), QStringLiteral("cmdSteal"), entry);
+}
 
 // The main window's own status label (a finances window has labels of the same names).
 QString mainLabel(TestGame& g, const char* name)
@@ -173,9 +188,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("inform");
         QTest::addColumn<QString>("action");
-        QTest::addRow("buy") << "frmBuy" << "Buy" << "Enter how many would you like to purchase" << "Buy";
-        QTest::addRow("sell") << "frmSell" << "Sell" << "Enter how many would you like to sell" << "&Sell";
-        QTest::addRow("steal") << "frmSteal" << "Steal"
+        QTest::addRow("buy") << "frmBuy"
+                             << "Buy"
+                             << "Enter how many would you like to purchase"
+                             << "Buy";
+        QTest::addRow("sell") << "frmSell"
+                              << "Sell"
+                              << "Enter how many would you like to sell"
+                              << "&Sell";
+        QTest::addRow("steal") << "frmSteal"
+                               << "Steal"
                                << "Stealing items is a risk. If you steel an item you may  get caught and you will "
                                   "have to pay large fines. How many items do you want to steal?"
                                << "&Steal";
@@ -490,8 +512,9 @@ private Q_SLOTS:
         QCOMPARE(g.state.FoodQty[5], qint16(25));
         QCOMPARE(g.state.FoodCost[5], 65.0);
         QCOMPARE(truck.topLevelItem(1), row);
-        QCOMPARE(truckRows(g), (QStringList{g.state.FoodNames[2] + "|11|4", g.state.FoodNames[5] + "|sixty-five|25",
-                                            g.state.FoodNames[7] + "|30|6"}));
+        QCOMPARE(truckRows(g),
+                 (QStringList{g.state.FoodNames[2] + "|11|4", g.state.FoodNames[5] + "|sixty-five|25",
+                              g.state.FoodNames[7] + "|30|6"}));
         QVERIFY(g.consistent());
 
         // Below the average cost the sale still brings q times today's price.
@@ -679,16 +702,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("price");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("opens");
-        QTest::addRow("buy with a full truck") << "cmdBuy" << 1 << 200 << 10 << "" << "";
-        QTest::addRow("buy at the cash") << "cmdBuy" << 1 << 0 << 1000 << "" << "frmBuy";
-        QTest::addRow("buy above the cash") << "cmdBuy" << 1 << 0 << 1001
-                                            << "You can't afford it, borrow some money if you really want it!" << "";
+        QTest::addRow("buy with a full truck") << "cmdBuy" << 1 << 200 << 10 << ""
+                                               << "";
+        QTest::addRow("buy at the cash") << "cmdBuy" << 1 << 0 << 1000 << ""
+                                         << "frmBuy";
+        QTest::addRow("buy above the cash")
+            << "cmdBuy" << 1 << 0 << 1001 << "You can't afford it, borrow some money if you really want it!"
+            << "";
         QTest::addRow("steal on day 19") << "cmdSteal" << 19 << 0 << 10
-                                         << "You cannot risk getting caught before day 20" << "";
-        QTest::addRow("steal on day 20") << "cmdSteal" << 20 << 0 << 10 << "" << "frmSteal";
-        QTest::addRow("steal with a full truck") << "cmdSteal" << 20 << 200 << 10 << "" << "";
-        QTest::addRow("sell with an empty truck") << "cmdSell" << 1 << 0 << 10 << "You have nothing to sell" << "";
-        QTest::addRow("sell with goods") << "cmdSell" << 1 << 200 << 10 << "" << "frmSell";
+                                         << "You cannot risk getting caught before day 20"
+                                         << "";
+        QTest::addRow("steal on day 20") << "cmdSteal" << 20 << 0 << 10 << ""
+                                         << "frmSteal";
+        QTest::addRow("steal with a full truck") << "cmdSteal" << 20 << 200 << 10 << ""
+                                                 << "";
+        QTest::addRow("sell with an empty truck") << "cmdSell" << 1 << 0 << 10 << "You have nothing to sell"
+                                                  << "";
+        QTest::addRow("sell with goods") << "cmdSell" << 1 << 200 << 10 << ""
+                                         << "frmSell";
     }
     void tradeButtonsCheckBeforeOpening()
     {
@@ -1111,7 +1142,7 @@ private Q_SLOTS:
                 g.state.Cash += 50000; // keep the trader in business
                 g.main->ShowCash();
             }
-            g.state.StealCount = 0;    // arrests are tested on their own
+            g.state.StealCount = 0; // arrests are tested on their own
             const int action = pick(0, 2);
             const QString window = QStringList{"frmBuy", "frmSell", "frmSteal"}.at(action);
             bool opens = false;
@@ -1129,12 +1160,23 @@ private Q_SLOTS:
             const Snapshot before(g.state);
             const auto entry = [&](QLineEdit& txt, QScrollBar& scr) {
                 switch (pick(0, 5)) {
-                case 0: scr.setValue(pick(scr.minimum(), scr.maximum())); break;
-                case 1: txt.setText(QString::number(pick(1, scr.maximum()))); break;
-                case 2: txt.setText(QString::number(pick(-3, scr.maximum() + 5))); break;
-                case 3: txt.setText(pick(0, 1) ? QStringLiteral("abc") : QStringLiteral("2.5")); break;
-                case 4: txt.setText(QString::number(pick(1, 300))); break;
-                default: break; // the opening quantity
+                case 0:
+                    scr.setValue(pick(scr.minimum(), scr.maximum()));
+                    break;
+                case 1:
+                    txt.setText(QString::number(pick(1, scr.maximum())));
+                    break;
+                case 2:
+                    txt.setText(QString::number(pick(-3, scr.maximum() + 5)));
+                    break;
+                case 3:
+                    txt.setText(pick(0, 1) ? QStringLiteral("abc") : QStringLiteral("2.5"));
+                    break;
+                case 4:
+                    txt.setText(QString::number(pick(1, 300)));
+                    break;
+                default:
+                    break; // the opening quantity
                 }
             };
             Showing seen;

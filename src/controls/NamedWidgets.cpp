@@ -15,8 +15,8 @@ void SetFixedDialog(QDialog& dialog, const QString& caption, int width, int heig
 {
     dialog.setWindowTitle(caption);
     dialog.setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25));
-    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog.setFixedSize(width, height);
 }
 

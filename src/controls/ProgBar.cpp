@@ -100,8 +100,7 @@ namespace {
 
 // Reads a saved value of type T, or the default when none is saved; an
 // unreadable value is skipped, as a designer's file may hold anything.
-template <typename T>
-bool readValue(const QVariantMap& bag, const char* key, T fallback, T& out)
+template <typename T> bool readValue(const QVariantMap& bag, const char* key, T fallback, T& out)
 {
     const auto it = bag.constFind(QString::fromLatin1(key));
     if (it == bag.constEnd()) {
@@ -162,14 +161,22 @@ QColor ProgBar::resolveColour(quint32 value) const
 {
     if (value & kSystemColour) {
         switch (value & 0xFFu) {
-        case 5: return palette().color(QPalette::Base);
-        case 8: return palette().color(QPalette::WindowText);
-        case 13: return palette().color(QPalette::Highlight);
-        case 14: return palette().color(QPalette::HighlightedText);
-        case 15: return palette().color(QPalette::Button);
-        case 16: return palette().color(QPalette::Dark);
-        case 18: return palette().color(QPalette::ButtonText);
-        default: return palette().color(QPalette::Window);
+        case 5:
+            return palette().color(QPalette::Base);
+        case 8:
+            return palette().color(QPalette::WindowText);
+        case 13:
+            return palette().color(QPalette::Highlight);
+        case 14:
+            return palette().color(QPalette::HighlightedText);
+        case 15:
+            return palette().color(QPalette::Button);
+        case 16:
+            return palette().color(QPalette::Dark);
+        case 18:
+            return palette().color(QPalette::ButtonText);
+        default:
+            return palette().color(QPalette::Window);
         }
     }
     return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));

@@ -48,7 +48,7 @@ void StaticTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QStaticText& laid = laidOut(text, opt.font);
     const QSizeF size = laid.size();
     const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (opt.state & QStyle::State_Active) ? QPalette::Normal
+        : (opt.state & QStyle::State_Active)                                ? QPalette::Normal
                                                                             : QPalette::Inactive;
     const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     painter->save();

@@ -11,8 +11,7 @@
 
 // A fixed array indexed from 1, as every rule of the game counts foods,
 // weapons and days from 1.
-template <typename T, int N>
-class OneBased {
+template <typename T, int N> class OneBased {
 public:
     T& operator[](int i) { return m_items[static_cast<std::size_t>(i - 1)]; }
     const T& operator[](int i) const { return m_items[static_cast<std::size_t>(i - 1)]; }

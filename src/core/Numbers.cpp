@@ -70,16 +70,22 @@ QString PlainNumber(double value)
 std::optional<double> ReadNumber(const QString& text)
 {
     const QString t = text.trimmed();
-    int i = 0;
-    const int n = t.size();
-    auto isDigit = [&](int at) { return at < n && t.at(at) >= QLatin1Char('0') && t.at(at) <= QLatin1Char('9'); };
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto isDigit = [&](qsizetype at) { return at < n && t.at(at) >= QLatin1Char('0') && t.at(at) <= QLatin1Char('9'); };
     if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
         ++i;
     int digits = 0;
-    while (isDigit(i)) { ++i; ++digits; }
+    while (isDigit(i)) {
+        ++i;
+        ++digits;
+    }
     if (i < n && t.at(i) == QLatin1Char('.')) {
         ++i;
-        while (isDigit(i)) { ++i; ++digits; }
+        while (isDigit(i)) {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0)
         return std::nullopt;

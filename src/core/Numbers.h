@@ -13,8 +13,7 @@ double RoundHalfEven(double value);
 
 // Rounds half to even and stores into a whole-number type, held at the type's
 // limits instead of wrapping (a wrapped count or debt would corrupt the game).
-template <typename Int>
-Int ToWhole(double value)
+template <typename Int> Int ToWhole(double value)
 {
     const double r = RoundHalfEven(value);
     if (std::isnan(r))

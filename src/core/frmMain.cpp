@@ -153,8 +153,8 @@ void frmMain::buildWindow()
     picture2->setFrameShadow(QFrame::Sunken);
     for (int s = 0; s < StoreCount; ++s) {
         const StoreInfo& info = kStores[s];
-        m_stores[std::size_t(s)] = NamedButton(*picture2, info.name, QString::fromLatin1(info.caption),
-                                          QRect(info.at, QSize(89, 25)));
+        m_stores[std::size_t(s)] =
+            NamedButton(*picture2, info.name, QString::fromLatin1(info.caption), QRect(info.at, QSize(89, 25)));
         connect(m_stores[std::size_t(s)], &QPushButton::clicked, this, [this, s] { travelTo(Store(s)); });
     }
 
@@ -229,7 +229,8 @@ void frmMain::buildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
     m_mnuFinances = action(tools, "mnuFinances", QStringLiteral("&Finances"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    QAction* scores = action(tools, "mnuViewScores", QStringLiteral("&High Scores"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* scores =
+        action(tools, "mnuViewScores", QStringLiteral("&High Scores"), QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction* history = action(tools, "mnuHistory", QStringLiteral("&History"), QKeySequence(Qt::CTRL | Qt::Key_H));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -316,10 +317,10 @@ void frmMain::ChangeCaptions()
 
 void frmMain::LoadSoundOptions()
 {
-    m_mnuTruck->setChecked(settingIsTrue(m_services.ReadSetting(QStringLiteral("Options"), QStringLiteral("Truck"),
-                                                                QStringLiteral("True"))));
-    m_mnuOther->setChecked(settingIsTrue(m_services.ReadSetting(QStringLiteral("Options"), QStringLiteral("Sounds"),
-                                                                QStringLiteral("True"))));
+    m_mnuTruck->setChecked(settingIsTrue(
+        m_services.ReadSetting(QStringLiteral("Options"), QStringLiteral("Truck"), QStringLiteral("True"))));
+    m_mnuOther->setChecked(settingIsTrue(
+        m_services.ReadSetting(QStringLiteral("Options"), QStringLiteral("Sounds"), QStringLiteral("True"))));
     m_state.SoundPath = m_mnuOther->isChecked() ? soundFolder() : QString();
     m_state.TruckSound = m_mnuTruck->isChecked() ? soundFolder() + QStringLiteral("Truck.wav") : QString();
 }
@@ -398,8 +399,8 @@ void frmMain::RefreshTruckList()
     for (int i = 1; i <= kFoodCount; ++i) {
         if (m_state.FoodQty[i] <= 0)
             continue;
-        const QString name = i <= m_lstFoods->topLevelItemCount() ? m_lstFoods->topLevelItem(i - 1)->text(0)
-                                                                   : m_state.FoodNames[i];
+        const QString name =
+            i <= m_lstFoods->topLevelItemCount() ? m_lstFoods->topLevelItem(i - 1)->text(0) : m_state.FoodNames[i];
         rows.append(new QTreeWidgetItem(QStringList{name, QString::number(RoundHalfEven(m_state.FoodCost[i]), 'f', 0),
                                                     QString::number(m_state.FoodQty[i])}));
     }
@@ -447,8 +448,8 @@ bool frmMain::CheckGameEnd()
     DisableButtons();
     frmScores& scores = scoresWindow();
     m_state.ScoreList->FillScoreList(scores.lstScores());
-    const bool added = m_state.ScoreList->AddHighScore(scores.lstScores(), m_state.PlayerName,
-                                                       FloorToInt32(m_state.FinalScore));
+    const bool added =
+        m_state.ScoreList->AddHighScore(scores.lstScores(), m_state.PlayerName, FloorToInt32(m_state.FinalScore));
     if (added)
         m_services.ShowModal(scores);
     else
@@ -605,7 +606,11 @@ void frmMain::lblDebit_Change()
             m_finances->close();
         struct Flag {
             bool& flag;
-            explicit Flag(bool& f) : flag(f) { flag = true; }
+            explicit Flag(bool& f)
+                : flag(f)
+            {
+                flag = true;
+            }
             ~Flag() { flag = false; }
         } holding(m_forcedPayment);
         do {
@@ -651,7 +656,8 @@ void frmMain::cmdBuy_Click()
 void frmMain::cmdSteal_Click()
 {
     if (Day < 20) {
-        m_services.ShowMessage(QStringLiteral("You cannot risk getting caught before day 20"), MessageIcon::Information);
+        m_services.ShowMessage(QStringLiteral("You cannot risk getting caught before day 20"),
+                               MessageIcon::Information);
         return;
     }
     if (m_state.FreeSpace <= 0 || !m_lstFoods->currentItem())

@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr qint16 kBasePrices[kFoodCount] = {100, 40, 70, 430, 120, 300, 600, 800, 6000,
+constexpr qint16 kBasePrices[kFoodCount] = {100, 40, 70,  430,  120,   300, 600, 800, 6000,
                                             500, 90, 410, 1000, 22000, 900, 130, 70};
 
 const char* const kFoodNames[kFoodCount] = {
-    "Apricots", "Biscuits", "Bread", "Butter", "Cake Mix", "Cream",
-    "Frozen Burgers", "Frozen Chips", "Frozen Pizza", "Icecream", "Jelly", "Milo",
-    "Chocolates", "BBQ Chicken", "Drinks", "Chips (12 pack)", "Rolls (16 pack)"};
+    "Apricots",       "Biscuits",     "Bread",        "Butter",          "Cake Mix",       "Cream",
+    "Frozen Burgers", "Frozen Chips", "Frozen Pizza", "Icecream",        "Jelly",          "Milo",
+    "Chocolates",     "BBQ Chicken",  "Drinks",       "Chips (12 pack)", "Rolls (16 pack)"};
 
 const char* const kWeaponNames[kWeaponCount] = {"9mm", "Magnum", "Machine gun", "Rocket launcher"};
 

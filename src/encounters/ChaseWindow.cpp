@@ -128,8 +128,7 @@ void ChaseWindow::done(int result)
 }
 
 void ChaseWindow::reject()
-{
-}
+{}
 
 void ChaseWindow::fillWeapons()
 {

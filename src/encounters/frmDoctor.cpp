@@ -89,9 +89,8 @@ frmDoctor::frmDoctor(GameState& state, Services& services, frmMain& main)
 
     lblDoctor->setText(QStringLiteral("For each percentage of health you want to restore it will cost 10,000 money "
                                       "units. Your health is on ")
-                       + QString::number(m_state.Health) + QStringLiteral("% You would need ")
-                       + QString::number(needed) + QStringLiteral(" doctor points costing ")
-                       + MoneyText(double(needed) * kPointPrice)
+                       + QString::number(m_state.Health) + QStringLiteral("% You would need ") + QString::number(needed)
+                       + QStringLiteral(" doctor points costing ") + MoneyText(double(needed) * kPointPrice)
                        + QStringLiteral(" to restore your health. If each doctor point represents one percentage of "
                                         "your health you want to restore enter how many doctor points you want to "
                                         "buy"));

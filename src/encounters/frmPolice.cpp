@@ -105,7 +105,7 @@ void frmPolice::cmdFight_Click()
         if (w >= kMachineGun) {
             killed = w == kMachineGun ? draw(3) : draw(5);
             text = killed >= 2 && CopCount >= 2 ? QStringLiteral("You killed a few cops")
-                                                 : QStringLiteral("You killed a cop");
+                                                : QStringLiteral("You killed a cop");
         }
         announce(text, hitSound(w), Status::Kept);
         CopCount = qint16(CopCount - killed);

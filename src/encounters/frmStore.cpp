@@ -15,7 +15,6 @@
 #include "core/frmMain.h"
 #include "platform/Services.h"
 
-
 frmStore::frmStore(GameState& state, Services& services, frmMain& main)
     : QDialog(&main)
     , m_state(state)
@@ -29,7 +28,8 @@ frmStore::frmStore(GameState& state, Services& services, frmMain& main)
                    | Qt::MSWindowsFixedSizeDialogHint);
 
     NamedLabel(*this, "lblWeapons", QStringLiteral("Weapons"), {8, 8, 225, 16});
-    m_lstWeapons = ReportList(*this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("Price")}, {8, 24, 225, 113});
+    m_lstWeapons =
+        ReportList(*this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("Price")}, {8, 24, 225, 113});
     m_lstWeapons->setColumnWidth(0, 125);
     KeepRowSelected(*m_lstWeapons);
     NamedLabel(*this, "lblYourItems", QStringLiteral("Your Items"), {8, 144, 225, 16});

@@ -63,11 +63,21 @@ MessageAnswer QtServices::ShowMessage(const QString& text, MessageIcon icon, Mes
 {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     switch (icon) {
-    case MessageIcon::None: boxIcon = QMessageBox::NoIcon; break;
-    case MessageIcon::Information: boxIcon = QMessageBox::Information; break;
-    case MessageIcon::Warning: boxIcon = QMessageBox::Warning; break;
-    case MessageIcon::Question: boxIcon = QMessageBox::Question; break;
-    case MessageIcon::Critical: boxIcon = QMessageBox::Critical; break;
+    case MessageIcon::None:
+        boxIcon = QMessageBox::NoIcon;
+        break;
+    case MessageIcon::Information:
+        boxIcon = QMessageBox::Information;
+        break;
+    case MessageIcon::Warning:
+        boxIcon = QMessageBox::Warning;
+        break;
+    case MessageIcon::Question:
+        boxIcon = QMessageBox::Question;
+        break;
+    case MessageIcon::Critical:
+        boxIcon = QMessageBox::Critical;
+        break;
     }
     const auto standard = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(boxIcon, title, text, standard, ownerWindow());
@@ -305,7 +315,7 @@ void QtServices::Reseed()
     // make every reseed a new sequence.
     std::random_device device;
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seed{quint32(ticks), quint32(quint64(ticks) >> 32), device(), device(), quint32(++m_reseeds),
-                       quint32(m_reseeds >> 32)};
+    std::seed_seq seed{quint32(ticks), quint32(quint64(ticks) >> 32), device(),
+                       device(),       quint32(++m_reseeds),          quint32(m_reseeds >> 32)};
     m_generator.seed(seed);
 }

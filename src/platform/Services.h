@@ -17,7 +17,7 @@ public:
                                       MessageButtons buttons = MessageButtons::OK,
                                       const QString& title = QStringLiteral("Marlowick")) = 0;
     virtual QString AskText(const QString& prompt, const QString& title, const QString& defaultText) = 0;
-    virtual int ShowModal(QDialog& dialog) = 0;     // real: dialog.exec()
+    virtual int ShowModal(QDialog& dialog) = 0; // real: dialog.exec()
     virtual void PlaySoundFile(const QString& path) = 0;
     virtual void PlaySoundAndWait(const QString& path) = 0;
     virtual QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue) = 0;
@@ -27,6 +27,6 @@ public:
     virtual QString ProgramFolder() = 0;
     virtual void LaunchCalculator() = 0;
     [[noreturn]] virtual void EndProgram() = 0;
-    virtual double Random01() = 0;                  // 0 <= r < 1
+    virtual double Random01() = 0; // 0 <= r < 1
     virtual void Reseed() = 0;
 };

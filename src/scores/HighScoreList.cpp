@@ -68,8 +68,7 @@ QString withSeparator(QString folder)
 
 HighScoreList::HighScoreList(Services& services)
     : m_services(services)
-{
-}
+{}
 
 void HighScoreList::FillScoreList(QListWidget& TheList)
 {

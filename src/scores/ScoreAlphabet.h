@@ -17,10 +17,10 @@ namespace ScoreAlphabet {
 
 constexpr int kSize = 111;
 
-inline constexpr char16_t PlainAlphabet[] =
-    u"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ÄÖÜÉßáäçèéëíñóöü ";
-inline constexpr char16_t SwapAlphabet[] =
-    u"1032547698badcfehgjilknmporqtsvuxwzyBADCFEHGJILKNMPORQTSVUXWZY\"!$#&%('*),+.-:/<;>=@?\\[^]`_|{~}ÖÄÉÜáßçäéèíëóñüö ";
+inline constexpr char16_t PlainAlphabet[] = u"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!\"#$%&'()*"
+                                            u"+,-./:;<=>?@[\\]^_`{|}~ÄÖÜÉßáäçèéëíñóöü ";
+inline constexpr char16_t SwapAlphabet[] = u"1032547698badcfehgjilknmporqtsvuxwzyBADCFEHGJILKNMPORQTSVUXWZY\"!$#&%('*),"
+                                           u"+.-:/<;>=@?\\[^]`_|{~}ÖÄÉÜáßçäéèíëóñüö ";
 
 static_assert(sizeof(PlainAlphabet) / sizeof(char16_t) == kSize + 1, "111 characters");
 static_assert(sizeof(SwapAlphabet) / sizeof(char16_t) == kSize + 1, "111 characters");

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/GameState.h"
 #include "controls/NamedWidgets.h"
+#include "core/GameState.h"
 #include "core/frmMain.h"
 #include "platform/Services.h"
 

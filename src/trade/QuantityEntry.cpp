@@ -29,8 +29,7 @@ QuantityEntry::QuantityEntry(QWidget& window)
     m_scr->setRange(1, 1000);
     m_scr->setValue(1);
     m_txtQty->installEventFilter(this);
-    connect(m_scr, &QScrollBar::valueChanged, this,
-            [this](int value) { m_txtQty->setText(QString::number(value)); });
+    connect(m_scr, &QScrollBar::valueChanged, this, [this](int value) { m_txtQty->setText(QString::number(value)); });
 }
 
 void QuantityEntry::place(int x, int y, int width, int boxHeight, int barHeight)

@@ -7,10 +7,10 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "controls/NamedWidgets.h"
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "platform/Services.h"
-#include "controls/NamedWidgets.h"
 #include "trade/QuantityEntry.h"
 
 frmBuy::frmBuy(GameState& state, Services& services, frmMain& main)

@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmFinances.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "controls/ListSelection.h"
+#include "controls/NamedWidgets.h"
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "platform/Services.h"
-#include "controls/NamedWidgets.h"
 
 namespace {
 constexpr double kLoanLimit = 500000;
@@ -77,8 +77,7 @@ void frmFinances::showDebtRow()
 {
     m_lstLoan->clear();
     if (m_state.Debit > 0) {
-        m_lstLoan->addTopLevelItem(
-            new QTreeWidgetItem(QStringList{MoneyText(m_state.Debit), QStringLiteral("15%")}));
+        m_lstLoan->addTopLevelItem(new QTreeWidgetItem(QStringList{MoneyText(m_state.Debit), QStringLiteral("15%")}));
         SelectFirstRow(*m_lstLoan);
     }
 }
@@ -114,8 +113,8 @@ void frmFinances::cmdLoan_Click()
 void frmFinances::cmdPay_Click()
 {
     const double proposed = std::min(double(m_state.Debit), m_state.Cash);
-    const double a = askAmount(QStringLiteral("How much of the loan would you like to pay off?"),
-                               PlainNumber(proposed));
+    const double a =
+        askAmount(QStringLiteral("How much of the loan would you like to pay off?"), PlainNumber(proposed));
     if (a < 1)
         return;
     if (a > m_state.Debit)

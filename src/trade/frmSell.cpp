@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "controls/NamedWidgets.h"
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "platform/Services.h"
-#include "controls/NamedWidgets.h"
 #include "trade/QuantityEntry.h"
 
 frmSell::frmSell(GameState& state, Services& services, frmMain& main)

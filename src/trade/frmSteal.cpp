@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "controls/NamedWidgets.h"
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "core/modMain.h"
 #include "platform/Services.h"
-#include "controls/NamedWidgets.h"
 #include "trade/QuantityEntry.h"
 
 frmSteal::frmSteal(GameState& state, Services& services, frmMain& main)
@@ -84,8 +84,8 @@ void frmSteal::arrest()
 void frmSteal::fine()
 {
     // The message tells the fine from the cash before it is taken.
-    const QString amount = m_state.Cash < 1 ? QStringLiteral("You have been caught, 0")
-                                            : PlainNumber(m_state.Cash * 0.9);
+    const QString amount =
+        m_state.Cash < 1 ? QStringLiteral("You have been caught, 0") : PlainNumber(m_state.Cash * 0.9);
     m_services.ShowMessage(amount + QStringLiteral(" has been deducted from your account"), MessageIcon::Warning);
     m_state.Cash = m_state.Cash - m_state.Cash * 9 / 10;
     m_state.StealCount = quint8(m_state.StealCount + 1);

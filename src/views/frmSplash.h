@@ -14,8 +14,8 @@ public:
     // to bottom (WhichWay 0) or vertical ones from left to right (WhichWay 1).
     // TopOrBottom 0 runs from the larger to the smaller value of each
     // channel, 1 from black up to their difference. The picture stays on obj.
-    void NewGradient(qint16 R1, qint16 G1, qint16 B1, qint16 R2, qint16 G2, qint16 B2, QWidget& obj,
-                     qint16 WhichWay, qint16 TopOrBottom);
+    void NewGradient(qint16 R1, qint16 G1, qint16 B1, qint16 R2, qint16 G2, qint16 B2, QWidget& obj, qint16 WhichWay,
+                     qint16 TopOrBottom);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

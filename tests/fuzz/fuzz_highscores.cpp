@@ -17,7 +17,7 @@
 namespace {
 QApplication* app = nullptr;
 QTemporaryDir* folder = nullptr;
-}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -1,0 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The Marlowick developers
+# SPDX-License-Identifier: MIT
+#
+# The scripted platform the tests, the benchmarks and the fuzz targets share:
+# built once, linked by each.
+if(NOT TARGET marlowick_fakes)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    add_library(marlowick_fakes STATIC ${CMAKE_CURRENT_LIST_DIR}/FakeServices.h ${CMAKE_CURRENT_LIST_DIR}/FakeServices.cpp)
+    target_include_directories(marlowick_fakes PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+    target_link_libraries(marlowick_fakes PUBLIC marlowick_lib marlowick_options Qt6::Test)
+endif()
