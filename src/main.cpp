@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "core/Fonts.h"
 #include "core/GameState.h"
+#include "platform/AppInfo.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/QtServices.h"
 #include "scores/frmName.h"
@@ -12,8 +12,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marlowick"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kAppVersion));
+    // Wayland matches the window to its desktop file (and so its icon) by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/marlowick-64.png")));
-    InstallFontSubstitutes();
 
     QtServices services;
     GameState state;

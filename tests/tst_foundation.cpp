@@ -23,6 +23,7 @@ private Q_SLOTS:
     void roundingIsHalfToEven_data();
     void roundingIsHalfToEven();
     void wholeNumbersAreHeldAtTheirLimits();
+    void classicFontsHaveTheirStandInsFromTheStart();
 
     // ---- a new game ----
     void startUpShowsAFreshGame();
@@ -151,6 +152,16 @@ void tst_foundation::wholeNumbersAreHeldAtTheirLimits()
 }
 
 // ---------------------------------------------------------------------------
+
+// The layout is measured in classic fonts: their metric-compatible stand-ins
+// are in place as soon as the application exists, before any window is made.
+void tst_foundation::classicFontsHaveTheirStandInsFromTheStart()
+{
+    // Qt keeps family names in lower case.
+    QCOMPARE(QFont::substitute(QStringLiteral("Comic Sans MS")).toLower(), QStringLiteral("comic neue"));
+    QCOMPARE(QFont::substitute(QStringLiteral("Arial")).toLower(), QStringLiteral("liberation sans"));
+    QCOMPARE(QFont::substitute(QStringLiteral("MS Sans Serif")).toLower(), QStringLiteral("dejavu sans"));
+}
 
 void tst_foundation::startUpShowsAFreshGame()
 {

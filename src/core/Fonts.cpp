@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "core/Fonts.h"
 
-void InstallFontSubstitutes()
+#include <QCoreApplication>
+
+namespace {
+
+// Installed once, when the application object is made: the game's windows and
+// the tests' alike then lay out with the stand-ins.
+void installFontSubstitutes()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
@@ -16,9 +18,12 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
 }
 
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installFontSubstitutes)
+
 QFont GameFont(const QString& family, double pointSize, bool bold, bool italic)
 {
-    InstallFontSubstitutes();
     QFont font(family);
     font.setPointSizeF(pointSize);
     // Arial Black is a heavy face; its stand-in is the bold cut.

@@ -105,7 +105,6 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildWindow()
 {
-    InstallFontSubstitutes();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Marlowick"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/marlowick-64.png")));

@@ -11,8 +11,15 @@
 #include <utility>
 
 #include "core/Fonts.h"
+#include "platform/AppInfo.h"
 
 namespace {
+
+// "Version 1.00": the major version, then the minor one in two digits.
+QString versionText()
+{
+    return QStringLiteral("Version %1.%2").arg(kAppVersionMajor).arg(kAppVersionMinor, 2, 10, QLatin1Char('0'));
+}
 
 // Drawing works in 1/1440 inch, 15 units to a pixel at 96 dots per inch.
 constexpr int kUnitsPerPixel = 15;
@@ -82,7 +89,7 @@ frmSplash::frmSplash(QWidget* parent)
         picture(this, "imgKey", QStringLiteral(":/icons/key.png"), {248, 16, 55, 48}),
         tagline,
         picture(this, "imgLogo", QStringLiteral(":/icons/marlowick-64.png"), {48, 128, 32, 32}),
-        label(this, "lblVer", QStringLiteral("Version 1.00"), GameFont(QStringLiteral("MS Sans Serif"), 8.25, true),
+        label(this, "lblVer", versionText(), GameFont(QStringLiteral("MS Sans Serif"), 8.25, true),
               white, {152, 144}),
         label(this, "lblCo1", QStringLiteral("QUENBURY"), GameFont(QStringLiteral("MS Sans Serif"), 13.5, true, true),
               black, {8, 168}),
