@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "FakeServices.h"
+#include "core/Game.h"
 #include "core/GameState.h"
 #include "core/frmMain.h"
 
@@ -27,6 +28,8 @@ struct TestGame {
         main = std::make_unique<frmMain>(state, fx);
         fx.clearRecords();
     }
+
+    Game& game() const { return main->game(); }
 
     template <typename T = QWidget> T* find(const QString& name) const { return main->findChild<T*>(name); }
     QString text(const QString& labelName) const { return find<QLabel>(labelName)->text(); }

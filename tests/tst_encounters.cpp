@@ -10,7 +10,6 @@
 #include "TestGame.h"
 #include "controls/ProgBar.h"
 #include "core/Numbers.h"
-#include "core/WatchedLabel.h"
 #include "core/modMain.h"
 #include "encounters/frmDoctor.h"
 #include "encounters/frmManager.h"
@@ -374,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(g.text(QStringLiteral("lblCash")), QStringLiteral("900"));
     }
 
-    // A new game writes day 1 into the label: the handler only reseeds.
+    // A new game shows day 1: the day's events only reseed.
     void dayOneOnlyReseeds()
     {
         TestGame g;
@@ -384,7 +383,7 @@ private Q_SLOTS:
         g.fx.strictRandom = true;
         const int draws = g.fx.randomDraws;
         const int reseeds = g.fx.reseeds;
-        g.find<WatchedLabel>(QStringLiteral("lblDay"))->setText(QStringLiteral("Day: 1 of 35"));
+        g.game().showDay();
         QCOMPARE(g.fx.randomDraws, draws);
         QCOMPARE(g.fx.reseeds, reseeds + 1);
         QVERIFY(g.fx.sounds.empty());
@@ -522,7 +521,7 @@ private Q_SLOTS:
         g.fx.strictRandom = true;
         queue(g.fx, draws);
         const int reseeds = g.fx.reseeds;
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         QCOMPARE(g.fx.reseeds, reseeds + 1);
         QCOMPARE(g.fx.pendingRandoms(), 0);
         QCOMPARE(text(dlg, "lblDetails"), copsText(cops));
@@ -534,7 +533,7 @@ private Q_SLOTS:
     {
         TestGame g;
         g.fx.queueRandom(pick(3, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Police chase"));
         QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(dlg.windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -559,7 +558,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[4] = true;
         g.state.WeaponOwned[2] = true;
         g.fx.queueRandom(pick(10, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         QTreeWidget* weapons = list(dlg, "lstWeapons");
         QCOMPARE(column(weapons, 0), (QStringList{"Magnum", "Rocket launcher"}));
         QCOMPARE(column(weapons, 1), (QStringList{"2", "4"}));
@@ -593,7 +592,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.WeaponOwned[weapon] = true;
         g.fx.queueRandom(pick(10, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         std::vector<Heard> heard;
         listen(g, dlg, heard);
         g.fx.strictRandom = true;
@@ -645,7 +644,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.WeaponOwned[weapon] = true;
         g.fx.queueRandom(pick(cops, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         std::vector<Heard> heard;
         listen(g, dlg, heard);
@@ -681,7 +680,7 @@ private Q_SLOTS:
         g.state.Health = 30;
         g.state.WeaponOwned[1] = true;
         g.fx.queueRandom(pick(2, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         g.fx.strictRandom = true;
         g.fx.queueRandom({pick(2, 5), 0.9, pick(2, 3), pick(13, 20)});
@@ -705,7 +704,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[1] = true;
         g.state.WeaponOwned[3] = true;
         g.fx.queueRandom(pick(2, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         std::vector<Heard> heard;
         listen(g, dlg, heard);
         g.fx.queueRandom({pick(2, 5), 0.5, pick(2, 3), pick(13, 20)});
@@ -739,7 +738,7 @@ private Q_SLOTS:
         g.state.Cash = cash;
         g.state.WeaponOwned[3] = true;
         g.fx.queueRandom(pick(2, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         g.fx.strictRandom = true;
         g.fx.queueRandom(pick(1, 5));
         queue(g.fx, draws);
@@ -782,7 +781,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Health = 50;
         g.fx.queueRandom(pick(5, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         std::vector<Heard> heard;
         listen(g, dlg, heard);
@@ -813,7 +812,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Health = 1;
         g.fx.queueRandom(pick(5, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         g.fx.queueRandom({pick(4, 4), pick(20, 20)});
         button(dlg, "cmdRun")->click();
@@ -829,7 +828,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.WeaponOwned[1] = true;
         g.fx.queueRandom(pick(4, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         std::vector<Heard> heard;
         listen(g, dlg, heard);
         g.fx.queueRandom({pick(1, 5), pick(1, 3), pick(16, 20)}); // a miss, then a cop's hit for 16
@@ -853,7 +852,7 @@ private Q_SLOTS:
     {
         TestGame g;
         g.fx.queueRandom(pick(4, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         QCOMPARE(list(dlg, "lstWeapons")->topLevelItemCount(), 0);
         QVERIFY(!button(dlg, "cmdFight")->isEnabled());
         std::vector<Heard> heard;
@@ -883,7 +882,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[2] = true;
         g.main->healthBar().setValue(15);
         g.fx.queueRandom(pick(5, 10));
-        frmPolice dlg(g.state, g.fx, *g.main);
+        frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         if (byFight)
             g.fx.queueRandom({pick(1, 2), pick(1, 3), pick(18, 20)});
@@ -923,9 +922,9 @@ private Q_SLOTS:
         g.fx.queueRandom(pick(4, 10));
         std::unique_ptr<QDialog> dlg;
         if (police)
-            dlg = std::make_unique<frmPolice>(g.state, g.fx, *g.main);
+            dlg = std::make_unique<frmPolice>(g.game(), g.main.get());
         else
-            dlg = std::make_unique<frmManager>(g.state, g.fx, *g.main);
+            dlg = std::make_unique<frmManager>(g.game(), g.main.get());
         QSignalSpy closed(dlg.get(), &QDialog::finished);
         QVERIFY(!(dlg->windowFlags() & Qt::WindowCloseButtonHint));
         dlg->show();
@@ -958,7 +957,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[3] = true;
         g.fx.strictRandom = true;
         const int reseeds = g.fx.reseeds;
-        frmManager dlg(g.state, g.fx, *g.main);
+        frmManager dlg(g.game(), g.main.get());
         QCOMPARE(g.fx.reseeds, reseeds);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("The Manager"));
         QCOMPARE(text(dlg, "lblDetails"),
@@ -980,7 +979,7 @@ private Q_SLOTS:
         g.state.Health = 30;
         g.main->healthBar().setValue(42);
         g.fx.strictRandom = true;
-        frmManager dlg(g.state, g.fx, *g.main);
+        frmManager dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         const int reseeds = g.fx.reseeds;
         button(dlg, "cmdStay")->click();
@@ -1021,7 +1020,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[1] = true;
         g.load(5, 1, 120);
         g.fx.strictRandom = true;
-        frmManager dlg(g.state, g.fx, *g.main);
+        frmManager dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         std::vector<Heard> heard;
         listen(g, dlg, heard);
@@ -1092,7 +1091,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[weapon] = true;
         g.main->healthBar().setValue(42);
         g.fx.strictRandom = true;
-        frmManager dlg(g.state, g.fx, *g.main);
+        frmManager dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         std::vector<Heard> heard;
         listen(g, dlg, heard);
@@ -1133,7 +1132,7 @@ private Q_SLOTS:
         QFETCH(int, damage);
         TestGame g;
         g.fx.strictRandom = true;
-        frmManager dlg(g.state, g.fx, *g.main);
+        frmManager dlg(g.game(), g.main.get());
         g.fx.queueRandom({pick(2, 2), pick(3, 7)});
         queue(g.fx, draws);
         button(dlg, "cmdRun")->click();
@@ -1145,7 +1144,7 @@ private Q_SLOTS:
     {
         TestGame g;
         g.load(2, 3, 40);
-        frmManager dlg(g.state, g.fx, *g.main);
+        frmManager dlg(g.game(), g.main.get());
         QVERIFY(!button(dlg, "cmdFight")->isEnabled());
         g.fx.queueRandom({pick(1, 2), pick(1, 5), pick(8, 15)});
         button(dlg, "cmdStay")->click();
@@ -1169,7 +1168,7 @@ private Q_SLOTS:
         QFETCH(bool, again);
         TestGame g;
         g.state.Health = 10;
-        frmManager dlg(g.state, g.fx, *g.main);
+        frmManager dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         int closedWhenAsked = -1;
         g.fx.onMessage = [&](const FakeServices::Message&) { closedWhenAsked = int(closed.count()); };
@@ -1194,7 +1193,7 @@ private Q_SLOTS:
     {
         TestGame g;
         g.state.WeaponOwned[2] = true;
-        frmStore dlg(g.state, g.fx, *g.main);
+        frmStore dlg(g.game(), g.main.get());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("W-MART"));
         QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
         QTreeWidget* weapons = list(dlg, "lstWeapons");
@@ -1230,7 +1229,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Cash = cash;
         g.main->ShowCash();
-        frmStore dlg(g.state, g.fx, *g.main);
+        frmStore dlg(g.game(), g.main.get());
         QTreeWidget* weapons = list(dlg, "lstWeapons");
         weapons->setCurrentItem(weapons->topLevelItem(weapon - 1));
         button(dlg, "cmdAdd")->click();
@@ -1247,7 +1246,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Cash = 1e7;
         g.state.WeaponOwned[2] = true;
-        frmStore dlg(g.state, g.fx, *g.main);
+        frmStore dlg(g.game(), g.main.get());
         QTreeWidget* weapons = list(dlg, "lstWeapons");
         weapons->setCurrentItem(weapons->topLevelItem(1));
         button(dlg, "cmdAdd")->click();
@@ -1260,7 +1259,7 @@ private Q_SLOTS:
     {
         TestGame g;
         g.state.Cash = 1e7;
-        frmStore dlg(g.state, g.fx, *g.main);
+        frmStore dlg(g.game(), g.main.get());
         QTreeWidget* weapons = list(dlg, "lstWeapons");
         QPushButton* buy = button(dlg, "cmdAdd");
         for (int w : {4, 1}) {
@@ -1283,7 +1282,7 @@ private Q_SLOTS:
     {
         TestGame g;
         g.state.WeaponOwned.fill(true);
-        frmStore dlg(g.state, g.fx, *g.main);
+        frmStore dlg(g.game(), g.main.get());
         QVERIFY(!button(dlg, "cmdAdd")->isEnabled());
         QCOMPARE(list(dlg, "lstWeapons")->topLevelItemCount(), 4);
         QCOMPARE(column(list(dlg, "lstBought"), 0), (QStringList{"9mm", "Magnum", "Machine gun", "Rocket launcher"}));
@@ -1326,7 +1325,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Health = qint16(health);
         g.state.Cash = cash;
-        frmDoctor dlg(g.state, g.fx, *g.main);
+        frmDoctor dlg(g.game(), g.main.get());
         auto* qty = dlg.findChild<QLineEdit*>(QStringLiteral("txtQty"));
         auto* scr = dlg.findChild<QScrollBar*>(QStringLiteral("scr"));
         QCOMPARE(qty->text(), QString::number(offered));
@@ -1369,7 +1368,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Health = qint16(health);
         g.state.Cash = cash;
-        frmDoctor dlg(g.state, g.fx, *g.main);
+        frmDoctor dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         dlg.findChild<QLineEdit*>(QStringLiteral("txtQty"))->setText(entry);
         button(dlg, "cmdOK")->click();
@@ -1404,7 +1403,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Health = qint16(health);
         g.state.Cash = cash;
-        frmDoctor dlg(g.state, g.fx, *g.main);
+        frmDoctor dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         dlg.findChild<QLineEdit*>(QStringLiteral("txtQty"))->setText(entry);
         button(dlg, "cmdOK")->click();
@@ -1420,7 +1419,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Health = 40;
         g.state.Cash = 1e6;
-        frmDoctor dlg(g.state, g.fx, *g.main);
+        frmDoctor dlg(g.game(), g.main.get());
         auto* qty = dlg.findChild<QLineEdit*>(QStringLiteral("txtQty"));
         auto* scr = dlg.findChild<QScrollBar*>(QStringLiteral("scr"));
         qty->selectAll();

@@ -7,8 +7,8 @@
 #include "TestGame.h"
 #include "controls/ProgBar.h"
 #include "core/Numbers.h"
-#include "core/TrendIcons.h"
 #include "core/modMain.h"
+#include "views/TrendIcons.h"
 
 class tst_foundation : public QObject {
     Q_OBJECT
@@ -344,7 +344,7 @@ void tst_foundation::aDrawAtSeventyPercentIsRejected()
     for (int i = 2; i <= 17; ++i)
         g.fx.queueRandom(0.9999999);
     g.fx.queueRandom(0.0);
-    NewPrices(g.state, g.fx, 1, g.main->foodList());
+    g.game().NewPrices();
     QCOMPARE(g.state.FoodPrices[1], 143);
     QCOMPARE(g.state.FoodPrices[2], 58);
     QCOMPARE(g.state.FoodPrices[3], 100); // base 70: exactly 100 at the top
@@ -387,7 +387,8 @@ void tst_foundation::priceEventsChangeOneFoodAndAreAnnounced()
         listTextAtMessage = g.main->foodList().topLevelItem(food - 1)->text(1);
     };
     const QString before = g.main->foodList().topLevelItem(food - 1)->text(1);
-    NewPrices(g.state, g.fx, 2, g.main->foodList());
+    g.main->Day = 2;
+    g.game().NewPrices();
 
     Q_UNUSED(drawnPrice);
     QCOMPARE(g.fx.messageTexts(), QStringList{message});
@@ -408,7 +409,7 @@ void tst_foundation::trendIconsFollowTheBasePrice()
     for (int i = 3; i <= 17; ++i)
         g.fx.queueRandom(0.9999999);
     g.fx.queueRandom(0.0);
-    NewPrices(g.state, g.fx, 1, g.main->foodList());
+    g.game().NewPrices();
     QCOMPARE(g.state.FoodPrices[1], 100);
     QTreeWidget& market = g.main->foodList();
     QCOMPARE(market.topLevelItem(0)->icon(0).cacheKey(), TrendIcon(Trend::Level).cacheKey());
@@ -432,7 +433,7 @@ void tst_foundation::everyFoodStaysInItsDailyRange()
     TestGame g;
     for (int day = 1; day <= 300; ++day) {
         g.fx.messages.clear();
-        NewPrices(g.state, g.fx, 1, g.main->foodList());
+        g.game().NewPrices();
         if (!g.fx.messages.empty())
             continue; // a jump or a special leaves the range on purpose
         for (int i = 1; i <= 17; ++i) {
@@ -447,12 +448,13 @@ void tst_foundation::aSecondDrawForTheSameDayReplacesTheFirst()
 {
     TestGame g;
     queueTopPrices(g.fx);
-    NewPrices(g.state, g.fx, 5, g.main->foodList());
+    g.main->Day = 5;
+    g.game().NewPrices();
     QCOMPARE(g.state.PriceHistory[5][1], std::optional<qint32>(143));
     for (int i = 0; i < 17; ++i)
         g.fx.queueRandom(0.69);
     g.fx.queueRandom(0.0);
-    NewPrices(g.state, g.fx, 5, g.main->foodList());
+    g.game().NewPrices();
     QCOMPARE(g.state.PriceHistory[5][1], std::optional<qint32>(99));
     QCOMPARE(g.main->foodList().topLevelItem(0)->text(1), QStringLiteral("99"));
     QVERIFY(!g.state.PriceHistory[6][1].has_value());

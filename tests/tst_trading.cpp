@@ -314,11 +314,11 @@ private Q_SLOTS:
         g.load(3, 50, 10);
         std::unique_ptr<QDialog> d;
         if (window == QLatin1String("frmBuy"))
-            d = std::make_unique<frmBuy>(g.state, g.fx, *g.main);
+            d = std::make_unique<frmBuy>(g.game(), 1, g.main.get());
         else if (window == QLatin1String("frmSell"))
-            d = std::make_unique<frmSell>(g.state, g.fx, *g.main);
+            d = std::make_unique<frmSell>(g.game(), 3, g.main.get());
         else
-            d = std::make_unique<frmSteal>(g.state, g.fx, *g.main);
+            d = std::make_unique<frmSteal>(g.game(), 1, g.main.get());
         auto* txt = d->findChild<QLineEdit*>("txtQty");
         auto* scr = d->findChild<QScrollBar*>("scr");
         d->show();

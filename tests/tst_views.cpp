@@ -169,7 +169,7 @@ void tst_views::historyOpensOnToday()
 {
     QFETCH(int, day);
     auto game = gameOnDay(day);
-    frmHistory history(game->state, *game->main);
+    frmHistory history(game->state, game->main->Day, game->main.get());
     history.Start();
 
     const Shown shown = whatHistoryShows(history);
@@ -184,7 +184,7 @@ void tst_views::historyOpensOnToday()
 void tst_views::choosingADayShowsThatDaysPrices()
 {
     auto game = gameOnDay(10);
-    frmHistory history(game->state, *game->main);
+    frmHistory history(game->state, game->main->Day, game->main.get());
     history.Start();
     auto* cmbDay = history.findChild<QComboBox*>(QStringLiteral("cmbDay"));
 
@@ -208,7 +208,7 @@ void tst_views::choosingADayShowsThatDaysPrices()
 void tst_views::choosingTheSameDayAgainKeepsSeventeenRows()
 {
     auto game = gameOnDay(10);
-    frmHistory history(game->state, *game->main);
+    frmHistory history(game->state, game->main->Day, game->main.get());
     history.Start();
     auto* cmbDay = history.findChild<QComboBox*>(QStringLiteral("cmbDay"));
     cmbDay->setCurrentIndex(2);
@@ -225,7 +225,7 @@ void tst_views::dayWithoutRecordedPriceShowsNoPrice()
 {
     auto game = gameOnDay(4);
     game->state.PriceHistory[2][5].reset();
-    frmHistory history(game->state, *game->main);
+    frmHistory history(game->state, game->main->Day, game->main.get());
     history.Start();
     history.findChild<QComboBox*>(QStringLiteral("cmbDay"))->setCurrentIndex(1);
 
@@ -250,7 +250,7 @@ void tst_views::historyClosesFromTheKeyboard()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     auto game = gameOnDay(3);
-    frmHistory history(game->state, *game->main);
+    frmHistory history(game->state, game->main->Day, game->main.get());
     history.Start();
     history.show();
     history.activateWindow();

@@ -2,23 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "controls/NamedWidgets.h"
 
-#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "controls/ListSelection.h"
-#include "core/Fonts.h"
-
-void SetFixedDialog(QDialog& dialog, const QString& caption, int width, int height)
-{
-    dialog.setWindowTitle(caption);
-    dialog.setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25));
-    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dialog.setFixedSize(width, height);
-}
 
 QLabel* NamedLabel(QWidget& parent, const char* name, const QString& text, QRect geometry)
 {
@@ -39,14 +28,19 @@ QPushButton* NamedButton(QWidget& parent, const char* name, const QString& text,
 QTreeWidget* ReportList(QWidget& parent, const char* name, const QStringList& headers, QRect geometry)
 {
     auto* list = new QTreeWidget(&parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setHeaderLabels(headers);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->header()->setSectionsMovable(false);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setGeometry(geometry);
-    KeepRowSelected(*list);
+    SetUpReportList(*list, name, headers, geometry);
     return list;
+}
+
+void SetUpReportList(QTreeWidget& list, const char* name, const QStringList& headers, QRect geometry)
+{
+    list.setObjectName(QString::fromLatin1(name));
+    list.setHeaderLabels(headers);
+    list.setRootIsDecorated(false);
+    list.setUniformRowHeights(true);
+    list.setAllColumnsShowFocus(true);
+    list.header()->setSectionsMovable(false);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setGeometry(geometry);
+    KeepRowSelected(list);
 }

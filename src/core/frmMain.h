@@ -3,46 +3,53 @@
 #pragma once
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 
+#include "core/Game.h"
+#include "core/GameFront.h"
 #include "core/GameState.h"
 
 class QAction;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class MarketList;
 class ProgBar;
 class Services;
-class WatchedLabel;
+class StatusPanel;
+class TruckList;
 class frmFinances;
 class frmScores;
 
 // The game's one permanent window: the status panel, the market and the
-// truck, the six supermarkets and the commands. Its constructor is the load
-// step and ends by starting the first game.
-class frmMain : public QMainWindow {
+// truck, the six supermarkets and the commands. It shows the game and hands
+// the player's commands to it; its constructor is the load step and ends by
+// starting the first game.
+class frmMain : public QMainWindow, private GameFront {
     Q_OBJECT
 public:
     frmMain(GameState& state, Services& services, QWidget* parent = nullptr);
     ~frmMain() override;
 
+    // The current day, 1 to 35. The game reads and writes it here.
     qint16 Day = 0;
 
-    void Init();
-    void Dead();
-    void ChangeCaptions();
-    void mnuNew_Click();
-    void ShowCash();
-    void ShowDebit();
-    void ShowItems();
-    void RefreshTruckList();
+    // The game's own routines, as the rest of the program has always called
+    // them; each hands over to the game, whose displays follow.
+    void Init() { m_game->Init(); }
+    void Dead() { m_game->Dead(); }
+    void ChangeCaptions() { m_game->ChangeCaptions(); }
+    void mnuNew_Click() { Init(); }
+    void ShowCash() { m_game->showCash(); }
+    // The bank's rules run when the debt shown is a new figure.
+    void ShowDebit() { m_game->ShowDebit(); }
+    void ShowItems() { m_game->showItems(); }
+    void RefreshTruckList() { m_game->showTruck(); }
 
-    // For the dialogs that read and write the main window's displays.
-    GameState& state() { return m_state; }
-    Services& services() { return m_services; }
-    QTreeWidget& foodList() { return *m_lstFoods; }
-    QTreeWidget& truckList() { return *m_lstItems; }
-    ProgBar& healthBar() { return *m_pbHealth; }
+    Game& game() { return *m_game; }
+    // The main window's own displays, for tests that look at them.
+    QTreeWidget& foodList();
+    QTreeWidget& truckList();
+    ProgBar& healthBar();
     // The score view, created hidden on first use and kept for the run.
     frmScores& scoresWindow();
 
@@ -51,23 +58,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum Store { Coles, Maxi, Safeway, IGA, Franklins, BILO, StoreCount };
-
     void buildWindow();
     void buildMenus();
-    void LoadSoundOptions();
-    void EnableStores(QPushButton* b1, QPushButton* b2, QPushButton* b3, QPushButton* b4, QPushButton* b5);
-    void EnableButtons();
-    void ResetCaptions();
-    void SetButtonStyle(QPushButton* button);
-    bool CheckGameEnd();
-    void DisableButtons();
-    void travelTo(Store store);
+    void followTheGame();
 
-    void lblDay_Change();
-    void lblDebit_Change();
-    void offerTruck(qint16 newCapacity, double price, const QString& question);
+    // The displays that follow the game beside the panel and the lists.
+    void showPlace();
+    void showButtons();
+    void showSoundOptions();
 
+    // The commands.
     void cmdBuy_Click();
     void cmdSteal_Click();
     void cmdSell_Click();
@@ -77,26 +77,27 @@ private:
     void cmdHistory_Click();
     void cmdNewGame_Click();
     void mnuFinances_Click();
+    bool raiseFinances();
     void mnuViewScores_Click();
-    void mnuSound_Click(QAction* option, const QString& key);
     void mnuHelp_Click();
     void mnuAbout_Click();
 
-    QString soundFolder();
-    QList<QPushButton*> commandButtons() const;
+    // What the game asks of the windows.
+    void managerChase() override;
+    void policeChase() override;
+    void demandPayment() override;
+    bool enterHighScore(const QString& name, qint32 score) override;
+
+    QList<QPushButton*> commands() const;
 
     GameState& m_state;
     Services& m_services;
+    Game* m_game = nullptr;
 
-    QLabel* m_lblCash = nullptr;
-    WatchedLabel* m_lblDebit = nullptr;
-    WatchedLabel* m_lblDay = nullptr;
-    QLabel* m_lblItems = nullptr;
+    StatusPanel* m_panel = nullptr;
     QLabel* m_lblPlace = nullptr;
-    ProgBar* m_pbHealth = nullptr;
-    QTreeWidget* m_lstFoods = nullptr;
-    QTreeWidget* m_lstItems = nullptr;
-    std::array<QPushButton*, StoreCount> m_stores{};
+    MarketList* m_lstFoods = nullptr;
+    TruckList* m_lstItems = nullptr;
     QPushButton* m_cmdBuy = nullptr;
     QPushButton* m_cmdSteal = nullptr;
     QPushButton* m_cmdSell = nullptr;
@@ -114,7 +115,5 @@ private:
     frmScores* m_scores = nullptr;
     // The one finances window, however it was opened.
     QPointer<frmFinances> m_finances;
-    // Set while the bank holds the player in its forced-payment loop.
-    bool m_forcedPayment = false;
     bool m_placed = false;
 };

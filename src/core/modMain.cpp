@@ -3,55 +3,31 @@
 #include "core/modMain.h"
 
 #include <QDir>
-#include <QTreeWidget>
 #include <cmath>
 
+#include "core/Catalogue.h"
 #include "core/Numbers.h"
-#include "core/TrendIcons.h"
+#include "core/Rules.h"
 #include "platform/Services.h"
-
-namespace {
-
-constexpr qint16 kBasePrices[kFoodCount] = {100, 40, 70,  430,  120,   300, 600, 800, 6000,
-                                            500, 90, 410, 1000, 22000, 900, 130, 70};
-
-const char* const kFoodNames[kFoodCount] = {
-    "Apricots",       "Biscuits",     "Bread",        "Butter",          "Cake Mix",       "Cream",
-    "Frozen Burgers", "Frozen Chips", "Frozen Pizza", "Icecream",        "Jelly",          "Milo",
-    "Chocolates",     "BBQ Chicken",  "Drinks",       "Chips (12 pack)", "Rolls (16 pack)"};
-
-const char* const kWeaponNames[kWeaponCount] = {"9mm", "Magnum", "Machine gun", "Rocket launcher"};
-
-} // namespace
-
-qint16 BasePrice(int food)
-{
-    return kBasePrices[food - 1];
-}
 
 int DrawFrom1To(Services& services, int n)
 {
     return int(std::floor(services.Random01() * n)) + 1;
 }
 
-void LoadFoods(GameState& state, QTreeWidget& lstFoods)
+void LoadFoods(GameState& state)
 {
     for (int i = 1; i <= kFoodCount; ++i)
-        state.FoodNames[i] = QString::fromLatin1(kFoodNames[i - 1]);
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(kFoodCount);
-    for (int i = 1; i <= kFoodCount; ++i)
-        rows.append(new QTreeWidgetItem(QStringList{state.FoodNames[i]}));
-    lstFoods.addTopLevelItems(rows);
+        state.FoodNames[i] = FoodName(i);
 }
 
 void LoadWeapons(GameState& state)
 {
     for (int i = 1; i <= kWeaponCount; ++i)
-        state.WeaponNames[i] = QString::fromLatin1(kWeaponNames[i - 1]);
+        state.WeaponNames[i] = WeaponName(i);
 }
 
-void NewPrices(GameState& state, Services& services, qint16 day, QTreeWidget& lstFoods)
+void NewPrices(GameState& state, Services& services, qint16 day)
 {
     services.Reseed();
     for (int i = 1; i <= kFoodCount; ++i) {
@@ -59,32 +35,34 @@ void NewPrices(GameState& state, Services& services, qint16 day, QTreeWidget& ls
         // A draw at or below 70 % of the base is thrown away and drawn again.
         do {
             const double r = services.Random01();
-            state.FoodPrices[i] = qint32(std::floor(base / 0.7 * r)) + 1;
-        } while (!(state.FoodPrices[i] > base - base * 0.3));
+            state.FoodPrices[i] = qint32(std::floor(base / kPriceTopDivisor * r)) + 1;
+        } while (!(state.FoodPrices[i] > base - base * kPriceFloorCut));
     }
 
-    const int k = DrawFrom1To(services, 6);
-    if (k == 2) {
+    // The news comes once every price is drawn, before the market shows them.
+    const int k = DrawFrom1To(services, kPriceEventSides);
+    if (k == kPriceJumpRoll) {
         const int j = DrawFrom1To(services, kFoodCount);
-        state.FoodPrices[j] = state.FoodPrices[j] * 5;
+        state.FoodPrices[j] = state.FoodPrices[j] * kPriceEventFactor;
         services.ShowMessage(QStringLiteral("The price of ") + state.FoodNames[j] + QStringLiteral(" has raised!"),
                              MessageIcon::Information);
-    } else if (k == 4) {
+    } else if (k == kPriceSpecialRoll) {
         const int j = DrawFrom1To(services, kFoodCount);
-        state.FoodPrices[j] = ToWhole<qint32>(state.FoodPrices[j] / 5.0);
+        state.FoodPrices[j] = ToWhole<qint32>(state.FoodPrices[j] / double(kPriceEventFactor));
         services.ShowMessage(QStringLiteral("Today's special is on ") + state.FoodNames[j], MessageIcon::Information);
     }
 
-    const bool validDay = day >= 1 && day <= kLastDay;
-    for (int i = 1; i <= kFoodCount && i <= lstFoods.topLevelItemCount(); ++i) {
-        const qint32 price = state.FoodPrices[i];
-        if (validDay)
-            state.PriceHistory[day][i] = price;
-        QTreeWidgetItem* row = lstFoods.topLevelItem(i - 1);
-        row->setText(1, QString::number(price));
-        const qint16 base = BasePrice(i);
-        row->setIcon(0, TrendIcon(price > base ? Trend::Up : price < base ? Trend::Down : Trend::Level));
-    }
+    // A day outside the game (never in play) has no column to keep.
+    if (day < 1 || day > kLastDay)
+        return;
+    for (int i = 1; i <= kFoodCount; ++i)
+        state.PriceHistory[day][i] = state.FoodPrices[i];
+}
+
+Trend TrendOf(int food, qint32 price)
+{
+    const qint16 base = BasePrice(food);
+    return price > base ? Trend::Up : price < base ? Trend::Down : Trend::Level;
 }
 
 QString SoundFolder(const QString& programFolder)

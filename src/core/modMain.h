@@ -6,23 +6,26 @@
 
 #include "core/GameState.h"
 
-class QTreeWidget;
 class Services;
 
-// The fixed base price of each food, in catalogue order; the day's prices are
-// drawn around it and compared with it for the trend icon.
-qint16 BasePrice(int food);
+// The routines over GameState that a new game and every trip run: the
+// catalogues' names and the day's prices.
 
-// Fills the food names and adds one market row per food, in catalogue order.
-void LoadFoods(GameState& state, QTreeWidget& lstFoods);
+// Fills the food names, in catalogue order.
+void LoadFoods(GameState& state);
 
 // Fills the weapon names.
 void LoadWeapons(GameState& state);
 
 // Draws the prices of `day` for all foods, with one chance in six of a price
-// jump or a special, records them in the price history and shows them with
-// their trend icons. lstFoods must hold its seventeen rows.
-void NewPrices(GameState& state, Services& services, qint16 day, QTreeWidget& lstFoods);
+// jump or a special (announced once all are drawn), and records them in the
+// price history.
+void NewPrices(GameState& state, Services& services, qint16 day);
+
+// Where today's price stands against the food's base price: the market
+// list's arrow.
+enum class Trend { Up = 1, Down = 2, Level = 3 };
+Trend TrendOf(int food, qint32 price);
 
 // A draw from 1 to n: floor(r * n) + 1.
 int DrawFrom1To(Services& services, int n);

@@ -10,11 +10,8 @@
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
 #include "controls/ProgBar.h"
-#include "core/Fonts.h"
-#include "core/GameState.h"
-#include "core/frmMain.h"
-#include "core/modMain.h"
-#include "platform/Services.h"
+#include "core/Catalogue.h"
+#include "core/Game.h"
 
 namespace {
 
@@ -24,60 +21,35 @@ constexpr int kInner = kWidth - 2 * kMargin;
 constexpr int kButtonWidth = 89;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonStep = 32;
+constexpr int kBarHeight = 17;
 constexpr int kListHeight = 3 * kButtonStep - (kButtonStep - kButtonHeight);
 constexpr int kStatusHeight = 25;
 
 // Stored colour value of pure yellow (red + 256 * green).
 constexpr quint32 kYellow = 65535u;
 
-struct WeaponShot {
-    int sides;
-    QList<int> hits;
-    const char* hitSound;
-    const char* missSound;
-};
-
-// In catalogue order. The Magnum's number of sides is the chase's own.
-const WeaponShot kShots[kWeaponCount] = {
-    {5, {2}, "9mmHit.wav", "9mmMiss.wav"},
-    {0, {2}, "mgnmhit.wav", "mgnmmiss.wav"},
-    {5, {1, 2, 3, 5}, "mghit.wav", "mgmiss.wav"},
-    {7, {1, 2, 3, 5, 6, 7}, "rlHit.wav", "rlMiss.wav"},
-};
-
-const WeaponShot& shotOf(int weapon)
+int windowHeight(int detailsHeight)
 {
-    return kShots[qBound(1, weapon, kWeaponCount) - 1];
+    return kMargin + detailsHeight + 4 + kBarHeight + 8 + kListHeight + 8 + kStatusHeight + kMargin;
 }
 
 } // namespace
 
-ChaseWindow::ChaseWindow(GameState& state, Services& services, frmMain& main, const QString& name,
-                         const QString& caption, int detailsHeight)
-    : QDialog(&main)
-    , m_state(state)
-    , m_services(services)
-    , m_main(main)
+ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QString& caption, int detailsHeight)
+    : GameDialog(parent, name, caption, {kWidth, windowHeight(detailsHeight)}, Placement::OnScreen, CloseBox::Hidden)
+    , m_game(game)
 {
-    setObjectName(name);
-    setWindowTitle(caption);
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25));
-    // A fixed single border with a caption but no close, minimise or maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-
     int y = kMargin;
-    m_lblDetails = new QLabel(this);
-    m_lblDetails->setObjectName(QStringLiteral("lblDetails"));
+    m_lblDetails = NamedLabel(*this, "lblDetails", QString(), {kMargin, y, kInner, detailsHeight});
     m_lblDetails->setWordWrap(true);
     m_lblDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblDetails->setGeometry(kMargin, y, kInner, detailsHeight);
     y += detailsHeight + 4;
 
     m_pbHealth = new ProgBar(this);
     m_pbHealth->setObjectName(QStringLiteral("pbHealth"));
     m_pbHealth->ReadProperties({{QStringLiteral("BarColor"), kYellow}, {QStringLiteral("Value"), 100}});
-    m_pbHealth->setGeometry(kMargin, y, kInner, 17);
-    y += 17 + 8;
+    m_pbHealth->setGeometry(kMargin, y, kInner, kBarHeight);
+    y += kBarHeight + 8;
 
     m_buttonsTop = y;
     const int listLeft = kMargin + kButtonWidth + kMargin;
@@ -88,8 +60,7 @@ ChaseWindow::ChaseWindow(GameState& state, Services& services, frmMain& main, co
     m_lstWeapons->setColumnWidth(0, m_lstWeapons->width() - 36 - 4);
     y += kListHeight + 8;
 
-    m_lblStatus = new QLabel(this);
-    m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    m_lblStatus = NamedLabel(*this, "lblStatus", QString(), {kMargin, y, kInner, kStatusHeight});
     m_lblStatus->setAlignment(Qt::AlignCenter);
     m_lblStatus->setFrameShape(QFrame::Panel);
     m_lblStatus->setFrameShadow(QFrame::Sunken);
@@ -98,19 +69,21 @@ ChaseWindow::ChaseWindow(GameState& state, Services& services, frmMain& main, co
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     m_lblStatus->setPalette(white);
-    m_lblStatus->setGeometry(kMargin, y, kInner, kStatusHeight);
-    y += kStatusHeight + kMargin;
 
-    setFixedSize(kWidth, y);
+    // A death is dealt with by the game, which starts a new one or ends the
+    // program; a chase still open then closes.
+    connect(&m_game, &Game::died, this, [this] {
+        if (chaseOpen())
+            done(QDialog::Rejected);
+    });
 }
 
 QPushButton* ChaseWindow::addActionButton(const char* name, const QString& text)
 {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton* button = NamedButton(
+        *this, name, text, {kMargin, m_buttonsTop + int(m_actions.size()) * kButtonStep, kButtonWidth, kButtonHeight});
     // Only the button the rules name is the default; focus does not move it.
     button->setAutoDefault(false);
-    button->setGeometry(kMargin, m_buttonsTop + int(m_actions.size()) * kButtonStep, kButtonWidth, kButtonHeight);
     m_actions.append(button);
     return button;
 }
@@ -133,10 +106,15 @@ void ChaseWindow::reject()
 void ChaseWindow::fillWeapons()
 {
     showHealth();
+    const GameState& s = m_game.state();
     m_lstWeapons->clear();
     for (int i = 1; i <= kWeaponCount; ++i) {
-        if (m_state.WeaponOwned[i])
-            m_lstWeapons->addTopLevelItem(new QTreeWidgetItem(QStringList{m_state.WeaponNames[i], QString::number(i)}));
+        if (!s.WeaponOwned[i])
+            continue;
+        // The narrow second column shows the weapon's number; the row carries it.
+        auto* row = new QTreeWidgetItem(QStringList{s.WeaponNames[i], QString::number(i)});
+        row->setData(0, Qt::UserRole, i);
+        m_lstWeapons->addTopLevelItem(row);
     }
     SelectFirstRow(*m_lstWeapons);
     // Without a weapon the player can only run (or stand still).
@@ -147,9 +125,7 @@ void ChaseWindow::fillWeapons()
 int ChaseWindow::selectedWeapon() const
 {
     const QList<QTreeWidgetItem*> selected = m_lstWeapons->selectedItems();
-    if (selected.isEmpty())
-        return 0;
-    return selected.first()->text(1).toInt();
+    return selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toInt();
 }
 
 void ChaseWindow::DisableActions()
@@ -166,55 +142,28 @@ void ChaseWindow::EnableActions()
     repaint();
 }
 
-void ChaseWindow::announce(const QString& text, const QString& soundFile, Status after, int damage)
+void ChaseWindow::announce(const QString& text, const QString& soundFile, Status after)
 {
     m_lblStatus->setText(text);
     DisableActions();
-    m_services.PlaySoundAndWait(m_state.SoundPath + soundFile);
-    if (damage != 0)
-        m_state.Health = qint16(m_state.Health - damage);
+    m_game.services().PlaySoundAndWait(m_game.state().SoundPath + soundFile);
     if (after == Status::Cleared)
         m_lblStatus->clear();
     EnableActions();
 }
 
-int ChaseWindow::draw(int n)
+void ChaseWindow::showCopCount(qint16 cops)
 {
-    return DrawFrom1To(m_services, n);
+    m_lblDetails->setText(QString::number(cops)
+                          + QStringLiteral(" cop(s) are after you. You better run while you still can."));
 }
 
-int ChaseWindow::drawDamage(int sides, int atMost)
+void ChaseWindow::closeChase()
 {
-    int d = 0;
-    do
-        d = draw(sides);
-    while (d <= atMost);
-    return d;
-}
-
-bool ChaseWindow::shotHits(int weapon, int magnumSides)
-{
-    const WeaponShot& shot = shotOf(weapon);
-    const int h = draw(shot.sides > 0 ? shot.sides : magnumSides);
-    return shot.hits.contains(h);
-}
-
-QString ChaseWindow::hitSound(int weapon)
-{
-    return QString::fromLatin1(shotOf(weapon).hitSound);
-}
-
-QString ChaseWindow::missSound(int weapon)
-{
-    return QString::fromLatin1(shotOf(weapon).missSound);
+    done(QDialog::Accepted);
 }
 
 void ChaseWindow::showHealth()
 {
-    m_pbHealth->setValue(m_state.Health);
-}
-
-void ChaseWindow::showHealthOnMain()
-{
-    m_main.healthBar().setValue(m_state.Health);
+    m_pbHealth->setValue(m_game.state().Health);
 }

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QDialog>
 #include <QList>
 
+#include "controls/GameDialog.h"
+#include "core/Chase.h"
+
+class Game;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 class ProgBar;
-class Services;
-class frmMain;
-struct GameState;
 
 // What the police chase and the manager chase have in common: the details
 // line, the health bar, the column of action buttons, the list of owned
@@ -18,9 +18,8 @@ struct GameState;
 // sound plays to the end with the buttons locked.
 //
 // A chase has no close box and Escape does not end it: the only ways out are
-// the game's own (an escape, a kill, being let off, death), each of which
-// closes the window through done().
-class ChaseWindow : public QDialog {
+// the game's own (an escape, a kill, being let off, death).
+class ChaseWindow : public GameDialog, protected ChaseView {
     Q_OBJECT
 public:
     // Also records that the window has been closed, for the "is it still
@@ -30,10 +29,7 @@ public:
     void reject() override;
 
 protected:
-    enum class Status { Kept, Cleared };
-
-    ChaseWindow(GameState& state, Services& services, frmMain& main, const QString& name, const QString& caption,
-                int detailsHeight);
+    ChaseWindow(Game& game, QWidget* parent, const char* name, const QString& caption, int detailsHeight);
 
     // The next button of the left column.
     QPushButton* addActionButton(const char* name, const QString& text);
@@ -43,35 +39,18 @@ protected:
     // The window's health bar shows Health, and the list holds a row per
     // owned weapon, in catalogue order, with the first one selected.
     void fillWeapons();
-    // The catalogue number of the weapon in the selected row, read from the
-    // row's second column (the row's position says nothing: unowned weapons
-    // have no row); 0 when no row is selected.
+    // The weapon of the selected row (each row carries its weapon's number);
+    // 0 when no row is selected.
     int selectedWeapon() const;
-
-    // Tells one shot: the text stands on the status line, with the buttons
-    // greyed and the window repainted, for as long as the sound plays.
-    void announce(const QString& text, const QString& soundFile, Status after, int damage = 0);
-
-    // A draw from 1 to n.
-    int draw(int n);
-    // Damage from 1 to `sides`, drawn again while it is `atMost` or less.
-    int drawDamage(int sides, int atMost);
-
-    // The player's shot: draws h from 1 to the weapon's number of sides and
-    // tells whether it is in the weapon's hit set. `magnumSides` is the one
-    // odd that differs between the chases.
-    bool shotHits(int weapon, int magnumSides);
-    static QString hitSound(int weapon);
-    static QString missSound(int weapon);
-
     void showHealth();
-    void showHealthOnMain();
-    bool isOpen() const { return !m_closed; }
 
-    GameState& m_state;
-    Services& m_services;
-    frmMain& m_main;
+    // How the chase tells each shot and lets the player go.
+    void announce(const QString& text, const QString& soundFile, Status after) override;
+    void showCopCount(qint16 cops) override;
+    void closeChase() override;
+    bool chaseOpen() const override { return !m_closed; }
 
+    Game& m_game;
     QLabel* m_lblDetails = nullptr;
     ProgBar* m_pbHealth = nullptr;
     QTreeWidget* m_lstWeapons = nullptr;

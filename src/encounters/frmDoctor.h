@@ -1,30 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QDialog>
+#include "controls/GameDialog.h"
 
-struct GameState;
+class Game;
 class QLineEdit;
-class QScrollBar;
-class Services;
-class frmMain;
 
 // Sells health back at 10,000 a point, up to full health and what the cash
 // pays for. The main window opens it only when both are possible.
-class frmDoctor : public QDialog {
+class frmDoctor : public GameDialog {
     Q_OBJECT
 public:
     // Load: offers the most points the player can use and pay for.
-    frmDoctor(GameState& state, Services& services, frmMain& main);
+    frmDoctor(Game& game, QWidget* parent);
 
 private:
-    void scr_Change(int value);
     void cmdOK_Click();
 
-    GameState& m_state;
-    Services& m_services;
-    frmMain& m_main;
-
+    Game& m_game;
     QLineEdit* m_txtQty = nullptr;
-    QScrollBar* m_scr = nullptr;
 };

@@ -1,27 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "core/Chase.h"
 #include "encounters/ChaseWindow.h"
 
 class QPushButton;
 
-// The supermarket manager's chase after a sale: run, stand still or fight.
-// Only health is at stake, and he dies at the first hit.
+// The supermarket's manager chases a player who sold to it: run, stand still
+// or fight. Only health is at stake.
 class frmManager : public ChaseWindow {
     Q_OBJECT
 public:
-    // Activation: lists the weapons; it draws nothing.
-    frmManager(GameState& state, Services& services, frmMain& main);
+    frmManager(Game& game, QWidget* parent);
 
 private:
-    void cmdRun_Click();
-    void cmdStay_Click();
-    void cmdFight_Click();
+    // After each action the button just pressed becomes the default.
+    void afterAction(QPushButton* pressed);
 
-    void announceAttack(int weapon, bool hit, int damage);
-    void endAction(QPushButton* pressed);
-    bool carriesFood() const;
-
+    ManagerChase m_chase;
     QPushButton* m_cmdRun = nullptr;
     QPushButton* m_cmdStay = nullptr;
 };

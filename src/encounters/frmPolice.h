@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "core/Chase.h"
 #include "encounters/ChaseWindow.h"
 
 class QPushButton;
@@ -10,17 +11,12 @@ class frmPolice : public ChaseWindow {
     Q_OBJECT
 public:
     // Activation: draws how many cops give chase and lists the weapons.
-    frmPolice(GameState& state, Services& services, frmMain& main);
+    frmPolice(Game& game, QWidget* parent);
 
 private:
     void cmdRun_Click();
     void cmdFight_Click();
 
-    void showCopCount();
-    qint32 drawReward();
-    void copsFireBack();
-
+    PoliceChase m_chase;
     QPushButton* m_cmdRun = nullptr;
-    // The cops still chasing; a shot that kills more than remain takes it below 0.
-    qint16 CopCount = 0;
 };

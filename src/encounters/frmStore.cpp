@@ -2,96 +2,76 @@
 // SPDX-License-Identifier: MIT
 #include "encounters/frmStore.h"
 
-#include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <algorithm>
 
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
-#include "core/Fonts.h"
+#include "core/Catalogue.h"
+#include "core/Game.h"
 #include "core/Numbers.h"
-#include "core/frmMain.h"
-#include "platform/Services.h"
 
-frmStore::frmStore(GameState& state, Services& services, frmMain& main)
-    : QDialog(&main)
-    , m_state(state)
-    , m_services(services)
-    , m_main(main)
+frmStore::frmStore(Game& game, QWidget* parent)
+    : GameDialog(parent, "frmStore", QStringLiteral("W-MART"), {330, 281}, Placement::OnScreen)
+    , m_game(game)
 {
-    setObjectName(QStringLiteral("frmStore"));
-    setWindowTitle(QStringLiteral("W-MART"));
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-
     NamedLabel(*this, "lblWeapons", QStringLiteral("Weapons"), {8, 8, 225, 16});
     m_lstWeapons =
         ReportList(*this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("Price")}, {8, 24, 225, 113});
     m_lstWeapons->setColumnWidth(0, 125);
-    KeepRowSelected(*m_lstWeapons);
     NamedLabel(*this, "lblYourItems", QStringLiteral("Your Items"), {8, 144, 225, 16});
     m_lstBought = ReportList(*this, "lstBought", {QStringLiteral("Weapon")}, {8, 160, 225, 113});
 
-    m_cmdAdd = new QPushButton(QStringLiteral("&BUY"), this);
-    m_cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    m_cmdAdd = NamedButton(*this, "cmdAdd", QStringLiteral("&BUY"), {241, 24, 81, 25});
     m_cmdAdd->setToolTip(QStringLiteral("Add to shopping basket"));
-    m_cmdAdd->setGeometry(241, 24, 81, 25);
     m_cmdAdd->setAutoDefault(false);
     m_cmdAdd->setDefault(true);
-    m_cmdExit = new QPushButton(QStringLiteral("&EXIT"), this);
-    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    m_cmdExit->setGeometry(241, 56, 81, 25);
-    m_cmdExit->setAutoDefault(false);
+    QPushButton* exit = NamedButton(*this, "cmdExit", QStringLiteral("&EXIT"), {241, 56, 81, 25});
+    exit->setAutoDefault(false);
     connect(m_cmdAdd, &QPushButton::clicked, this, &frmStore::cmdAdd_Click);
-    connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(330, 281);
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 
-    WeaponPrices[1] = 60000;
-    WeaponPrices[2] = 100000;
-    WeaponPrices[3] = 1500000;
-    WeaponPrices[4] = 3500000;
     disableBuyWhenAllOwned();
-    for (int i = 1; i <= kWeaponCount; ++i)
-        m_lstWeapons->addTopLevelItem(
-            new QTreeWidgetItem(QStringList{m_state.WeaponNames[i], MoneyText(WeaponPrices[i])}));
+    // Every weapon of the catalogue, owned or not, in catalogue order.
+    const GameState& s = m_game.state();
+    for (int i = 1; i <= kWeaponCount; ++i) {
+        auto* row = new QTreeWidgetItem(QStringList{s.WeaponNames[i], MoneyText(WeaponAt(i).price)});
+        row->setData(0, Qt::UserRole, i);
+        m_lstWeapons->addTopLevelItem(row);
+    }
     fillBought();
     SelectFirstRow(*m_lstWeapons);
 }
 
 void frmStore::fillBought()
 {
+    const GameState& s = m_game.state();
     m_lstBought->clear();
     for (int j = 1; j <= kWeaponCount; ++j)
-        if (m_state.WeaponOwned[j])
-            m_lstBought->addTopLevelItem(new QTreeWidgetItem(QStringList{m_state.WeaponNames[j]}));
+        if (s.WeaponOwned[j])
+            m_lstBought->addTopLevelItem(new QTreeWidgetItem(QStringList{s.WeaponNames[j]}));
 }
 
 void frmStore::disableBuyWhenAllOwned()
 {
-    if (std::all_of(m_state.WeaponOwned.begin(), m_state.WeaponOwned.end(), [](bool owned) { return owned; }))
+    if (m_game.ownsEveryWeapon())
         m_cmdAdd->setEnabled(false);
 }
 
 void frmStore::cmdAdd_Click()
 {
-    // The rows are in catalogue order, so a row's position is its weapon's number.
     const QList<QTreeWidgetItem*> selected = m_lstWeapons->selectedItems();
     if (selected.isEmpty())
         return;
-    const int i = m_lstWeapons->indexOfTopLevelItem(selected.first()) + 1;
-    if (m_state.WeaponOwned[i])
+    const int weapon = selected.first()->data(0, Qt::UserRole).toInt();
+    switch (m_game.buyWeapon(weapon)) {
+    case Game::WeaponPurchase::AlreadyOwned:
         return;
-    const qint32 p = WeaponPrices[i];
-    if (p > m_state.Cash) {
-        m_services.ShowMessage(QStringLiteral("You cannot afford to pay for this"));
-    } else {
-        m_state.Cash = m_state.Cash - p;
-        m_state.WeaponOwned[i] = true;
-        m_main.ShowCash();
+    case Game::WeaponPurchase::Bought:
         fillBought();
+        break;
+    case Game::WeaponPurchase::CannotAfford:
+        break;
     }
     disableBuyWhenAllOwned();
 }

@@ -1,36 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QDialog>
-#include <array>
+#include "controls/GameDialog.h"
 
-#include "core/GameState.h"
-
+class Game;
 class QPushButton;
 class QTreeWidget;
-class Services;
-class frmMain;
 
 // W-MART: the four weapons at fixed prices, one of each, paid in cash.
-class frmStore : public QDialog {
+class frmStore : public GameDialog {
     Q_OBJECT
 public:
-    // Load: sets the prices and lists the catalogue and the weapons owned.
-    frmStore(GameState& state, Services& services, frmMain& main);
+    // Load: lists the catalogue with its prices and the weapons owned.
+    frmStore(Game& game, QWidget* parent);
 
 private:
     void cmdAdd_Click();
     void fillBought();
     void disableBuyWhenAllOwned();
 
-    GameState& m_state;
-    Services& m_services;
-    frmMain& m_main;
-
-    OneBased<qint32, kWeaponCount> WeaponPrices;
-
+    Game& m_game;
     QTreeWidget* m_lstWeapons = nullptr;
     QTreeWidget* m_lstBought = nullptr;
     QPushButton* m_cmdAdd = nullptr;
-    QPushButton* m_cmdExit = nullptr;
 };

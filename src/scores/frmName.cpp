@@ -8,7 +8,8 @@
 
 #include "controls/NamedWidgets.h"
 #include "core/GameState.h"
-#include "core/frmMain.h"
+#include "core/OpenMainWindow.h"
+#include "core/Rules.h"
 #include "platform/Services.h"
 
 namespace {
@@ -19,15 +20,11 @@ const QString kName = QStringLiteral("Name");
 } // namespace
 
 frmName::frmName(GameState& state, Services& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : GameDialog(parent, "frmName", QStringLiteral("Enter your name"), {240, 104}, Placement::OnScreen)
     , m_state(state)
     , m_services(services)
     , m_txtName(new QLineEdit(this))
 {
-    setObjectName(QStringLiteral("frmName"));
-    setWindowTitle(QStringLiteral("Enter your name"));
-    setFixedSize(240, 104);
-
     auto* lblDetails = new QLabel(QStringLiteral("Please enter your name"), this);
     lblDetails->setObjectName(QStringLiteral("lblDetails"));
     lblDetails->move(12, 10);
@@ -47,7 +44,7 @@ frmName::frmName(GameState& state, Services& services, QWidget* parent)
     const QString loginName = m_services.LoginUserName();
     if (!m_state.ScoreList)
         m_state.ScoreList = std::make_unique<HighScoreList>(m_services);
-    m_state.ScoreList->SetNameLength(15);
+    m_state.ScoreList->SetNameLength(kNameLength);
     m_txtName->setText(m_services.ReadSetting(kStartup, kName, loginName));
     m_txtName->selectAll();
 }
@@ -72,11 +69,7 @@ void frmName::cmdOK_Click()
     m_services.WriteSetting(kStartup, kName, name);
     m_state.PlayerName = name;
 
-    // The main window lives on its own, as a top-level window, and is
-    // destroyed when it closes; the program ends with it.
-    auto* main = new frmMain(m_state, m_services);
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->show();
+    OpenMainWindow(m_state, m_services);
     close();
 }
 

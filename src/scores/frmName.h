@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QDialog>
+#include "controls/GameDialog.h"
 
 struct GameState;
 class QLineEdit;
@@ -11,7 +11,7 @@ class Services;
 // The program's first window: the player confirms or types a name, which is
 // remembered for the next start. OK opens the main window; Cancel ends the
 // program.
-class frmName : public QDialog {
+class frmName : public GameDialog {
     Q_OBJECT
 public:
     frmName(GameState& state, Services& services, QWidget* parent = nullptr);

@@ -6,10 +6,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 
-#include "core/Fonts.h"
+#include "controls/Fonts.h"
 
 namespace {
 
@@ -67,16 +66,12 @@ private:
 } // namespace
 
 frmScores::frmScores(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : GameDialog(parent, "frmScores", QStringLiteral("High Scores"), {440, 296}, Placement::OnScreen)
     , m_lstScores(new QListWidget(this))
     , m_cmdClose(new QPushButton(QStringLiteral("&Close"), this))
 {
-    setObjectName(QStringLiteral("frmScores"));
-    setWindowTitle(QStringLiteral("High Scores"));
-    // The window's font only decides whether a name is already wide enough
-    // to need no padding; the list draws in its own font.
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setFixedSize(440, 296);
+    // The window's font (the dialogs' own) only decides whether a name is
+    // already wide enough to need no padding; the list draws in its own font.
 
     m_lstScores->setObjectName(QStringLiteral("lstScores"));
     m_lstScores->setFont(GameFont(QStringLiteral("Arial"), 8.25));
@@ -92,10 +87,7 @@ frmScores::frmScores(QWidget* parent)
 
 void frmScores::showEvent(QShowEvent* event)
 {
-    // Centred on the screen rather than on the main window.
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
     if (m_lstScores->count() > 0 && m_lstScores->currentRow() < 0)
         m_lstScores->setCurrentRow(0);
-    QDialog::showEvent(event);
+    GameDialog::showEvent(event);
 }

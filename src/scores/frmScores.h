@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QDialog>
+#include "controls/GameDialog.h"
 
 class QListWidget;
 class QPushButton;
 
 // The high-score view: the list filled by its caller, and Close.
-class frmScores : public QDialog {
+class frmScores : public GameDialog {
     Q_OBJECT
 public:
     explicit frmScores(QWidget* parent = nullptr);

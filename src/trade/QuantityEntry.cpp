@@ -11,9 +11,7 @@
 #include <QScrollBar>
 
 #include "controls/NamedWidgets.h"
-#include "core/GameState.h"
 #include "core/Numbers.h"
-#include "core/frmMain.h"
 
 namespace {
 const QChar kFullStop(46);
@@ -69,14 +67,6 @@ std::optional<double> QuantityEntry::wholeQuantity() const
     return ReadWholeNumber(m_txtQty->text());
 }
 
-std::optional<double> QuantityEntry::quantityUpTo(double limit) const
-{
-    const std::optional<double> q = wholeQuantity();
-    if (!q || *q < 1 || *q > limit)
-        return std::nullopt;
-    return q;
-}
-
 bool QuantityEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_txtQty) {
@@ -96,34 +86,40 @@ bool QuantityEntry::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QPushButton* LayOutQuantityWindow(QDialog& window, QuantityEntry& entry, const QString& caption, int width,
-                                  const QString& prompt, int promptHeight, const char* actionName,
-                                  const QString& actionText)
+namespace {
+
+int windowHeight(int promptHeight)
+{
+    // The prompt, the entry and its bar, the buttons, with margins between.
+    return 8 + promptHeight + 6 + 51 + 25 + 8;
+}
+
+} // namespace
+
+QuantityWindow::QuantityWindow(Game& game, QWidget* parent, const char* name, const QString& caption, int width,
+                               const QString& prompt, int promptHeight, const char* actionName,
+                               const QString& actionText)
+    : GameDialog(parent, name, caption, QSize(width, windowHeight(promptHeight)), Placement::OverOwner)
+    , m_game(game)
+    , m_entry(new QuantityEntry(*this))
 {
     const int top = 8 + promptHeight + 6;
     const int buttons = top + 51;
-    SetFixedDialog(window, caption, width, buttons + 25 + 8);
-    QLabel* inform = NamedLabel(window, "lblInform", prompt, {8, 8, width - 16, promptHeight});
+    QLabel* inform = NamedLabel(*this, "lblInform", prompt, {8, 8, width - 16, promptHeight});
     inform->setWordWrap(promptHeight > 16);
     inform->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    entry.place(8, top, 121);
-    NamedLabel(window, "lblItem", QStringLiteral("Item(s)"), {136, top + 3, 80, 16});
-    QPushButton* action = NamedButton(window, actionName, actionText, {width - 176, buttons, 81, 25});
-    QPushButton* cancel = NamedButton(window, "cmdCancel", QStringLiteral("&Cancel"), {width - 89, buttons, 81, 25});
-    action->setDefault(true);
-    QObject::connect(cancel, &QPushButton::clicked, &window, &QDialog::reject);
-    return action;
+    m_entry->place(8, top, 121);
+    NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, top + 3, 80, 16});
+    m_action = NamedButton(*this, actionName, actionText, {width - 176, buttons, 81, 25});
+    QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {width - 89, buttons, 81, 25});
+    m_action->setDefault(true);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void AddToTruck(GameState& state, frmMain& main, int food, double qty, double unitPrice)
+void QuantityWindow::openOn(int value)
 {
-    state.FoodQty[food] = ToWhole<qint16>(state.FoodQty[food] > 0 ? state.FoodQty[food] + qty : qty);
-    // The average price paid per unit held: the old units at their old
-    // average, the new ones at this price.
-    const double held = state.FoodQty[food] - qty;
-    state.FoodCost[food] = (held * state.FoodCost[food] + qty * unitPrice) / (held + qty);
-    main.RefreshTruckList();
-    state.FreeSpace = ToWhole<qint16>(state.FreeSpace - qty);
-    state.ItemsHeld = ToWhole<qint16>(state.ItemsHeld + qty);
-    main.ShowItems();
+    m_entry->setMinimum(1);
+    m_entry->setMaximum(value);
+    m_entry->setValue(value);
+    m_entry->selectAll();
 }

@@ -4,7 +4,11 @@
 #include <QObject>
 #include <optional>
 
+#include "controls/GameDialog.h"
+
+class Game;
 class QLineEdit;
+class QPushButton;
 class QScrollBar;
 class QWidget;
 
@@ -38,11 +42,8 @@ public:
     void selectAll();
 
     // The text as a whole number; nothing for text that is not one
-    // ("", "abc", "2.5").
+    // ("", "abc", "2.5"). The game checks its range.
     std::optional<double> wholeQuantity() const;
-    // The quantity when it is a whole number from 1 to `limit`; nothing
-    // otherwise. The trading windows refuse everything else silently.
-    std::optional<double> quantityUpTo(double limit) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,21 +53,21 @@ private:
     QScrollBar* m_scr;
 };
 
-class QDialog;
-class QPushButton;
+// A trading window, laid out the one way all three share: the prompt along
+// the top (wrapped when it needs more than one line), the entry with
+// "Item(s)" to its right and its bar under it, then the action button (the
+// default, pressed by Enter) and Cancel. It opens over the main window.
+class QuantityWindow : public GameDialog {
+    Q_OBJECT
+protected:
+    QuantityWindow(Game& game, QWidget* parent, const char* name, const QString& caption, int width,
+                   const QString& prompt, int promptHeight, const char* actionName, const QString& actionText);
 
-// Lays out a trading window the one way all three share: the caption and a
-// fixed size, the prompt along the top (wrapped when it needs more than one
-// line), the entry with "Item(s)" to its right and its bar under it, then the
-// action button (the default, pressed by Enter) and Cancel. Returns the action
-// button for the window to connect.
-QPushButton* LayOutQuantityWindow(QDialog& window, QuantityEntry& entry, const QString& caption, int width,
-                                  const QString& prompt, int promptHeight, const char* actionName,
-                                  const QString& actionText);
+    // Opens the entry on `value`, with the bar's range 1 to `value`, all
+    // selected so that typing replaces it.
+    void openOn(int value);
 
-struct GameState;
-class frmMain;
-
-// Puts `qty` units of a food into the truck at `unitPrice` each (0 for stolen
-// units), keeping the average cost, the truck list and the counts in step.
-void AddToTruck(GameState& state, frmMain& main, int food, double qty, double unitPrice);
+    Game& m_game;
+    QuantityEntry* m_entry = nullptr;
+    QPushButton* m_action = nullptr;
+};

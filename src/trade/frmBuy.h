@@ -1,28 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QDialog>
+#include "trade/QuantityEntry.h"
 
-struct GameState;
-class Services;
-class frmMain;
-class QuantityEntry;
-
-// Loads units of the food selected in the market list into the truck at
-// today's price. Opens on the largest quantity that both fits and is paid for.
-class frmBuy : public QDialog {
+// Loads units of a food into the truck at today's price. Opens on the
+// largest quantity that both fits and is paid for.
+class frmBuy : public QuantityWindow {
     Q_OBJECT
 public:
-    frmBuy(GameState& state, Services& services, frmMain& main);
+    frmBuy(Game& game, int food, QWidget* parent);
 
 private:
-    void Form_Load();
     void cmdBuy_Click();
-    int selectedFood() const;
-    double todaysPrice() const;
 
-    GameState& m_state;
-    Services& m_services;
-    frmMain& m_main;
-    QuantityEntry* m_entry = nullptr;
+    int m_food;
 };

@@ -2,34 +2,25 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmFinances.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <algorithm>
-#include <cmath>
 
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
+#include "core/Game.h"
 #include "core/Numbers.h"
-#include "core/frmMain.h"
-#include "platform/Services.h"
+#include "core/Rules.h"
 
 namespace {
-constexpr double kLoanLimit = 500000;
 const QString kBankTitle = QStringLiteral("Bank Loan");
 } // namespace
 
-frmFinances::frmFinances(GameState& state, Services& services, frmMain& main)
-    : QDialog(&main)
-    , m_state(state)
-    , m_services(services)
-    , m_main(main)
+frmFinances::frmFinances(Game& game, QWidget* parent)
+    : GameDialog(parent, "frmFinances", QStringLiteral("Your Finances"), {294, 168}, Placement::OverOwner)
+    , m_game(game)
 {
-    setObjectName(QStringLiteral("frmFinances"));
-    SetFixedDialog(*this, QStringLiteral("Your Finances"), 294, 168);
-
     QFont bold = font();
     bold.setBold(true);
     NamedLabel(*this, "lblCash", QStringLiteral("Cash"), {8, 10, 60, 16})->setFont(bold);
@@ -56,75 +47,45 @@ frmFinances::frmFinances(GameState& state, Services& services, frmMain& main)
     connect(loan, &QPushButton::clicked, this, &frmFinances::cmdLoan_Click);
     connect(pay, &QPushButton::clicked, this, &frmFinances::cmdPay_Click);
     connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    // This window's own loans and payments show here before the bank has its
+    // say; trading in the main window does not refresh it.
+    connect(&m_game, &Game::accountChanged, this, &frmFinances::showAccount);
 
-    Form_Load();
-}
-
-void frmFinances::Form_Load()
-{
-    showFields();
-    showDebtRow();
-}
-
-void frmFinances::showFields()
-{
-    m_txtCash->setText(MoneyText(m_state.Cash));
-    m_txtDebit->setText(MoneyText(m_state.Debit));
+    showAccount();
 }
 
 // The debt is one figure, so the list holds one row while there is a debt.
-void frmFinances::showDebtRow()
+void frmFinances::showAccount()
 {
+    const GameState& s = m_game.state();
     m_lstLoan->clear();
-    if (m_state.Debit > 0) {
-        m_lstLoan->addTopLevelItem(new QTreeWidgetItem(QStringList{MoneyText(m_state.Debit), QStringLiteral("15%")}));
+    if (s.Debit > 0) {
+        const QString interest = QString::number(qRound(kInterestPerTrip * 100)) + QLatin1Char('%');
+        m_lstLoan->addTopLevelItem(new QTreeWidgetItem(QStringList{MoneyText(s.Debit), interest}));
         SelectFirstRow(*m_lstLoan);
     }
+    m_txtCash->setText(MoneyText(s.Cash));
+    m_txtDebit->setText(MoneyText(s.Debit));
 }
 
-// The answer as a whole amount, floored. It is read in double precision and
-// compared before it is stored, so that an answer such as 1e20 or
-// 99999999999 meets the bank's limits instead of overflowing the debt.
+// The answer as a number; the bank floors it and checks it against its
+// limits in double precision, so that 1e20 or 99999999999 meets the limit
+// instead of overflowing the debt.
 double frmFinances::askAmount(const QString& prompt, const QString& proposed)
 {
-    const QString answer = m_services.AskText(prompt, kBankTitle, proposed);
-    return std::floor(ReadNumber(answer).value_or(0));
+    return ReadNumber(m_game.services().AskText(prompt, kBankTitle, proposed)).value_or(0);
 }
 
 void frmFinances::cmdLoan_Click()
 {
-    const double a = askAmount(QStringLiteral("How much money would you like to borrow?"), QStringLiteral("1000"));
-    if (a < 1)
-        return;
-    if (a + m_state.Debit > kLoanLimit) {
-        m_services.ShowMessage(QStringLiteral("You cannot loan more than 500,000."));
-        return;
-    }
-    m_state.Debit = m_state.Debit + qint32(a);
-    showDebtRow();
-    m_state.Cash = m_state.Cash + a;
-    showFields();
-    // A new debit text runs the bank's rules.
-    m_main.ShowDebit();
-    m_main.ShowCash();
-    m_cmdExit->setFocus();
+    if (m_game.borrow(
+            askAmount(QStringLiteral("How much money would you like to borrow?"), PlainNumber(kProposedLoan))))
+        m_cmdExit->setFocus();
 }
 
 void frmFinances::cmdPay_Click()
 {
-    const double proposed = std::min(double(m_state.Debit), m_state.Cash);
-    const double a =
-        askAmount(QStringLiteral("How much of the loan would you like to pay off?"), PlainNumber(proposed));
-    if (a < 1)
-        return;
-    if (a > m_state.Debit)
-        return;
-    // Paying is not limited by the cash in hand: paying more leaves it negative.
-    m_state.Debit = m_state.Debit - qint32(a);
-    m_state.Cash = m_state.Cash - a;
-    showDebtRow();
-    showFields();
-    m_main.ShowDebit();
-    m_main.ShowCash();
-    m_cmdExit->setFocus();
+    const QString proposed = PlainNumber(m_game.proposedPayment());
+    if (m_game.pay(askAmount(QStringLiteral("How much of the loan would you like to pay off?"), proposed)))
+        m_cmdExit->setFocus();
 }

@@ -1,34 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QDialog>
+#include "controls/GameDialog.h"
 
-struct GameState;
-class Services;
-class frmMain;
+class Game;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
 // The player's cash and debt, with borrowing and paying back. The debt is the
 // one figure Debit; its single row in the list shows it with the trip
-// interest.
-class frmFinances : public QDialog {
+// interest. The figures are those at opening, brought up to date by this
+// window's own loans and payments only.
+class frmFinances : public GameDialog {
     Q_OBJECT
 public:
-    frmFinances(GameState& state, Services& services, frmMain& main);
+    frmFinances(Game& game, QWidget* parent);
 
 private:
-    void Form_Load();
     void cmdLoan_Click();
     void cmdPay_Click();
-    void showFields();
-    void showDebtRow();
+    void showAccount();
     double askAmount(const QString& prompt, const QString& proposed);
 
-    GameState& m_state;
-    Services& m_services;
-    frmMain& m_main;
+    Game& m_game;
     QLineEdit* m_txtCash = nullptr;
     QLineEdit* m_txtDebit = nullptr;
     QTreeWidget* m_lstLoan = nullptr;

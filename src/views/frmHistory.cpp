@@ -7,22 +7,18 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "controls/Fonts.h"
 #include "controls/ListSelection.h"
-#include "core/Fonts.h"
 #include "core/GameState.h"
-#include "core/frmMain.h"
 
-frmHistory::frmHistory(GameState& state, frmMain& main)
-    : QDialog(&main)
+frmHistory::frmHistory(const GameState& state, qint16 day, QWidget* parent)
+    : GameDialog(parent, "frmHistory", QStringLiteral("Price History"), {287, 270}, Placement::OnScreen)
     , m_state(state)
-    , m_main(main)
+    , m_day(day)
     , m_cmbDay(new QComboBox(this))
     , m_lvPrice(new QTreeWidget(this))
     , m_cmdClose(new QPushButton(QStringLiteral("&Close"), this))
 {
-    setObjectName(QStringLiteral("frmHistory"));
-    setWindowTitle(QStringLiteral("Price History"));
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 8.25));
     const QFont small = GameFont(QStringLiteral("Comic Sans MS"), 6.75);
 
     // A closed list to choose from: no typing of days that have not begun.
@@ -52,18 +48,13 @@ frmHistory::frmHistory(GameState& state, frmMain& main)
     connect(m_cmbDay, &QComboBox::currentIndexChanged, this, &frmHistory::cmbDay_Click);
     connect(m_cmbDay, &QComboBox::activated, this, &frmHistory::cmbDay_Click);
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-
-    // A fixed single border with no minimise or maximise box.
-    setFixedSize(287, 270);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
-                   & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
 }
 
 void frmHistory::Start()
 {
     // Only days that have begun have prices; the bound also keeps a stray
     // day number from reading past the history.
-    const int lastDay = qMin<int>(m_main.Day, kLastDay);
+    const int lastDay = qMin<int>(m_day, kLastDay);
     for (int i = 1; i <= lastDay; ++i)
         m_cmbDay->addItem(QStringLiteral("Day ") + QString::number(i));
     m_cmbDay->setCurrentIndex(m_cmbDay->count() - 1);

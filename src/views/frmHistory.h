@@ -1,28 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QDialog>
+#include "controls/GameDialog.h"
+#include "core/GameState.h"
 
-struct GameState;
-class frmMain;
 class QComboBox;
 class QPushButton;
 class QTreeWidget;
 
 // Looks up what every food cost on any day of the current game so far. It
 // only reads the state; each showing gets a new window.
-class frmHistory : public QDialog {
+class frmHistory : public GameDialog {
     Q_OBJECT
 public:
-    frmHistory(GameState& state, frmMain& main);
+    frmHistory(const GameState& state, qint16 day, QWidget* parent);
     // Offers days 1 to today and opens on today's prices.
     void Start();
 
 private:
     void cmbDay_Click();
 
-    GameState& m_state;
-    frmMain& m_main;
+    const GameState& m_state;
+    qint16 m_day;
     QComboBox* m_cmbDay = nullptr;
     QTreeWidget* m_lvPrice = nullptr;
     QPushButton* m_cmdClose = nullptr;

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/Fonts.h"
+#include "controls/Fonts.h"
 #include "platform/AppInfo.h"
 
 namespace {
@@ -89,8 +89,7 @@ frmSplash::frmSplash(QWidget* parent)
         picture(this, "imgKey", QStringLiteral(":/icons/key.png"), {248, 16, 55, 48}),
         tagline,
         picture(this, "imgLogo", QStringLiteral(":/icons/marlowick-64.png"), {48, 128, 32, 32}),
-        label(this, "lblVer", versionText(), GameFont(QStringLiteral("MS Sans Serif"), 8.25, true),
-              white, {152, 144}),
+        label(this, "lblVer", versionText(), GameFont(QStringLiteral("MS Sans Serif"), 8.25, true), white, {152, 144}),
         label(this, "lblCo1", QStringLiteral("QUENBURY"), GameFont(QStringLiteral("MS Sans Serif"), 13.5, true, true),
               black, {8, 168}),
         label(this, "lblWarning", QStringLiteral("Copyright \u00A9 2026 Quenbury"),

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
-#include "core/TrendIcons.h"
+#include "views/TrendIcons.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
-#include "core/Fonts.h"
+#include "controls/Fonts.h"
 
 #include <QCoreApplication>
 

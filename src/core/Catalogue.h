@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <initializer_list>
+
+#include "core/GameState.h"
+
+// The game's three catalogues, one table each: the foods, the weapons and the
+// supermarkets. Foods and weapons are numbered from 1 in the order given here,
+// which is also the order of every list that shows them.
+
+struct Food {
+    const char* name;
+    // Prices are drawn around it and compared with it for the trend arrow.
+    qint16 basePrice;
+};
+
+inline constexpr std::array<Food, kFoodCount> kFoods = {{
+    {"Apricots", 100},
+    {"Biscuits", 40},
+    {"Bread", 70},
+    {"Butter", 430},
+    {"Cake Mix", 120},
+    {"Cream", 300},
+    {"Frozen Burgers", 600},
+    {"Frozen Chips", 800},
+    {"Frozen Pizza", 6000},
+    {"Icecream", 500},
+    {"Jelly", 90},
+    {"Milo", 410},
+    {"Chocolates", 1000},
+    {"BBQ Chicken", 22000},
+    {"Drinks", 900},
+    {"Chips (12 pack)", 130},
+    {"Rolls (16 pack)", 70},
+}};
+
+// The food that muggers' victims find on the subway.
+inline constexpr int kChocolates = 13;
+
+// A shot draws h from 1 to the weapon's sides in that chase; it hits when h is
+// in the hit set (the same set against cops and the manager).
+constexpr quint8 HitSet(std::initializer_list<int> draws)
+{
+    quint8 set = 0;
+    for (const int h : draws)
+        set = quint8(set | (1u << h));
+    return set;
+}
+
+struct Weapon {
+    const char* name;
+    qint32 price;
+    int policeSides;
+    int managerSides;
+    quint8 hits;
+    // Cops killed by a hit: one, or a draw from 1 to this many.
+    int copsKilledSides;
+    const char* hitSound;
+    const char* missSound;
+};
+
+inline constexpr std::array<Weapon, kWeaponCount> kWeapons = {{
+    {"9mm", 60000, 5, 5, HitSet({2}), 0, "9mmHit.wav", "9mmMiss.wav"},
+    // The Magnum kills a cop one time in two but the manager one time in three.
+    {"Magnum", 100000, 2, 3, HitSet({2}), 0, "mgnmhit.wav", "mgnmmiss.wav"},
+    {"Machine gun", 1500000, 5, 5, HitSet({1, 2, 3, 5}), 3, "mghit.wav", "mgmiss.wav"},
+    {"Rocket launcher", 3500000, 7, 7, HitSet({1, 2, 3, 5, 6, 7}), 5, "rlHit.wav", "rlMiss.wav"},
+}};
+
+inline constexpr int kNineMillimetre = 1;
+
+enum class Store { Coles, Maxi, Safeway, IGA, Franklins, BILO };
+inline constexpr int kStoreCount = 6;
+
+struct Supermarket {
+    // The button's caption, with its accelerator.
+    const char* caption;
+    // The place label on arrival (BI-LO's reads "BILO").
+    const char* arrival;
+};
+
+inline constexpr std::array<Supermarket, kStoreCount> kSupermarkets = {{
+    {"&Coles", "You are now in Coles"},
+    {"&Maxi", "You are now in Maxi"},
+    {"&Safeway", "You are now in Safeway"},
+    {"&IGA", "You are now in IGA"},
+    {"&Franklins", "You are now in Franklins"},
+    {"&BI-LO", "You are now in BILO"},
+}};
+
+// Lookups by number, counted from 1.
+const Food& FoodAt(int food);
+const Weapon& WeaponAt(int weapon);
+const Supermarket& SupermarketAt(Store store);
+QString FoodName(int food);
+QString WeaponName(int weapon);
+// The food's base price (the trend arrows' level).
+qint16 BasePrice(int food);

@@ -1,0 +1,503 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "core/Game.h"
+
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <cmath>
+
+#include "core/DailyEvents.h"
+#include "core/GameFront.h"
+#include "core/Numbers.h"
+#include "core/Rules.h"
+#include "core/Truck.h"
+#include "core/modMain.h"
+#include "scores/HighScoreList.h"
+
+namespace {
+
+bool settingIsTrue(const QString& text)
+{
+    const QString t = text.trimmed();
+    return !(t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"));
+}
+
+// A quantity the rules accept: a whole number from 1 to the limit.
+bool isQuantityUpTo(std::optional<double> quantity, double limit)
+{
+    return quantity && *quantity >= 1 && *quantity <= limit;
+}
+
+const QString kOptions = QStringLiteral("Options");
+
+} // namespace
+
+Game::Game(GameState& state, Services& services, qint16& day, QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_services(services)
+    , m_day(day)
+{}
+
+QString Game::soundFolder() const
+{
+    return SoundFolder(m_services.ProgramFolder());
+}
+
+QString Game::soundFile(const char* name) const
+{
+    return m_state.SoundPath + QString::fromLatin1(name);
+}
+
+// ---- starting -------------------------------------------------------------------
+
+void Game::Load()
+{
+    if (m_services.AnotherInstanceRunning())
+        m_services.EndProgram();
+    m_state.SoundPath = soundFolder();
+    m_state.TruckSound = soundFolder() + QStringLiteral("Truck.wav");
+}
+
+void Game::LoadSoundOptions()
+{
+    m_truckSound = settingIsTrue(m_services.ReadSetting(kOptions, QStringLiteral("Truck"), QStringLiteral("True")));
+    m_otherSounds = settingIsTrue(m_services.ReadSetting(kOptions, QStringLiteral("Sounds"), QStringLiteral("True")));
+    // A sound whose option is off is asked for without its folder, and so
+    // plays nothing (a chase hears the system's default sound instead).
+    m_state.SoundPath = m_otherSounds ? soundFolder() : QString();
+    m_state.TruckSound = m_truckSound ? soundFolder() + QStringLiteral("Truck.wav") : QString();
+    Q_EMIT soundOptionsChanged();
+}
+
+void Game::setSoundOption(const QString& key, bool on)
+{
+    m_services.WriteSetting(kOptions, key, on ? QStringLiteral("True") : QStringLiteral("False"));
+    LoadSoundOptions();
+}
+
+void Game::Init()
+{
+    m_services.Reseed();
+    m_newGameOffered = false;
+    LoadSoundOptions();
+    m_over = false;
+    m_finishing = false;
+    m_state.WeaponOwned.fill(false);
+    if (!m_state.ScoreList)
+        m_state.ScoreList = std::make_unique<HighScoreList>(m_services);
+    m_state.ScoreList->SetListCount(kHighScoreEntries);
+    m_state.ScoreList->FileName(m_state.ScoreList->DefaultFileName());
+
+    m_state.FinalScore = 0;
+    m_state.Cash = kStartCash;
+    m_state.Debit = kStartDebit;
+    m_day = kFirstDay;
+    m_state.FreeSpace = kSmallTruck;
+    m_state.ItemsHeld = 0;
+    m_state.Capacity = kSmallTruck;
+    m_state.StealCount = 0;
+    m_state.Health = kFullHealth;
+    m_state.HasStolen = false;
+    m_state.HasFought = false;
+    m_state.HasSold = false;
+
+    // The game starts in Coles.
+    m_storeHere = Store::Coles;
+    Q_EMIT buttonsChanged();
+    showDay();
+    setPlace(Store::Coles);
+    ShowDebit();
+    showCash();
+    showItems();
+    showHealth();
+    m_state.FoodCost.fill(0);
+    m_state.FoodQty.fill(0);
+    Q_EMIT truckChanged();
+    LoadFoods(m_state);
+    Q_EMIT marketChanged();
+    NewPrices();
+    LoadWeapons(m_state);
+}
+
+// ---- travel and the day clock ------------------------------------------------------
+
+void Game::travelTo(Store store)
+{
+    if (!CheckGameEnd())
+        return;
+    if (m_day == kLastDay)
+        return;
+    m_day = qint16(m_day + 1);
+    // Interest in double precision; a debt past the 32-bit range is held at
+    // its top instead of wrapping into a negative debt.
+    m_state.Debit = ToWhole<qint32>(double(m_state.Debit) + double(m_state.Debit) * kInterestPerTrip);
+    ShowDebit();
+    setPlace(store);
+    showDay();
+    m_storeHere = store;
+    Q_EMIT buttonsChanged();
+    NewPrices();
+}
+
+void Game::setPlace(Store store)
+{
+    m_place = store;
+    Q_EMIT placeChanged();
+}
+
+bool Game::CheckGameEnd()
+{
+    if (m_day == kFinishDay)
+        ChangeCaptions();
+    if (m_day != kLastDay)
+        return true;
+    m_state.FinalScore = m_state.Cash;
+    if (CarriesFood(m_state)) {
+        m_services.ShowMessage(QStringLiteral("You have to get rid of all your food before you can finish off"));
+        return false;
+    }
+    m_over = true;
+    Q_EMIT buttonsChanged();
+    if (!m_front->enterHighScore(m_state.PlayerName, FloorToInt32(m_state.FinalScore)))
+        m_services.ShowMessage(QStringLiteral("Your time has run out. You can play a new game or quit?"));
+    return true;
+}
+
+void Game::ChangeCaptions()
+{
+    m_finishing = true;
+    Q_EMIT buttonsChanged();
+}
+
+void Game::NewPrices()
+{
+    ::NewPrices(m_state, m_services, m_day);
+    Q_EMIT pricesChanged();
+}
+
+void Game::Dead()
+{
+    playAgainOrQuit(m_services.ShowMessage(QStringLiteral("You're dead, begin new game?"), MessageIcon::Question,
+                                           MessageButtons::YesNo));
+    Q_EMIT died();
+}
+
+void Game::playAgainOrQuit(MessageAnswer answer)
+{
+    if (answer == MessageAnswer::Yes)
+        Init();
+    else
+        m_services.EndProgram();
+}
+
+void Game::showDay()
+{
+    if (m_day == m_shownDay)
+        return;
+    m_shownDay = m_day;
+    Q_EMIT dayChanged();
+    dailyEvents();
+}
+
+void Game::dailyEvents()
+{
+    m_services.Reseed();
+    if (m_day >= kNewGameFromDay) {
+        m_newGameOffered = true;
+        Q_EMIT buttonsChanged();
+    }
+    // A new game's first day brings nothing.
+    if (m_day <= kFirstDay)
+        return;
+    m_services.PlaySoundFile(m_state.TruckSound);
+
+    const int roll = int(std::floor(m_services.Random01() * kDailyRollSides));
+    switch (EventOfRoll(roll, m_state)) {
+    case DailyEvent::None:
+        break;
+    case DailyEvent::BigTruck:
+        if (OfferBigTruck(m_state, m_services)) {
+            showCash();
+            showItems();
+        }
+        break;
+    case DailyEvent::BiggestTruck:
+        if (OfferBiggestTruck(m_state, m_services)) {
+            showItems();
+            showCash();
+        }
+        break;
+    case DailyEvent::Chocolates:
+        FindChocolates(m_state, m_services);
+        showItems();
+        Q_EMIT truckChanged();
+        break;
+    case DailyEvent::Muggers:
+        MeetMuggers(m_state, m_services);
+        showCash();
+        break;
+    case DailyEvent::BikeFine:
+        PayBikeFine(m_state, m_services);
+        showCash();
+        break;
+    case DailyEvent::Manager:
+        m_front->managerChase();
+        break;
+    case DailyEvent::Police:
+        m_services.PlaySoundFile(soundFile("Police.wav"));
+        m_front->policeChase();
+        break;
+    }
+}
+
+// ---- the bank ------------------------------------------------------------------------
+
+void Game::ShowDebit()
+{
+    if (m_state.Debit == m_shownDebit)
+        return;
+    m_shownDebit = m_state.Debit;
+    Q_EMIT debitChanged();
+    bankRules();
+}
+
+void Game::bankRules()
+{
+    if (kWarnDebtAbove < m_state.Debit && m_state.Debit < kCallInDebtAbove)
+        m_services.ShowMessage(QStringLiteral("The bank want their money, they don't trust you with that huge debit. "
+                                              "Pay up or else they will take you to court"),
+                               MessageIcon::Warning);
+    if (m_state.Debit <= kCallInDebtAbove)
+        return;
+
+    // A payment inside the forced loop can show a new debt again; the loop
+    // already brings the window back until the debt is paid, so a nested run
+    // must not ask for a second one.
+    if (m_state.Cash > double(m_state.Debit) && !m_forcedPayment) {
+        m_services.ShowMessage(QStringLiteral("The bank wants their money, you have enough money to pay off this "
+                                              "loan. You have to pay it now"),
+                               MessageIcon::Information);
+        const QScopedValueRollback<bool> holding(m_forcedPayment, true);
+        do
+            m_front->demandPayment();
+        while (m_state.Debit != 0);
+        ShowDebit();
+        showCash();
+    }
+    if (m_state.Cash < double(m_state.Debit)) {
+        m_services.ShowMessage(QStringLiteral("You don't have enough money to pay of this loan. Next time try to keep "
+                                              "track of your debit"),
+                               MessageIcon::Critical);
+        playAgainOrQuit(m_services.ShowMessage(QStringLiteral("Do you want to play again?"), MessageIcon::Question,
+                                               MessageButtons::YesNo));
+    }
+}
+
+bool Game::borrow(double answer)
+{
+    const double a = std::floor(answer);
+    if (a < 1)
+        return false;
+    if (a + m_state.Debit > kLoanLimit) {
+        m_services.ShowMessage(QStringLiteral("You cannot loan more than 500,000."));
+        return false;
+    }
+    m_state.Debit = m_state.Debit + qint32(a);
+    m_state.Cash = m_state.Cash + a;
+    Q_EMIT accountChanged();
+    ShowDebit();
+    showCash();
+    return true;
+}
+
+bool Game::pay(double answer)
+{
+    const double a = std::floor(answer);
+    if (a < 1 || a > m_state.Debit)
+        return false;
+    // Paying is not limited by the cash in hand: paying more leaves it negative.
+    m_state.Debit = m_state.Debit - qint32(a);
+    m_state.Cash = m_state.Cash - a;
+    Q_EMIT accountChanged();
+    ShowDebit();
+    showCash();
+    return true;
+}
+
+double Game::proposedPayment() const
+{
+    return std::min(double(m_state.Debit), m_state.Cash);
+}
+
+// ---- the commands' checks --------------------------------------------------------
+
+bool Game::mayBuy(int food)
+{
+    if (m_state.FreeSpace == 0)
+        return false;
+    if (m_state.FoodPrices[food] > m_state.Cash) {
+        m_services.ShowMessage(QStringLiteral("You can't afford it, borrow some money if you really want it!"),
+                               MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool Game::maySteal()
+{
+    if (m_day < kFirstStealDay) {
+        m_services.ShowMessage(QStringLiteral("You cannot risk getting caught before day 20"),
+                               MessageIcon::Information);
+        return false;
+    }
+    return m_state.FreeSpace > 0;
+}
+
+bool Game::maySell()
+{
+    if (m_state.ItemsHeld == 0) {
+        m_services.ShowMessage(QStringLiteral("You have nothing to sell"), MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+bool Game::callDoctor()
+{
+    if (m_state.Health == kFullHealth) {
+        m_services.ShowMessage(QStringLiteral("You don't need a doctor at the moment"));
+        return false;
+    }
+    if (m_state.Cash < kDoctorPointPrice) {
+        m_services.ShowMessage(QStringLiteral("You can't afford a doctor"));
+        return false;
+    }
+    m_services.PlaySoundFile(soundFile("Doctor.wav"));
+    return true;
+}
+
+// ---- trading -----------------------------------------------------------------------
+
+int Game::mostToBuy(int food) const
+{
+    // A cash or price that is not finite leaves the free space as the limit.
+    const double affordable = std::floor(m_state.Cash / m_state.FoodPrices[food]);
+    return affordable < m_state.FreeSpace ? int(affordable) : m_state.FreeSpace;
+}
+
+bool Game::buy(int food, std::optional<double> quantity)
+{
+    if (!isQuantityUpTo(quantity, m_state.FreeSpace))
+        return false;
+    const double q = *quantity;
+    const double p = m_state.FoodPrices[food];
+    if (q * p > m_state.Cash)
+        return false;
+
+    m_state.Cash = m_state.Cash - q * p;
+    showCash();
+    LoadTruck(m_state, food, q, p);
+    Q_EMIT truckChanged();
+    showItems();
+    m_services.PlaySoundFile(soundFile("cashreg.wav"));
+    return true;
+}
+
+bool Game::sell(int food, std::optional<double> quantity)
+{
+    if (!isQuantityUpTo(quantity, m_state.FoodQty[food]))
+        return false;
+    const double q = *quantity;
+    m_state.Cash = m_state.Cash + q * m_state.FoodPrices[food];
+    showCash();
+    UnloadTruck(m_state, food, q);
+    // The truck's row is updated in place, not rebuilt.
+    Q_EMIT truckRowChanged(food);
+    showItems();
+    m_state.HasSold = true;
+    m_services.PlaySoundFile(soundFile("cashreg.wav"));
+    return true;
+}
+
+Game::StealOutcome Game::steal(int food, std::optional<double> quantity)
+{
+    m_services.Reseed();
+    if (!isQuantityUpTo(quantity, m_state.FreeSpace))
+        return StealOutcome::Refused;
+    const double q = *quantity;
+
+    const int r = DrawFrom1To(m_services, kStealSides);
+    m_state.HasStolen = true;
+    if (r == kStealSuccessRoll) {
+        // Stolen units enter the average cost at a price of nothing.
+        LoadTruck(m_state, food, q, 0);
+        Q_EMIT truckChanged();
+        showItems();
+        m_services.PlaySoundFile(soundFile("cashreg.wav"));
+        return StealOutcome::GotAway;
+    }
+    if (m_state.StealCount == kFinesBeforeArrest)
+        return StealOutcome::Arrested;
+
+    // The message tells the fine from the cash before it is taken.
+    const QString told = m_state.Cash < 1 ? QStringLiteral("You have been caught, 0")
+                                          : PlainNumber(m_state.Cash * (kStealFineTenths / 10.0));
+    m_services.ShowMessage(told + QStringLiteral(" has been deducted from your account"), MessageIcon::Warning);
+    m_state.Cash = m_state.Cash - m_state.Cash * kStealFineTenths / 10;
+    m_state.StealCount = quint8(m_state.StealCount + 1);
+    showCash();
+    return StealOutcome::Fined;
+}
+
+MessageAnswer Game::arrest()
+{
+    return m_services.ShowMessage(
+        QStringLiteral("You have stolen too many times and will be arrested. Do you want to play again?"),
+        MessageIcon::Question, MessageButtons::YesNo);
+}
+
+// ---- the weapon store and the doctor -------------------------------------------------
+
+Game::WeaponPurchase Game::buyWeapon(int weapon)
+{
+    if (m_state.WeaponOwned[weapon])
+        return WeaponPurchase::AlreadyOwned;
+    const qint32 price = WeaponAt(weapon).price;
+    if (price > m_state.Cash) {
+        m_services.ShowMessage(QStringLiteral("You cannot afford to pay for this"));
+        return WeaponPurchase::CannotAfford;
+    }
+    m_state.Cash = m_state.Cash - price;
+    m_state.WeaponOwned[weapon] = true;
+    showCash();
+    Q_EMIT weaponsChanged();
+    return WeaponPurchase::Bought;
+}
+
+bool Game::ownsEveryWeapon() const
+{
+    return std::all_of(m_state.WeaponOwned.begin(), m_state.WeaponOwned.end(), [](bool owned) { return owned; });
+}
+
+int Game::doctorPointsOffered() const
+{
+    // In double precision, so that any cash, however large, still offers no
+    // more than full health needs.
+    const double canPay = std::floor(m_state.Cash / kDoctorPointPrice);
+    return int(std::min(canPay, double(kFullHealth - m_state.Health)));
+}
+
+bool Game::treat(std::optional<double> points)
+{
+    if (!points)
+        return false;
+    const double n = *points;
+    if (n * kDoctorPointPrice > m_state.Cash || n < 1 || n > kFullHealth - m_state.Health)
+        return false;
+    m_state.Cash = m_state.Cash - n * kDoctorPointPrice;
+    m_state.Health = ToWhole<qint16>(n + m_state.Health);
+    showHealth();
+    showCash();
+    return true;
+}

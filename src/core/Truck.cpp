@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "core/Truck.h"
+
+#include <algorithm>
+
+#include "core/Numbers.h"
+
+void LoadTruck(GameState& state, int food, double qty, double unitPrice)
+{
+    state.FoodQty[food] = ToWhole<qint16>(state.FoodQty[food] > 0 ? state.FoodQty[food] + qty : qty);
+    const double held = state.FoodQty[food] - qty;
+    state.FoodCost[food] = (held * state.FoodCost[food] + qty * unitPrice) / (held + qty);
+    state.FreeSpace = ToWhole<qint16>(state.FreeSpace - qty);
+    state.ItemsHeld = ToWhole<qint16>(state.ItemsHeld + qty);
+}
+
+void UnloadTruck(GameState& state, int food, double qty)
+{
+    state.FoodQty[food] = ToWhole<qint16>(state.FoodQty[food] - qty);
+    if (state.FoodQty[food] == 0)
+        state.FoodCost[food] = 0;
+    state.FreeSpace = ToWhole<qint16>(state.FreeSpace + qty);
+    state.ItemsHeld = ToWhole<qint16>(state.ItemsHeld - qty);
+}
+
+bool CarriesFood(const GameState& state)
+{
+    return std::any_of(state.FoodQty.begin(), state.FoodQty.end(), [](qint16 qty) { return qty > 0; });
+}
+
+void ChangeTruck(GameState& state, qint16 capacity, double price)
+{
+    state.FreeSpace = qint16(state.FreeSpace + (capacity - state.Capacity));
+    state.Capacity = capacity;
+    state.Cash = state.Cash - price;
+}

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "views/FoodLists.h"
+
+#include "controls/Fonts.h"
+#include "controls/ListSelection.h"
+#include "controls/NamedWidgets.h"
+#include "controls/StaticTextDelegate.h"
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "core/modMain.h"
+#include "views/TrendIcons.h"
+
+FoodList::FoodList(Game& game, QWidget* parent, const char* name, const QStringList& headers, QRect geometry)
+    : QTreeWidget(parent)
+    , m_game(game)
+{
+    SetUpReportList(*this, name, headers, geometry);
+    setFont(GameFont(QStringLiteral("Comic Sans MS"), 8.25));
+    setItemDelegate(new StaticTextDelegate(this));
+}
+
+int FoodList::selectedFood() const
+{
+    const QTreeWidgetItem* row = currentItem();
+    return row ? row->data(0, Qt::UserRole).toInt() : 0;
+}
+
+QTreeWidgetItem* FoodList::foodRow(const QStringList& texts, int food)
+{
+    auto* row = new QTreeWidgetItem(texts);
+    row->setData(0, Qt::UserRole, food);
+    return row;
+}
+
+MarketList::MarketList(Game& game, QWidget* parent)
+    : FoodList(game, parent, "lstFoods", {QStringLiteral("Food"), QStringLiteral("Price")}, {5, 168, 180, 273})
+{
+    setIconSize(QSize(9, 10));
+    setColumnWidth(0, 118);
+    connect(&m_game, &Game::marketChanged, this, &MarketList::showFoods);
+    connect(&m_game, &Game::pricesChanged, this, &MarketList::showPrices);
+}
+
+void MarketList::showFoods()
+{
+    clear();
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 1; i <= kFoodCount; ++i)
+        rows.append(foodRow({m_game.state().FoodNames[i]}, i));
+    addTopLevelItems(rows);
+    SelectFirstRow(*this);
+}
+
+void MarketList::showPrices()
+{
+    const GameState& s = m_game.state();
+    for (int r = 0; r < topLevelItemCount(); ++r) {
+        QTreeWidgetItem* row = topLevelItem(r);
+        const int food = row->data(0, Qt::UserRole).toInt();
+        row->setText(1, QString::number(s.FoodPrices[food]));
+        row->setIcon(0, TrendIcon(TrendOf(food, s.FoodPrices[food])));
+    }
+}
+
+TruckList::TruckList(Game& game, QWidget* parent)
+    : FoodList(game, parent, "lstItems", {QStringLiteral("Food"), QStringLiteral("Price"), QStringLiteral("Qty")},
+               {264, 168, 209, 273})
+{
+    setColumnWidth(0, 110);
+    setColumnWidth(1, 50);
+    connect(&m_game, &Game::truckChanged, this, &TruckList::refresh);
+    connect(&m_game, &Game::truckRowChanged, this, &TruckList::showRow);
+}
+
+void TruckList::refresh()
+{
+    const GameState& s = m_game.state();
+    clear();
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 1; i <= kFoodCount; ++i) {
+        if (s.FoodQty[i] > 0)
+            rows.append(foodRow(
+                {s.FoodNames[i], QString::number(RoundHalfEven(s.FoodCost[i]), 'f', 0), QString::number(s.FoodQty[i])},
+                i));
+    }
+    addTopLevelItems(rows);
+    SelectFirstRow(*this);
+}
+
+void TruckList::showRow(int food)
+{
+    QTreeWidgetItem* row = nullptr;
+    for (int r = 0; r < topLevelItemCount() && !row; ++r)
+        if (topLevelItem(r)->data(0, Qt::UserRole).toInt() == food)
+            row = topLevelItem(r);
+    if (!row)
+        return;
+    const qint16 held = m_game.state().FoodQty[food];
+    if (held > 0) {
+        // The row keeps its place and every other text.
+        row->setText(2, QString::number(held));
+        return;
+    }
+    delete row;
+    // The list keeps a row selected while it has rows.
+    if (topLevelItemCount() > 0 && selectedItems().isEmpty())
+        setCurrentItem(currentItem() ? currentItem() : topLevelItem(0));
+}

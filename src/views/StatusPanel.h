@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QFrame>
+
+class Game;
+class QLabel;
+class ProgBar;
+
+// The main window's dark green panel: cash, debt, day, items and the health
+// bar, each shown when the game shows it.
+class StatusPanel : public QFrame {
+    Q_OBJECT
+public:
+    StatusPanel(Game& game, QWidget* parent);
+
+    void showCash();
+    void showDebit();
+    void showDay();
+    void showItems();
+    void showHealth();
+    ProgBar& healthBar() { return *m_pbHealth; }
+
+private:
+    Game& m_game;
+    QLabel* m_lblCash = nullptr;
+    QLabel* m_lblDebit = nullptr;
+    QLabel* m_lblDay = nullptr;
+    QLabel* m_lblItems = nullptr;
+    ProgBar* m_pbHealth = nullptr;
+};

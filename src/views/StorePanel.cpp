@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "views/StorePanel.h"
+
+#include <QPushButton>
+
+#include "controls/NamedWidgets.h"
+#include "core/Game.h"
+
+namespace {
+
+struct StoreButton {
+    const char* name;
+    QPoint at;
+};
+// In catalogue order.
+constexpr std::array<StoreButton, kStoreCount> kStoreButtons = {{
+    {"cmdColes", {8, 16}},
+    {"cmdMaxi", {104, 16}},
+    {"cmdSafeway", {8, 48}},
+    {"cmdIGA", {104, 48}},
+    {"cmdFranklins", {8, 80}},
+    {"cmdBILO", {104, 80}},
+}};
+
+} // namespace
+
+StorePanel::StorePanel(Game& game, QWidget* parent)
+    : QFrame(parent)
+    , m_game(game)
+{
+    setObjectName(QStringLiteral("Picture2"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    for (int s = 0; s < kStoreCount; ++s) {
+        const Store store = Store(s);
+        const StoreButton& place = kStoreButtons[std::size_t(s)];
+        QPushButton* button = NamedButton(*this, place.name, QString::fromLatin1(SupermarketAt(store).caption),
+                                          QRect(place.at, QSize(89, 25)));
+        // Ordinary push buttons, not the flat look of a picture panel.
+        button->setFlat(false);
+        connect(button, &QPushButton::clicked, &m_game, [this, store] { m_game.travelTo(store); });
+        m_stores[std::size_t(s)] = button;
+    }
+    connect(&m_game, &Game::buttonsChanged, this, &StorePanel::showStores);
+}
+
+void StorePanel::showStores()
+{
+    for (int s = 0; s < kStoreCount; ++s) {
+        const Store store = Store(s);
+        QPushButton* button = m_stores[std::size_t(s)];
+        button->setText(m_game.finishing() ? QStringLiteral("FINISH")
+                                           : QString::fromLatin1(SupermarketAt(store).caption));
+        button->setEnabled(!m_game.isOver() && store != m_game.storeHere());
+    }
+}
