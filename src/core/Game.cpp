@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/DailyEvents.h"
-#include "core/GameFront.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
 #include "core/Truck.h"
@@ -159,7 +158,7 @@ bool Game::CheckGameEnd()
     }
     m_over = true;
     Q_EMIT buttonsChanged();
-    if (!m_front->enterHighScore(m_state.PlayerName, FloorToInt32(m_state.FinalScore)))
+    if (!m_front.enterHighScore(m_state.PlayerName, FloorToInt32(m_state.FinalScore)))
         m_services.ShowMessage(QStringLiteral("Your time has run out. You can play a new game or quit?"));
     return true;
 }
@@ -242,11 +241,11 @@ void Game::dailyEvents()
         showCash();
         break;
     case DailyEvent::Manager:
-        m_front->managerChase();
+        m_front.managerChase();
         break;
     case DailyEvent::Police:
         m_services.PlaySoundFile(soundFile("Police.wav"));
-        m_front->policeChase();
+        m_front.policeChase();
         break;
     }
 }
@@ -280,7 +279,7 @@ void Game::bankRules()
                                MessageIcon::Information);
         const QScopedValueRollback<bool> holding(m_forcedPayment, true);
         do
-            m_front->demandPayment();
+            m_front.demandPayment();
         while (m_state.Debit != 0);
         ShowDebit();
         showCash();

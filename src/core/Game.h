@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "core/Catalogue.h"
+#include "core/GameFront.h"
 #include "core/GameState.h"
 #include "platform/Services.h"
 
-class GameFront;
 
 // The game: the rules over GameState, one action at a time, each in the order
 // the game plays it. What the player sees changes through the signals, at the
@@ -23,7 +23,7 @@ public:
     // the game read and write it; the game works on it there.
     Game(GameState& state, Services& services, qint16& day, QObject* parent = nullptr);
 
-    void setFront(GameFront& front) { m_front = &front; }
+    void setFront(GameFront front) { m_front = std::move(front); }
 
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
@@ -143,7 +143,7 @@ private:
     GameState& m_state;
     Services& m_services;
     qint16& m_day;
-    GameFront* m_front = nullptr;
+    GameFront m_front;
 
     Store m_place = Store::Coles;
     Store m_storeHere = Store::Coles;

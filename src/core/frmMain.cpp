@@ -47,7 +47,9 @@ frmMain::frmMain(GameState& state, Services& services, QWidget* parent)
 {
     buildWindow();
     buildMenus();
-    m_game->setFront(*this);
+    m_game->setFront({[this] { openManagerChase(); }, [this] { openPoliceChase(); },
+                      [this] { openFinancesForTheBank(); },
+                      [this](const QString& name, qint32 score) { return enterScore(name, score); }});
     followTheGame();
 
     m_game->Load();
@@ -333,19 +335,19 @@ frmScores& frmMain::scoresWindow()
 
 // ---- what the game asks of the windows ---------------------------------------------------
 
-void frmMain::managerChase()
+void frmMain::openManagerChase()
 {
     frmManager manager(*m_game, this);
     m_services.ShowModal(manager);
 }
 
-void frmMain::policeChase()
+void frmMain::openPoliceChase()
 {
     frmPolice police(*m_game, this);
     m_services.ShowModal(police);
 }
 
-void frmMain::demandPayment()
+void frmMain::openFinancesForTheBank()
 {
     // The bank's window takes the place of the one opened from the menu.
     if (m_finances && m_finances->isVisible())
@@ -355,7 +357,7 @@ void frmMain::demandPayment()
     m_services.ShowModal(finances);
 }
 
-bool frmMain::enterHighScore(const QString& name, qint32 score)
+bool frmMain::enterScore(const QString& name, qint32 score)
 {
     frmScores& scores = scoresWindow();
     m_state.ScoreList->FillScoreList(scores.lstScores());

@@ -5,7 +5,6 @@
 #include <QPointer>
 
 #include "core/Game.h"
-#include "core/GameFront.h"
 #include "core/GameState.h"
 
 class QAction;
@@ -24,7 +23,7 @@ class frmScores;
 // truck, the six supermarkets and the commands. It shows the game and hands
 // the player's commands to it; its constructor is the load step and ends by
 // starting the first game.
-class frmMain : public QMainWindow, private GameFront {
+class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     frmMain(GameState& state, Services& services, QWidget* parent = nullptr);
@@ -83,10 +82,10 @@ private:
     void mnuAbout_Click();
 
     // What the game asks of the windows.
-    void managerChase() override;
-    void policeChase() override;
-    void demandPayment() override;
-    bool enterHighScore(const QString& name, qint32 score) override;
+    void openManagerChase();
+    void openPoliceChase();
+    void openFinancesForTheBank();
+    bool enterScore(const QString& name, qint32 score);
 
     QList<QPushButton*> commands() const;
 
