@@ -1,0 +1,379 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+//
+// The rules on a plain GameState, with no window: the day's roll, the truck's
+// bookkeeping, and the game object's order of events with a front end that
+// only records what it was asked.
+#include <QtTest>
+
+#include "FakeServices.h"
+#include "core/Catalogue.h"
+#include "core/DailyEvents.h"
+#include "core/Game.h"
+#include "core/Rules.h"
+#include "core/Truck.h"
+
+Q_DECLARE_METATYPE(DailyEvent)
+
+namespace {
+
+// A game with no window: the front end records what it is asked.
+struct Rules {
+    FakeServices fx;
+    GameState state;
+    qint16 day = 0;
+    Game game{state, fx, day};
+    QStringList asked;
+    // What each showing of the bank's window pays.
+    std::vector<qint32> payments;
+    bool scoreEnters = true;
+
+    Rules()
+    {
+        fx.programFolder = QStringLiteral("/nowhere");
+        game.setFront({[this] { asked << QStringLiteral("manager"); }, [this] { asked << QStringLiteral("police"); },
+                       [this] {
+                           asked << QStringLiteral("bank");
+                           const qint32 paid = payments.empty() ? state.Debit : payments.front();
+                           if (!payments.empty())
+                               payments.erase(payments.begin());
+                           game.pay(paid);
+                       },
+                       [this](const QString& name, qint32 score) {
+                           asked << QStringLiteral("score %1 %2").arg(name).arg(score);
+                           return scoreEnters;
+                       }});
+        game.Init();
+        fx.clearRecords();
+    }
+
+    // A trip on which the day's roll is `roll` and the prices bring no news.
+    void travel(int roll)
+    {
+        fx.queueRandom((roll + 0.5) / kDailyRollSides);
+        for (int i = 0; i < kFoodCount; ++i)
+            fx.queueRandom(0.9999999);
+        fx.queueRandom(0.0);
+        game.travelTo(Store::Maxi);
+    }
+};
+
+GameState withEverythingAllowed(qint16 capacity)
+{
+    GameState s;
+    s.Cash = 600000;
+    s.Capacity = capacity;
+    s.FreeSpace = capacity;
+    s.HasSold = true;
+    s.HasFought = true;
+    return s;
+}
+
+} // namespace
+
+class tst_rules : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachRollBringsItsEvent_data();
+    void eachRollBringsItsEvent();
+    void theRollTableHasItsOdds();
+    void truckKeepsTheAverageAndTheCounts_data();
+    void truckKeepsTheAverageAndTheCounts();
+    void aTripHearsTheBankThenTheDayThenThePrices();
+    void theBankAsksUntilTheDebtIsPaid();
+    void aBankruptPlayerStartsAgainOrQuits();
+    void theEndRanksTheFlooredCash_data();
+    void theEndRanksTheFlooredCash();
+    void deathIsDealtWithBeforeItIsAnnounced();
+    void aPurchaseShowsTheCashBeforeTheTruck();
+    void everyWeaponHitsWithItsOdds_data();
+    void everyWeaponHitsWithItsOdds();
+};
+
+void tst_rules::eachRollBringsItsEvent_data()
+{
+    QTest::addColumn<int>("roll");
+    QTest::addColumn<double>("cash");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("chocolates");
+    QTest::addColumn<int>("freeSpace");
+    QTest::addColumn<bool>("sold");
+    QTest::addColumn<bool>("fought");
+    QTest::addColumn<bool>("stole");
+    QTest::addColumn<DailyEvent>("event");
+
+    QTest::addRow("truck 400 above 200,000") << 18 << 200000.01 << 200 << 0 << 200 << false << false << false
+                                             << DailyEvent::BigTruck;
+    QTest::addRow("truck 400 at 200,000") << 18 << 200000.0 << 200 << 0 << 200 << false << false << false
+                                          << DailyEvent::None;
+    QTest::addRow("truck 400 already big") << 32 << 300000.0 << 400 << 0 << 400 << false << false << false
+                                           << DailyEvent::None;
+    QTest::addRow("truck 600 above 500,000") << 41 << 500000.01 << 400 << 0 << 400 << false << false << false
+                                             << DailyEvent::BiggestTruck;
+    QTest::addRow("truck 600 with a small truck") << 41 << 900000.0 << 200 << 0 << 200 << false << false << false
+                                                  << DailyEvent::None;
+    QTest::addRow("chocolates") << 13 << 0.0 << 200 << 0 << 10 << false << false << false << DailyEvent::Chocolates;
+    QTest::addRow("chocolates with 9 free") << 13 << 0.0 << 200 << 0 << 9 << false << false << false
+                                            << DailyEvent::None;
+    QTest::addRow("chocolates held") << 13 << 0.0 << 200 << 1 << 199 << false << false << false << DailyEvent::None;
+    QTest::addRow("muggers at 10") << 30 << 10.0 << 200 << 0 << 200 << false << false << false << DailyEvent::Muggers;
+    QTest::addRow("muggers below 10") << 30 << 9.99 << 200 << 0 << 200 << false << false << false << DailyEvent::None;
+    QTest::addRow("bike fine at 10") << 53 << 10.0 << 200 << 0 << 200 << false << false << false
+                                     << DailyEvent::BikeFine;
+    QTest::addRow("manager after a sale") << 68 << 0.0 << 200 << 0 << 200 << true << false << false
+                                          << DailyEvent::Manager;
+    QTest::addRow("manager without one") << 9 << 0.0 << 200 << 0 << 200 << false << true << true
+                                         << DailyEvent::None;
+    QTest::addRow("police after a fight") << 1 << 0.0 << 200 << 0 << 200 << false << true << false
+                                          << DailyEvent::Police;
+    QTest::addRow("police after a theft") << 59 << 0.0 << 200 << 0 << 200 << false << false << true
+                                          << DailyEvent::Police;
+    QTest::addRow("police for the honest") << 59 << 0.0 << 200 << 0 << 200 << true << false << false
+                                           << DailyEvent::None;
+}
+
+void tst_rules::eachRollBringsItsEvent()
+{
+    QFETCH(int, roll);
+    QFETCH(double, cash);
+    QFETCH(int, capacity);
+    QFETCH(int, chocolates);
+    QFETCH(int, freeSpace);
+    QFETCH(bool, sold);
+    QFETCH(bool, fought);
+    QFETCH(bool, stole);
+    QFETCH(DailyEvent, event);
+    GameState s;
+    s.Cash = cash;
+    s.Capacity = qint16(capacity);
+    s.FoodQty[kChocolates] = qint16(chocolates);
+    s.FreeSpace = qint16(freeSpace);
+    s.HasSold = sold;
+    s.HasFought = fought;
+    s.HasStolen = stole;
+    QCOMPARE(EventOfRoll(roll, s), event);
+}
+
+// Out of 70 rolls: 3 for the first truck, 1 each for chocolates, muggers, the
+// second truck and the fine, 9 for the manager, 11 for the police, 43 quiet.
+void tst_rules::theRollTableHasItsOdds()
+{
+    QMap<DailyEvent, int> counts;
+    const GameState small = withEverythingAllowed(kSmallTruck);
+    const GameState big = withEverythingAllowed(kBigTruck);
+    for (int roll = 0; roll < kDailyRollSides; ++roll) {
+        const DailyEvent event = EventOfRoll(roll, small);
+        ++counts[event == DailyEvent::None ? EventOfRoll(roll, big) : event];
+    }
+    QCOMPARE(counts.value(DailyEvent::BigTruck), 3);
+    QCOMPARE(counts.value(DailyEvent::Chocolates), 1);
+    QCOMPARE(counts.value(DailyEvent::Muggers), 1);
+    QCOMPARE(counts.value(DailyEvent::BiggestTruck), 1);
+    QCOMPARE(counts.value(DailyEvent::BikeFine), 1);
+    QCOMPARE(counts.value(DailyEvent::Manager), 9);
+    QCOMPARE(counts.value(DailyEvent::Police), 11);
+    QCOMPARE(counts.value(DailyEvent::None), 43);
+}
+
+void tst_rules::truckKeepsTheAverageAndTheCounts_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<double>("cost");
+    QTest::addColumn<double>("loaded");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("unloaded");
+    QTest::addColumn<int>("qty");
+    QTest::addColumn<double>("average");
+
+    QTest::addRow("first purchase costs its price") << 0 << 99.0 << 3.0 << 70.0 << 0.0 << 3 << 70.0;
+    QTest::addRow("old units weigh at their average") << 10 << 50.0 << 30.0 << 70.0 << 0.0 << 40 << 65.0;
+    QTest::addRow("stolen units cost nothing") << 10 << 60.0 << 10.0 << 0.0 << 0.0 << 20 << 30.0;
+    QTest::addRow("selling keeps the average") << 40 << 65.0 << 0.0 << 0.0 << 15.0 << 25 << 65.0;
+    QTest::addRow("an emptied food costs 0") << 4 << 11.0 << 0.0 << 0.0 << 4.0 << 0 << 0.0;
+}
+
+void tst_rules::truckKeepsTheAverageAndTheCounts()
+{
+    QFETCH(int, held);
+    QFETCH(double, cost);
+    QFETCH(double, loaded);
+    QFETCH(double, price);
+    QFETCH(double, unloaded);
+    QFETCH(int, qty);
+    QFETCH(double, average);
+    GameState s;
+    s.Capacity = kSmallTruck;
+    s.FoodQty[5] = qint16(held);
+    s.FoodCost[5] = cost;
+    s.ItemsHeld = qint16(held);
+    s.FreeSpace = qint16(kSmallTruck - held);
+    if (loaded > 0)
+        LoadTruck(s, 5, loaded, price);
+    if (unloaded > 0)
+        UnloadTruck(s, 5, unloaded);
+    QCOMPARE(s.FoodQty[5], qint16(qty));
+    QCOMPARE(s.FoodCost[5], average);
+    QCOMPARE(s.ItemsHeld, qint16(qty));
+    QCOMPARE(s.FreeSpace + s.ItemsHeld, int(s.Capacity));
+    QCOMPARE(CarriesFood(s), qty > 0);
+}
+
+// The bank speaks first, then the day's event, then the day's price news.
+void tst_rules::aTripHearsTheBankThenTheDayThenThePrices()
+{
+    Rules r;
+    r.state.Debit = 3100000; // 15 % more is in the warning band
+    r.state.Cash = 900;
+    r.fx.queueRandom((30 + 0.5) / kDailyRollSides); // muggers
+    for (int i = 0; i < kFoodCount; ++i)
+        r.fx.queueRandom(0.9999999);
+    r.fx.queueRandom({1.5 / 6, 0.5 / 17}); // a jump on Apricots
+    QStringList shown;
+    QObject::connect(&r.game, &Game::debitChanged, [&] { shown << QStringLiteral("debit"); });
+    QObject::connect(&r.game, &Game::placeChanged, [&] { shown << QStringLiteral("place"); });
+    QObject::connect(&r.game, &Game::dayChanged, [&] { shown << QStringLiteral("day"); });
+    QObject::connect(&r.game, &Game::cashChanged, [&] { shown << QStringLiteral("cash"); });
+    QObject::connect(&r.game, &Game::buttonsChanged, [&] { shown << QStringLiteral("buttons"); });
+    QObject::connect(&r.game, &Game::pricesChanged, [&] { shown << QStringLiteral("prices"); });
+    r.fx.onMessage = [&](const FakeServices::Message& m) { shown << m.text.left(12); };
+
+    r.game.travelTo(Store::Maxi);
+
+    QCOMPARE(r.day, qint16(2));
+    QCOMPARE(r.state.Debit, 3565000);
+    QCOMPARE(shown, (QStringList{"debit", "The bank wan", "place", "day", "Two guys att", "cash", "buttons",
+                                 "The price of", "prices"}));
+    QCOMPARE(r.game.place(), Store::Maxi);
+    QCOMPARE(r.game.storeHere(), Store::Maxi);
+    QVERIFY(r.asked.isEmpty());
+}
+
+void tst_rules::theBankAsksUntilTheDebtIsPaid()
+{
+    Rules r;
+    r.state.Cash = 9000000;
+    r.state.Debit = 4000001;
+    r.payments = {1000000, 500000};
+    r.game.ShowDebit();
+    // Each showing pays part; the third pays the rest (4,000,001 less 1,500,000).
+    QCOMPARE(r.asked, (QStringList{"bank", "bank", "bank"}));
+    QCOMPARE(r.state.Debit, 0);
+    QCOMPARE(r.state.Cash, 9000000.0 - 4000001.0);
+    QCOMPARE(r.fx.messageTexts().first(),
+             QStringLiteral("The bank wants their money, you have enough money to pay off this loan. You have to pay "
+                            "it now"));
+}
+
+void tst_rules::aBankruptPlayerStartsAgainOrQuits()
+{
+    Rules r;
+    r.state.Cash = 10;
+    r.state.Debit = 4000001;
+    r.fx.queueAnswer(MessageAnswer::Yes);
+    r.game.ShowDebit();
+    QCOMPARE(r.fx.messageTexts().mid(0, 2),
+             (QStringList{"You don't have enough money to pay of this loan. Next time try to keep track of your debit",
+                          "Do you want to play again?"}));
+    QCOMPARE(r.state.Debit, kStartDebit);
+    QCOMPARE(r.state.Cash, kStartCash);
+    QCOMPARE(r.day, kFirstDay);
+
+    r.state.Debit = 4000001;
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, r.game.ShowDebit());
+}
+
+void tst_rules::theEndRanksTheFlooredCash_data()
+{
+    QTest::addColumn<double>("cash");
+    QTest::addColumn<bool>("enters");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addRow("entered") << 999.9 << true << "score Ann 999" << QStringList{};
+    QTest::addRow("not entered") << 12.5 << false << "score Ann 12"
+                                 << QStringList{"Your time has run out. You can play a new game or quit?"};
+    QTest::addRow("beyond 32 bits") << 1e12 << true << "score Ann 2147483647" << QStringList{};
+}
+
+void tst_rules::theEndRanksTheFlooredCash()
+{
+    QFETCH(double, cash);
+    QFETCH(bool, enters);
+    QFETCH(QString, asked);
+    QFETCH(QStringList, messages);
+    Rules r;
+    r.state.PlayerName = QStringLiteral("Ann");
+    r.scoreEnters = enters;
+    r.day = kLastDay;
+    r.state.Cash = cash;
+    r.game.travelTo(Store::IGA);
+    QCOMPARE(r.asked, QStringList{asked});
+    QCOMPARE(r.fx.messageTexts(), messages);
+    QVERIFY(r.game.isOver());
+    QCOMPARE(r.day, kLastDay);
+    QCOMPARE(r.state.FinalScore, cash);
+}
+
+// A chase that is still open learns of a death only once the new game has
+// begun, as the police window closes after it.
+void tst_rules::deathIsDealtWithBeforeItIsAnnounced()
+{
+    Rules r;
+    r.travel(0);
+    r.state.Health = -3;
+    qint16 dayWhenAnnounced = 0;
+    QObject::connect(&r.game, &Game::died, [&] { dayWhenAnnounced = r.day; });
+    r.fx.queueAnswer(MessageAnswer::Yes);
+    r.game.Dead();
+    QCOMPARE(r.fx.messageTexts().first(), QStringLiteral("You're dead, begin new game?"));
+    QCOMPARE(dayWhenAnnounced, kFirstDay);
+    QCOMPARE(r.state.Health, kFullHealth);
+}
+
+// The cash label changes before the truck's, as the player sees a purchase.
+void tst_rules::aPurchaseShowsTheCashBeforeTheTruck()
+{
+    Rules r;
+    r.state.FoodPrices[2] = 40;
+    QStringList shown;
+    QObject::connect(&r.game, &Game::cashChanged, [&] { shown << QStringLiteral("cash"); });
+    QObject::connect(&r.game, &Game::truckChanged, [&] { shown << QStringLiteral("truck"); });
+    QObject::connect(&r.game, &Game::itemsChanged, [&] { shown << QStringLiteral("items"); });
+    QVERIFY(!r.game.buy(2, 26.0)); // 26 x 40 is more than 1,000
+    QVERIFY(!r.game.buy(2, std::nullopt));
+    QVERIFY(shown.isEmpty());
+    QVERIFY(r.game.buy(2, 25.0));
+    QCOMPARE(shown, (QStringList{"cash", "truck", "items"}));
+    QCOMPARE(r.state.Cash, 0.0);
+    QCOMPARE(r.fx.soundPaths(), QStringList{r.state.SoundPath + QStringLiteral("cashreg.wav")});
+}
+
+void tst_rules::everyWeaponHitsWithItsOdds_data()
+{
+    QTest::addColumn<int>("weapon");
+    QTest::addColumn<int>("policeHits");
+    QTest::addColumn<int>("managerHits");
+    // Out of the weapon's sides in each chase.
+    QTest::addRow("9mm") << 1 << 1 << 1;
+    QTest::addRow("Magnum") << 2 << 1 << 1;
+    QTest::addRow("machine gun") << 3 << 4 << 4;
+    QTest::addRow("rocket launcher") << 4 << 6 << 6;
+}
+
+void tst_rules::everyWeaponHitsWithItsOdds()
+{
+    QFETCH(int, weapon);
+    QFETCH(int, policeHits);
+    QFETCH(int, managerHits);
+    const Weapon& w = WeaponAt(weapon);
+    auto hitsOutOf = [&w](int sides) {
+        int hits = 0;
+        for (int h = 1; h <= sides; ++h)
+            hits += (w.hits >> h) & 1;
+        return hits;
+    };
+    QCOMPARE(hitsOutOf(w.policeSides), policeHits);
+    QCOMPARE(hitsOutOf(w.managerSides), managerHits);
+}
+
+QTEST_MAIN(tst_rules)
+#include "tst_rules.moc"
