@@ -3,6 +3,7 @@
 #pragma once
 #include <QRect>
 #include <QStringList>
+#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -11,6 +12,15 @@ class QWidget;
 
 // The small pieces every window is built from. Each control carries its name
 // as its object name, which is how the game's windows and tests find it.
+
+// Any control, by its kind: Named<QLineEdit>(*this, "txtQty", {8, 8, 121, 21}).
+template <typename Control> Control* Named(QWidget& parent, const char* name, QRect geometry)
+{
+    auto* control = new Control(&parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
 
 QLabel* NamedLabel(QWidget& parent, const char* name, const QString& text, QRect geometry);
 QPushButton* NamedButton(QWidget& parent, const char* name, const QString& text, QRect geometry);

@@ -45,10 +45,8 @@ ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QS
     m_lblDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     y += detailsHeight + 4;
 
-    m_pbHealth = new ProgBar(this);
-    m_pbHealth->setObjectName(QStringLiteral("pbHealth"));
+    m_pbHealth = Named<ProgBar>(*this, "pbHealth", {kMargin, y, kInner, kBarHeight});
     m_pbHealth->ReadProperties({{QStringLiteral("BarColor"), kYellow}, {QStringLiteral("Value"), 100}});
-    m_pbHealth->setGeometry(kMargin, y, kInner, kBarHeight);
     y += kBarHeight + 8;
 
     m_buttonsTop = y;

@@ -18,10 +18,7 @@ frmDoctor::frmDoctor(Game& game, QWidget* parent)
     : GameDialog(parent, "frmDoctor", QStringLiteral("Doctor"), {353, 226}, Placement::OnScreen)
     , m_game(game)
 {
-    auto* image1 = new QFrame(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setFrameShape(QFrame::Box);
-    image1->setGeometry(8, 8, 337, 177);
+    Named<QFrame>(*this, "Image1", {8, 8, 337, 177})->setFrameShape(QFrame::Box);
 
     QLabel* lblDoctor = NamedLabel(*this, "lblDoctor", QStringLiteral("Doctor"), {16, 16, 321, 104});
     lblDoctor->setFont(GameFont(QStringLiteral("Arial"), 8.25));
@@ -31,12 +28,9 @@ frmDoctor::frmDoctor(Game& game, QWidget* parent)
                                    {16, 128, 177, 41});
     lblPoints->setWordWrap(true);
 
-    m_txtQty = new QLineEdit(this);
-    m_txtQty->setObjectName(QStringLiteral("txtQty"));
-    m_txtQty->setGeometry(200, 128, 137, 21);
-    auto* scr = new QScrollBar(Qt::Horizontal, this);
-    scr->setObjectName(QStringLiteral("scr"));
-    scr->setGeometry(200, 152, 137, 17);
+    m_txtQty = Named<QLineEdit>(*this, "txtQty", {200, 128, 137, 21});
+    auto* scr = Named<QScrollBar>(*this, "scr", {200, 152, 137, 17});
+    scr->setOrientation(Qt::Horizontal);
     scr->setMinimum(1);
     scr->setValue(1);
 

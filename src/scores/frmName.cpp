@@ -23,15 +23,10 @@ frmName::frmName(GameState& state, Services& services, QWidget* parent)
     : GameDialog(parent, "frmName", QStringLiteral("Enter your name"), {240, 104}, Placement::OnScreen)
     , m_state(state)
     , m_services(services)
-    , m_txtName(new QLineEdit(this))
+    , m_txtName(Named<QLineEdit>(*this, "txtName", {12, 32, 216, 24}))
 {
-    auto* lblDetails = new QLabel(QStringLiteral("Please enter your name"), this);
-    lblDetails->setObjectName(QStringLiteral("lblDetails"));
-    lblDetails->move(12, 10);
-    lblDetails->adjustSize();
-
-    m_txtName->setObjectName(QStringLiteral("txtName"));
-    m_txtName->setGeometry(12, 32, 216, 24);
+    // Sized to its text.
+    NamedLabel(*this, "lblDetails", QStringLiteral("Please enter your name"), {12, 10, 0, 0})->adjustSize();
 
     QPushButton* cmdOK = NamedButton(*this, "cmdOK", QStringLiteral("&OK"), QRect(12, 68, 100, 26));
     QPushButton* cmdCancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), QRect(128, 68, 100, 26));

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include "controls/Fonts.h"
+#include "controls/NamedWidgets.h"
 
 namespace {
 
@@ -67,20 +68,16 @@ private:
 
 frmScores::frmScores(QWidget* parent)
     : GameDialog(parent, "frmScores", QStringLiteral("High Scores"), {440, 296}, Placement::OnScreen)
-    , m_lstScores(new QListWidget(this))
-    , m_cmdClose(new QPushButton(QStringLiteral("&Close"), this))
+    , m_lstScores(Named<QListWidget>(*this, "lstScores", {8, 8, 332, 280}))
+    , m_cmdClose(NamedButton(*this, "cmdClose", QStringLiteral("&Close"), {348, 8, 84, 25}))
 {
     // The window's font (the dialogs' own) only decides whether a name is
     // already wide enough to need no padding; the list draws in its own font.
 
-    m_lstScores->setObjectName(QStringLiteral("lstScores"));
     m_lstScores->setFont(GameFont(QStringLiteral("Arial"), 8.25));
     m_lstScores->setSortingEnabled(false);
-    m_lstScores->setGeometry(8, 8, 332, 280);
     m_lstScores->setItemDelegate(new TabStopDelegate(m_lstScores));
 
-    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    m_cmdClose->setGeometry(348, 8, 84, 25);
     m_cmdClose->setDefault(true);
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 }

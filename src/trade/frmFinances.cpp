@@ -26,9 +26,7 @@ frmFinances::frmFinances(Game& game, QWidget* parent)
     NamedLabel(*this, "lblCash", QStringLiteral("Cash"), {8, 10, 60, 16})->setFont(bold);
     NamedLabel(*this, "lblDept", QStringLiteral("Debit"), {8, 37, 60, 16})->setFont(bold);
     auto field = [this](const char* name, int y) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(72, y, 121, 21);
+        auto* box = Named<QLineEdit>(*this, name, {72, y, 121, 21});
         // Display fields: written by this window, never read back.
         box->setReadOnly(true);
         return box;

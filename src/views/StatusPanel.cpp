@@ -45,9 +45,7 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
     m_lblDay = statusLabel(*this, "lblDay", QStringLiteral("Day:"), yellow, {8, 56, 210, 19});
     m_lblItems = statusLabel(*this, "lblItems", QStringLiteral("Items:"), yellow, {8, 80, 210, 19});
     statusLabel(*this, "dspHealth", QStringLiteral("Health:"), yellow, {8, 104, 64, 19});
-    m_pbHealth = new ProgBar(this);
-    m_pbHealth->setObjectName(QStringLiteral("pbHealth"));
-    m_pbHealth->setGeometry(72, 105, 137, 17);
+    m_pbHealth = Named<ProgBar>(*this, "pbHealth", {72, 105, 137, 17});
     // Full, blue on the panel's dark green.
     m_pbHealth->ReadProperties({{QStringLiteral("BackColor"), 16384u},
                                 {QStringLiteral("BarColor"), 16711680u},

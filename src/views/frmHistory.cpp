@@ -9,25 +9,23 @@
 
 #include "controls/Fonts.h"
 #include "controls/ListSelection.h"
+#include "controls/NamedWidgets.h"
 #include "core/GameState.h"
 
 frmHistory::frmHistory(const GameState& state, qint16 day, QWidget* parent)
     : GameDialog(parent, "frmHistory", QStringLiteral("Price History"), {287, 270}, Placement::OnScreen)
     , m_state(state)
     , m_day(day)
-    , m_cmbDay(new QComboBox(this))
-    , m_lvPrice(new QTreeWidget(this))
-    , m_cmdClose(new QPushButton(QStringLiteral("&Close"), this))
+    , m_cmbDay(Named<QComboBox>(*this, "cmbDay", {8, 8, 97, 21}))
+    , m_lvPrice(Named<QTreeWidget>(*this, "lvPrice", {8, 36, 190, 226}))
+    , m_cmdClose(NamedButton(*this, "cmdClose", QStringLiteral("&Close"), {206, 36, 73, 25}))
 {
     const QFont small = GameFont(QStringLiteral("Comic Sans MS"), 6.75);
 
     // A closed list to choose from: no typing of days that have not begun.
-    m_cmbDay->setObjectName(QStringLiteral("cmbDay"));
     m_cmbDay->setEditable(false);
     m_cmbDay->setFont(small);
-    m_cmbDay->setGeometry(8, 8, 97, 21);
 
-    m_lvPrice->setObjectName(QStringLiteral("lvPrice"));
     m_lvPrice->setFont(small);
     m_lvPrice->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Price")});
     m_lvPrice->setRootIsDecorated(false);
@@ -36,11 +34,8 @@ frmHistory::frmHistory(const GameState& state, qint16 day, QWidget* parent)
     m_lvPrice->header()->setSectionsMovable(false);
     m_lvPrice->setColumnWidth(0, 133);
     m_lvPrice->setColumnWidth(1, 53);
-    m_lvPrice->setGeometry(8, 36, 190, 226);
     KeepRowSelected(*m_lvPrice);
 
-    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    m_cmdClose->setGeometry(206, 36, 73, 25);
     m_cmdClose->setDefault(true);
 
     // A choice of the entry already shown refills the list too, as a choice
