@@ -122,7 +122,7 @@ def main():
     for part in ("trip", "game", "sound"):
         out = subprocess.run([bench_game, part], capture_output=True, text=True, env=env, check=True).stdout
         figures.update((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
-    row("a trip with repaint (median)", figures["trip_median"], "ms", "<= 2", figures["trip_median"] <= 2)
+    row("a trip, with what it changed painted (median)", figures["trip_median"], "ms", "<= 2", figures["trip_median"] <= 2)
     row("a scripted 35-day game with trading", figures["game_median"], "ms", "<= 100",
         figures["game_median"] <= 100)
     row("first sound (loads the module, the effect)", figures["sound_first"], "ms", "-", True)

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 //
 // In-process timings on the real main window with scripted services:
-//   trip  - a store button click through the new prices shown, including a
-//           synchronous repaint of the main window (median of many trips);
+//   trip  - a store button click through the new prices shown, including
+//           the paint of what the trip changed, as the event loop would do it
+//           (median of many trips);
 //   game  - a whole scripted 35-day game with buying and selling every day;
 //   sound - the first PlaySoundFile (which loads the sound module and the
 //           effect) and the return time of later calls, with the real sound
@@ -25,6 +26,13 @@
 #include "platform/QtServices.h"
 
 namespace {
+
+// Paints what is waiting to be painted, at once: only the widgets whose look
+// changed, as the event loop paints them after a click.
+void paintWhatChanged()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 double median(std::vector<double> values)
 {
@@ -54,7 +62,7 @@ void trips(const QString& folder)
             QElapsedTimer timer;
             timer.start();
             store->click();
-            main.repaint();
+            paintWhatChanged();
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
             fx.messages.clear();
         }
@@ -108,7 +116,7 @@ void wholeGame(const QString& folder, int rounds)
                 main.findChild<QPushButton*>("cmdBuy")->click();
             }
             main.findChild<QPushButton*>(kStores[day % 2])->click();
-            main.repaint();
+            paintWhatChanged();
         }
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         fx.clearRecords();
