@@ -35,14 +35,12 @@ echo "$(basename "$deb")"
 
 step "lintian"
 # Every tag is shown, down to the pedantic and experimental ones; errors and
-# warnings fail. Two informational tags are accepted:
-# - hardening-no-bindnow: binding every symbol at start would cost the
-#   game's start-up, which is held close to a bare Qt dialog's;
-# - executable-in-usr-lib (experimental, pedantic): the program lives in
-#   /usr/lib/games/marlowick with its sound module and its Sounds link, where
-#   Debian's games keep their architecture-dependent files; /usr/games holds
-#   only the command.
-accepted='hardening-no-bindnow|executable-in-usr-lib'
+# warnings fail, and so does any other tag but one accepted on purpose:
+# executable-in-usr-lib (experimental, pedantic): the program lives in
+# /usr/lib/games/marlowick with its sound module and its Sounds link, where
+# Debian's games keep their architecture-dependent files; /usr/games holds
+# only the command.
+accepted='executable-in-usr-lib'
 status=0
 lintian --display-info --display-experimental --pedantic --tag-display-limit 0 \
     --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
