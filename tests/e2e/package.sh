@@ -19,11 +19,17 @@ id=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 
+# The work folder is shared by the test builds (./test.sh and ./test.sh
+# --sanitize build the same package) and kept between runs, so that a later
+# run only rebuilds what changed; one run at a time uses it.
+exec 9>"$work/lock"
+flock 9
+
 step "Release build and package"
-# The build folder is kept between runs, so that a second run only repackages.
 cmake -S "$source" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >"$work/build.log" 2>&1 ||
     { cat "$work/build.log"; fail "the Release build did not configure"; }
-cmake --build "$work/build" --parallel "$(nproc)" >>"$work/build.log" 2>&1 ||
+# Below the other tests' priority: the end-to-end test beside it plays in real time.
+nice -n 10 cmake --build "$work/build" --parallel "$(nproc)" >>"$work/build.log" 2>&1 ||
     { tail -n 60 "$work/build.log"; fail "the Release build failed"; }
 rm -f "$work"/build/*.deb
 (cd "$work/build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
