@@ -19,7 +19,8 @@ for arg in "$@"; do
     esac
 done
 
-marlowick_install "${MARLOWICK_BUILD_DEPS[@]}" "${MARLOWICK_RUN_DEPS[@]}" "${MARLOWICK_TEST_DEPS[@]}"
+marlowick_install "${MARLOWICK_BUILD_DEPS[@]}" "${MARLOWICK_RUN_DEPS[@]}" "${MARLOWICK_TEST_DEPS[@]}" \
+    "${MARLOWICK_PACKAGE_DEPS[@]}"
 
 if [ "$mode" = fuzz ]; then
     marlowick_install clang libclang-rt-14-dev

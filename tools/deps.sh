@@ -22,3 +22,18 @@ MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multime
                       fonts-liberation2 fonts-dejavu-core fonts-comic-neue)
 MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6)
 MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps)
+# Building the Debian package (CPack needs dpkg-shlibdeps and file) and
+# Debian's own checks on it, which the package test runs.
+MARLOWICK_PACKAGE_DEPS=(dpkg-dev file lintian appstream desktop-file-utils)
+
+# The Calculator button starts the first of these programs that it finds
+# (QtServices::LaunchCalculator); when none is there, the small GTK one is
+# installed.
+MARLOWICK_CALCULATORS=(gnome-calculator kcalc galculator mate-calc qalculate-gtk xcalc)
+marlowick_install_calculator() {
+    local program
+    for program in "${MARLOWICK_CALCULATORS[@]}"; do
+        command -v "$program" >/dev/null 2>&1 && return 0
+    done
+    marlowick_install galculator
+}
