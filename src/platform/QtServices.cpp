@@ -55,10 +55,10 @@ bool usableSettingsFile(const QString& path)
         if (::lstat(name.constData(), &st) != 0 && errno == ENOENT)
             continue;
         if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            qCWarning(lcSettings).noquote()
-                << QStringLiteral("Settings file %1 is not a regular file; the defaults are "
-                                  "used and nothing is written there")
-                       .arg(file);
+            qCWarning(lcSettings,
+                      "Settings file %s is not a regular file; the defaults are used and nothing is "
+                      "written there",
+                      qUtf8Printable(file));
             return false;
         }
     }
@@ -288,7 +288,7 @@ void QtServices::WriteSetting(const QString& section, const QString& key, const 
     store.setValue(section + QLatin1Char('/') + key, value);
     store.sync();
     if (store.status() != QSettings::NoError)
-        qCWarning(lcSettings).noquote() << QStringLiteral("Settings could not be written to %1").arg(store.fileName());
+        qCWarning(lcSettings, "Settings could not be written to %s", qUtf8Printable(store.fileName()));
 }
 
 QString QtServices::LoginUserName()

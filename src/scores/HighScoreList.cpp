@@ -88,7 +88,13 @@ QString shown(const QString& path)
 // The player is never told; a bug report can say what happened.
 void warn(const QString& text)
 {
-    qCWarning(lcScores).noquote() << text;
+    qCWarning(lcScores, "%s", qUtf8Printable(text));
+}
+
+// What is worth knowing but no fault.
+void inform(const QString& text)
+{
+    qCInfo(lcScores, "%s", qUtf8Printable(text));
 }
 
 // ---- The file itself ----
@@ -301,8 +307,7 @@ void HighScoreList::FillScoreList(QListWidget& TheList)
         if (old.state == StoredList::State::Read) {
             stored = old;
             moved = true;
-            qCInfo(lcScores).noquote()
-                << QStringLiteral("High-score list copied from %1 to %2").arg(shown(besideProgram), shown(FilePath));
+            inform(QStringLiteral("High-score list copied from %1 to %2").arg(shown(besideProgram), shown(FilePath)));
         }
     }
 
@@ -459,9 +464,8 @@ QString HighScoreList::AppFolder() const
         return programFolder;
     }
     if (problem.isEmpty()) {
-        qCInfo(lcScores).noquote() << QStringLiteral(
-                                          "High-score list cannot be replaced safely in %1; it is kept in %2")
-                                          .arg(shown(programFolder), shown(data));
+        inform(QStringLiteral("High-score list cannot be replaced safely in %1; it is kept in %2")
+                   .arg(shown(programFolder), shown(data)));
     } else {
         warn(QStringLiteral("High-score file %1 %2; the list is kept in %3")
                  .arg(shown(besideProgram), problem, shown(data)));
