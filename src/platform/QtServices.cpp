@@ -37,18 +37,19 @@ namespace {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 // The per-user settings file, named here rather than left to Qt so that it
 // can be looked at before Qt opens it: Qt waits forever on a FIFO and
-// replaces whatever a symlink leads to. Only a regular file (or a symlink to
-// one), or none yet, is used; anything else leaves the game on its defaults
-// and is never written. The lock Qt takes beside it for writing is looked at
-// too: a FIFO there would block the write.
+// replaces whatever a symlink leads to.
 QString settingsFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/Marlowick/Marlowick.conf");
 }
 
-bool usableSettingsFile(const QString& path)
+// Only a regular file (or a symlink to one), or none yet, is used; anything
+// else leaves the game on its defaults and is never written. The lock Qt
+// takes beside it for writing is looked at too: a FIFO there would block.
+bool settingsUsable()
 {
+    const QString path = settingsFile();
     for (const QString& file : {path, path + QStringLiteral(".lock")}) {
         struct stat st {};
         const QByteArray name = QFile::encodeName(file);
@@ -56,8 +57,7 @@ bool usableSettingsFile(const QString& path)
             continue;
         if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
             qCWarning(lcSettings,
-                      "Settings file %s is not a regular file; the defaults are used and nothing is "
-                      "written there",
+                      "Settings file %s is not a regular file; the defaults are used and nothing is written there",
                       qUtf8Printable(file));
             return false;
         }
@@ -70,12 +70,7 @@ QSettings settings()
     return QSettings(settingsFile(), QSettings::IniFormat);
 }
 #else
-QString settingsFile()
-{
-    return QString();
-}
-
-bool usableSettingsFile(const QString&)
+bool settingsUsable()
 {
     return true;
 }
@@ -266,7 +261,7 @@ void QtServices::shutdownSound()
 
 QString QtServices::ReadSetting(const QString& section, const QString& key, const QString& defaultValue)
 {
-    if (!usableSettingsFile(settingsFile()))
+    if (!settingsUsable())
         return defaultValue;
     const QVariant value = settings().value(section + QLatin1Char('/') + key);
     if (!value.isValid())
@@ -282,7 +277,7 @@ QString QtServices::ReadSetting(const QString& section, const QString& key, cons
 
 void QtServices::WriteSetting(const QString& section, const QString& key, const QString& value)
 {
-    if (!usableSettingsFile(settingsFile()))
+    if (!settingsUsable())
         return;
     QSettings store = settings();
     store.setValue(section + QLatin1Char('/') + key, value);

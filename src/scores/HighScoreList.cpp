@@ -10,10 +10,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <limits>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -249,6 +249,16 @@ QString syncToDisk(QSaveFile& file)
 #else
     return file.flush() ? QString() : file.errorString();
 #endif
+}
+
+// Why a write failed: the system's reason, which Qt does not always keep.
+QString writeError(const QSaveFile& file)
+{
+#ifdef Q_OS_UNIX
+    if (errno != 0)
+        return systemError();
+#endif
+    return file.errorString();
 }
 
 // Lines end at CR LF, at LF and at a lone CR, so that a list saved by any
@@ -581,13 +591,15 @@ bool HighScoreList::writeLines(const QStringList& entryTails) const
     QString error;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = file.errorString();
-    } else if (file.write(bytes) != bytes.size() || !(error = syncToDisk(file)).isEmpty()) {
-        if (error.isEmpty())
+    } else {
+        errno = 0;
+        error = file.write(bytes) == bytes.size() ? syncToDisk(file) : writeError(file);
+        if (!error.isEmpty()) {
+            file.cancelWriting();
+            file.commit();
+        } else if (!file.commit()) {
             error = file.errorString();
-        file.cancelWriting();
-        file.commit();
-    } else if (!file.commit()) {
-        error = file.errorString();
+        }
     }
     if (!error.isEmpty()) {
         warn(QStringLiteral("High-score file %1 could not be written (%2); the old file is unchanged")
