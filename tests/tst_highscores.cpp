@@ -669,14 +669,18 @@ private Q_SLOTS:
         FakeServices fx;
         fx.programFolder = program.path();
         frmScores view;
-        if (!logged.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
         QStringList shownNow;
         bool added = false;
         bool blocked = false;
         {
             AsOrdinaryUser user;
-            QVERIFY2(AsOrdinaryUser::permissionsBind(rootOnly.path()), "cannot act as an ordinary user");
+            // Only these two rows depend on permissions; root without the
+            // right to switch users (no CAP_SETUID) cannot run them.
+            if ((fault == FileFault::Unreadable || fault == FileFault::ReadOnlyFolder)
+                && !AsOrdinaryUser::permissionsBind(rootOnly.path()))
+                QSKIP("permissions do not bind root here, and it may not act as an ordinary user");
+            if (!logged.isEmpty())
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
             std::optional<FifoWatch> watch;
             if (fault == FileFault::Fifo)
                 watch.emplace(beside);

@@ -58,6 +58,9 @@ QApplication* app = nullptr;
 QTemporaryDir* root = nullptr;
 QString program;
 QString dataFile;
+// Whether file permissions bind the steps (false for root that may not act
+// as an ordinary user): without them, a file cannot be made unreadable.
+bool permissionsBind = true;
 
 void check(bool ok, const char* what)
 {
@@ -239,13 +242,21 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     program = root->filePath(QStringLiteral("program"));
     dataFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/HighScores.ini");
     ::chmod(QFile::encodeName(root->path()).constData(), 0755);
+    const QString rootOnly = root->filePath(QStringLiteral("root-only"));
+    QDir().mkpath(rootOnly);
+    {
+        AsOrdinaryUser user;
+        permissionsBind = AsOrdinaryUser::permissionsBind(rootOnly);
+    }
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const auto byteAt = [&](size_t i) { return i < size ? data[i] : uint8_t(0); };
-    const auto kind = FileKind(byteAt(0) % uint8_t(FileKind::Count));
+    auto kind = FileKind(byteAt(0) % uint8_t(FileKind::Count));
+    if (!permissionsBind && (kind == FileKind::Unreadable || kind == FileKind::ReadOnlyFolder))
+        kind = FileKind::Regular;
     const int limitByte = byteAt(1);
     qint32 score = 0;
     for (size_t i = 0; i < 4; ++i)
