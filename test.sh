@@ -32,8 +32,13 @@ if [ "$mode" = fuzz ]; then
         work=$(mktemp -d)
         mkdir "$work/corpus"
         echo "== fuzz_$target: 60 s"
+        options=()
+        # High-score files far past the 32,000-byte window the reader counts
+        # lines in, at full length from the first run; a run that waits on a
+        # FIFO is a finding.
+        [ "$target" = highscores ] && options=(-max_len=100000 -len_control=0 -timeout=10)
         status=0
-        build-fuzz/tests/fuzz/fuzz_$target -max_total_time=60 -print_final_stats=1 \
+        build-fuzz/tests/fuzz/fuzz_$target -max_total_time=60 -print_final_stats=1 "${options[@]}" \
             "$work/corpus" "tests/fuzz/corpus/$target" >"$work/log" 2>&1 || status=$?
         grep -E 'stat::number_of_executed_units|ERROR|SUMMARY' "$work/log" || true
         [ "$status" -eq 0 ] || { tail -n 60 "$work/log"; rm -rf "$work"; exit 1; }

@@ -8,12 +8,14 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtTest>
 #include <memory>
 #include <optional>
 
+#include "FileFaults.h"
 #include "TestGame.h"
 #include "scores/HighScoreList.h"
 #include "scores/ScoreAlphabet.h"
@@ -208,6 +210,33 @@ struct EnvGuard {
     }
 };
 
+// The list with `entry` ("Name=score") ranked in as the game ranks: below
+// every equal or better score, the last entry falling off.
+QStringList rankedIn(QStringList list, const QString& entry)
+{
+    const qint64 score = entry.section(QLatin1Char('='), 1).toLongLong();
+    qsizetype at = 0;
+    while (at < list.size() && list[at].section(QLatin1Char('='), 1).toLongLong() >= score)
+        ++at;
+    list.insert(at, entry);
+    list.removeLast();
+    return list;
+}
+
+// What a player's machine may have put where the high-score file goes.
+enum class FileFault {
+    DiskFull,
+    Unreadable,
+    SymlinkToDevice,
+    Fifo,
+    HugeLine,
+    CrLineEnds,
+    HugeScore,
+    ReadOnlyFolder,
+    SymlinkToFile
+};
+enum class ListHome { BesideProgram, DataFolder };
+
 bool canCreateFileIn(const QString& folder)
 {
     QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
@@ -240,6 +269,16 @@ private Q_SLOTS:
             << std::optional<QByteArray>(fileOf(twenty, false)) << twenty << false;
         QTest::addRow("only the first 20 of 25 lines are read")
             << std::optional<QByteArray>(fileOf(twenty + repeated(QStringLiteral("Extra=5"), 5))) << twenty << false;
+
+        // Files saved by other editors keep every entry.
+        QTest::addRow("LF line ends") << std::optional<QByteArray>(fileOf(twenty).replace("\r\n", "\n")) << twenty
+                                      << false;
+        QByteArray mixed;
+        for (int i = 0; i < 20; ++i) {
+            const char* const ends[] = {"\r\n", "\n", "\r"};
+            mixed += fileOf(twenty.mid(i, 1)).chopped(2) + ends[i % 3];
+        }
+        QTest::addRow("CR LF, LF and CR line ends mixed") << std::optional<QByteArray>(mixed) << twenty << false;
 
         // A damaged or hand-edited file still reads: what cannot be a score is 0.
         QByteArray odd = fileOf(twenty.mid(0, 17));
@@ -457,7 +496,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("fileBesideProgram");
         QTest::addRow("nothing can be written beside the program") << false;
-        QTest::addRow("a writable score file beside the program stays in use") << true;
+        QTest::addRow("a writable score file beside the program moves with its entries") << true;
     }
 
     void listMovesToTheDataFolderWhenTheProgramFolderIsReadOnly()
@@ -497,14 +536,185 @@ private Q_SLOTS:
         QVERIFY(added);
         const QString inData = dataFolder + QStringLiteral("/HighScores.ini");
         if (fileBesideProgram) {
-            QVERIFY(chosen.startsWith(programFolder));
-            QCOMPARE(entriesInFile(readAll(besideProgram)), (QStringList{"Zoë=1000", "Old=900"} + blanks(18)));
-            QVERIFY(!QFile::exists(inData));
+            // Rewritten in place, a kill at the wrong moment would leave it
+            // empty: the list goes on in the data folder, the old file stays.
+            QCOMPARE(QFileInfo(chosen).absoluteFilePath(), QFileInfo(inData).absoluteFilePath());
+            QCOMPARE(entriesInFile(readAll(inData)), (QStringList{"Zoë=1000", "Old=900"} + blanks(18)));
+            QCOMPARE(readAll(besideProgram), fileOf(QStringList{"Old=900"} + blanks(19)));
         } else {
             QCOMPARE(QFileInfo(chosen).absoluteFilePath(), QFileInfo(inData).absoluteFilePath());
             QCOMPARE(entriesInFile(readAll(inData)), QStringList{"Zoë=1000"} + blanks(19));
             QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList());
         }
+    }
+
+    // Each way a player's file system broke the list: the game neither blocks
+    // nor loses a list it could not read, replaces only regular files, and a
+    // write that fails leaves the old list as it was. Run as an ordinary
+    // user, so that permissions mean the same when the tests run as root.
+    void fileFaultsNeverCostTheList_data()
+    {
+        QTest::addColumn<FileFault>("fault");
+        QTest::addColumn<QByteArray>("original"); // the file beside the program, if a file
+        QTest::addColumn<QStringList>("shown"); // the list once filled
+        QTest::addColumn<ListHome>("home"); // where the list is kept from then on
+        QTest::addColumn<QStringList>("kept"); // the list in that file after "New" scored 1000
+        QTest::addColumn<bool>("originalKept"); // a file beside the program keeps its bytes
+        QTest::addColumn<mode_t>("kindAfter"); // what stands beside the program afterwards
+        QTest::addColumn<QString>("logged"); // the warning that tells why; empty: none
+
+        QStringList falling;
+        for (int i = 20; i >= 1; --i)
+            falling << QStringLiteral("P%1=%2").arg(i).arg(i * 100);
+        const QString entry = QStringLiteral("New=1000");
+        const QStringList freshWithNew = QStringList{entry} + blanks(19);
+
+        QTest::addRow("a full disk leaves the old file byte for byte")
+            << FileFault::DiskFull << fileOf(falling) << falling << ListHome::BesideProgram << falling << true
+            << mode_t(S_IFREG) << QStringLiteral("could not be written");
+        QTest::addRow("a file the player may not read is not replaced")
+            << FileFault::Unreadable << fileOf(falling) << blanks() << ListHome::DataFolder << freshWithNew << true
+            << mode_t(S_IFREG) << QStringLiteral("cannot be read");
+        QTest::addRow("a symlink to a device is neither followed nor replaced")
+            << FileFault::SymlinkToDevice << QByteArray() << blanks() << ListHome::DataFolder << freshWithNew << false
+            << mode_t(S_IFLNK) << QStringLiteral("not a regular file");
+        QTest::addRow("a FIFO neither blocks nor is replaced")
+            << FileFault::Fifo << QByteArray() << blanks() << ListHome::DataFolder << freshWithNew << false
+            << mode_t(S_IFIFO) << QStringLiteral("not a regular file");
+
+        // A line is cut after 1,000 characters, far more than any name and
+        // score take; what follows the cut (here the score) is not read.
+        QByteArray huge = fileOf(falling.mid(0, 19));
+        huge += substitute(QStringLiteral("Huge") + QString(1 << 20, QLatin1Char('x')) + kSep + QStringLiteral("7"))
+                    .toLatin1()
+            + "\r\n";
+        const QStringList cut =
+            falling.mid(0, 19) + QStringList{QStringLiteral("Huge") + QString(996, QLatin1Char('x')) + "=0"};
+        QTest::addRow("a megabyte line is cut") << FileFault::HugeLine << huge << cut << ListHome::BesideProgram
+                                                << rankedIn(cut, entry) << false << mode_t(S_IFREG) << QString();
+
+        QTest::addRow("CR line ends keep every entry")
+            << FileFault::CrLineEnds << fileOf(falling).replace("\r\n", "\r") << falling << ListHome::BesideProgram
+            << rankedIn(falling, entry) << false << mode_t(S_IFREG) << QString();
+
+        const QStringList held = QStringList{QStringLiteral("Big=2147483647")} + falling.mid(1);
+        QTest::addRow("a 30-digit score is held at the largest score")
+            << FileFault::HugeScore
+            << fileOf(QStringList{QStringLiteral("Big=") + QString(30, QLatin1Char('9'))} + falling.mid(1)) << held
+            << ListHome::BesideProgram << rankedIn(held, entry) << false << mode_t(S_IFREG) << QString();
+
+        // The old list stays beside the program as it was; its entries go on
+        // in the data folder, where it can be replaced safely.
+        QTest::addRow("a read-only folder moves the list to the data folder with its entries")
+            << FileFault::ReadOnlyFolder << fileOf(falling) << falling << ListHome::DataFolder
+            << rankedIn(falling, entry) << true << mode_t(S_IFREG) << QString();
+
+        // Not a fault: a symlink to a regular file is updated through, and
+        // stays a symlink.
+        QTest::addRow("a symlink to a regular file is followed")
+            << FileFault::SymlinkToFile << fileOf(falling) << falling << ListHome::BesideProgram
+            << rankedIn(falling, entry) << false << mode_t(S_IFLNK) << QString();
+    }
+
+    void fileFaultsNeverCostTheList()
+    {
+        QFETCH(FileFault, fault);
+        QFETCH(QByteArray, original);
+        QFETCH(QStringList, shown);
+        QFETCH(ListHome, home);
+        QFETCH(QStringList, kept);
+        QFETCH(bool, originalKept);
+        QFETCH(mode_t, kindAfter);
+        QFETCH(QString, logged);
+        using namespace FileFaults;
+
+        QTemporaryDir rootOnly;
+        QTemporaryDir dataHome;
+        QTemporaryDir program;
+        EnvGuard data("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        const QString dataFile =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/HighScores.ini");
+        const QString beside = program.filePath(QStringLiteral("HighScores.ini"));
+
+        switch (fault) {
+        case FileFault::SymlinkToDevice:
+            if (!makeDeviceNode(program.filePath(QStringLiteral("device"))))
+                QSKIP("making a device node needs root");
+            QVERIFY(QFile::link(QStringLiteral("device"), beside));
+            break;
+        case FileFault::Fifo:
+            QVERIFY(makeFifo(beside));
+            break;
+        case FileFault::SymlinkToFile:
+            QVERIFY(QDir(program.path()).mkdir(QStringLiteral("real")));
+            writeAll(program.filePath(QStringLiteral("real/scores.ini")), original);
+            QVERIFY(QFile::link(QStringLiteral("real/scores.ini"), beside));
+            break;
+        default:
+            writeAll(beside, original);
+        }
+        const auto restorePermissions = [&] {
+            QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(beside, QFile::ReadOwner | QFile::WriteOwner);
+        };
+        const auto restoreOnFailure = qScopeGuard(restorePermissions);
+        AsOrdinaryUser::handOver(program.path());
+        AsOrdinaryUser::handOver(dataHome.path());
+        if (fault == FileFault::Unreadable)
+            QVERIFY(QFile::setPermissions(beside, QFile::WriteOwner));
+        if (fault == FileFault::ReadOnlyFolder)
+            QVERIFY(QFile::setPermissions(program.path(),
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+
+        FakeServices fx;
+        fx.programFolder = program.path();
+        frmScores view;
+        QStringList shownNow;
+        bool added = false;
+        bool blocked = false;
+        {
+            AsOrdinaryUser user;
+            // Only these two rows depend on permissions; root without the
+            // right to switch users (no CAP_SETUID) cannot run them.
+            if ((fault == FileFault::Unreadable || fault == FileFault::ReadOnlyFolder)
+                && !AsOrdinaryUser::permissionsBind(rootOnly.path()))
+                QSKIP("permissions do not bind root here, and it may not act as an ordinary user");
+            if (!logged.isEmpty())
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
+            std::optional<FifoWatch> watch;
+            if (fault == FileFault::Fifo)
+                watch.emplace(beside);
+
+            // As a new game and its end do.
+            HighScoreList list(fx);
+            list.SetNameLength(15);
+            list.SetListCount(20);
+            list.FileName(list.DefaultFileName());
+            list.FillScoreList(view.lstScores());
+            shownNow = entriesOf(view.lstScores());
+            {
+                std::optional<DiskFullAfter> full;
+                if (fault == FileFault::DiskFull)
+                    full.emplace(64);
+                added = list.AddHighScore(view.lstScores(), QStringLiteral("New"), 1000);
+            }
+            blocked = watch && watch->finish();
+        }
+        restorePermissions();
+
+        QVERIFY2(!blocked, "the game waited on a FIFO");
+        QCOMPARE(shownNow, shown);
+        QVERIFY(added);
+        QCOMPARE(entriesOf(view.lstScores()), rankedIn(shown, QStringLiteral("New=1000")));
+        QCOMPARE(entriesInFile(readAll(home == ListHome::DataFolder ? dataFile : beside)), kept);
+        if (home == ListHome::BesideProgram)
+            QVERIFY(!QFile::exists(dataFile));
+        QCOMPARE(kindAt(beside), kindAfter);
+        if (originalKept)
+            QCOMPARE(readAll(beside), original);
+        if (fault == FileFault::SymlinkToDevice)
+            QCOMPARE(kindBehind(beside), mode_t(S_IFCHR));
+        QVERIFY(fx.messages.empty());
     }
 
     // ---- The name window ----

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "FileFaults.h"
 #include "platform/QtServices.h"
 #include "platform/WavInfo.h"
 
@@ -135,6 +137,8 @@ private Q_SLOTS:
     void settingsSurviveARoundTrip();
     void missingSettingReadsAsTheDefault();
     void aHandEditedCommaKeepsItsText();
+    void aSettingsFileThatIsNotARegularFileIsLeftAlone_data();
+    void aSettingsFileThatIsNotARegularFileIsLeftAlone();
     void wavDurationComesFromTheHeader();
     void soundFilesMatchWhateverTheirCase();
     void playingNothingIsQuiet();
@@ -191,6 +195,68 @@ void tst_platform::aHandEditedCommaKeepsItsText()
     file.write("[Startup]\nName=Smith, John\n");
     file.close();
     QCOMPARE(services.ReadSetting("Startup", "Name", "default"), QStringLiteral("Smith, John"));
+}
+
+void tst_platform::aSettingsFileThatIsNotARegularFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("a FIFO") << QStringLiteral("fifo");
+    QTest::addRow("a symlink to a device") << QStringLiteral("device");
+    QTest::addRow("a symlink to nothing") << QStringLiteral("dangling");
+}
+
+// Qt's settings would wait forever on a FIFO and replace whatever a symlink
+// leads to: the game runs with its defaults instead and writes nothing.
+void tst_platform::aSettingsFileThatIsNotARegularFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    using namespace FileFaults;
+
+    // Where the other tests keep their settings: Qt settles on that place
+    // once per process. What stands there now is put back afterwards.
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Marlowick")));
+    const QString file = m_home.filePath(QStringLiteral("Marlowick/Marlowick.conf"));
+    const QString device = m_home.filePath(QStringLiteral("device"));
+    const QString aside = file + QStringLiteral(".aside");
+    QFile::rename(file, aside);
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(file);
+        QFile::remove(device);
+        QFile::rename(aside, file);
+    });
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(makeFifo(file));
+    } else if (kind == QLatin1String("device")) {
+        if (!makeDeviceNode(device))
+            QSKIP("making a device node needs root");
+        QVERIFY(QFile::link(QStringLiteral("../device"), file));
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("gone.conf"), file));
+    }
+    const mode_t kindBefore = kindAt(file);
+    const mode_t behindBefore = kindBehind(file);
+    // Logged at each of the three calls below.
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a regular file")));
+
+    QString before;
+    QString after;
+    bool blocked = false;
+    {
+        FifoWatch watch(file);
+        QtServices services(m_home.filePath(QStringLiteral("lock9")));
+        before = services.ReadSetting(QStringLiteral("Startup"), QStringLiteral("Name"), QStringLiteral("default"));
+        services.WriteSetting(QStringLiteral("Startup"), QStringLiteral("Name"), QStringLiteral("Zoë"));
+        after = services.ReadSetting(QStringLiteral("Startup"), QStringLiteral("Name"), QStringLiteral("default"));
+        blocked = watch.finish();
+    }
+
+    QVERIFY2(!blocked, "the settings waited on a FIFO");
+    QCOMPARE(before, QStringLiteral("default"));
+    QCOMPARE(after, QStringLiteral("default"));
+    QCOMPARE(kindAt(file), kindBefore);
+    QCOMPARE(kindBehind(file), behindBefore);
+    QVERIFY(!QFile::exists(m_home.filePath(QStringLiteral("Marlowick/gone.conf"))));
 }
 
 void tst_platform::wavDurationComesFromTheHeader()

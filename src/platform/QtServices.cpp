@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLibrary>
@@ -22,19 +23,64 @@
 #include <cstdlib>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include "platform/Logging.h"
 #include "platform/WavInfo.h"
 
 namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// The per-user settings file, named here rather than left to Qt so that it
+// can be looked at before Qt opens it: Qt waits forever on a FIFO and
+// replaces whatever a symlink leads to.
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Marlowick/Marlowick.conf");
+}
+
+// Only a regular file (or a symlink to one), or none yet, is used; anything
+// else leaves the game on its defaults and is never written. The lock Qt
+// takes beside it for writing is looked at too: a FIFO there would block.
+bool settingsUsable()
+{
+    const QString path = settingsFile();
+    for (const QString& file : {path, path + QStringLiteral(".lock")}) {
+        struct stat st {};
+        const QByteArray name = QFile::encodeName(file);
+        if (::lstat(name.constData(), &st) != 0 && errno == ENOENT)
+            continue;
+        if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            qCWarning(lcSettings,
+                      "Settings file %s is not a regular file; the defaults are used and nothing is written there",
+                      qUtf8Printable(file));
+            return false;
+        }
+    }
+    return true;
+}
+
+QSettings settings()
+{
+    return QSettings(settingsFile(), QSettings::IniFormat);
+}
+#else
+bool settingsUsable()
+{
+    return true;
+}
 
 QSettings settings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Marlowick"),
                      QStringLiteral("Marlowick"));
 }
+#endif
 
 // A window to own a message box, so that it never opens behind the game.
 QWidget* ownerWindow()
@@ -215,6 +261,8 @@ void QtServices::shutdownSound()
 
 QString QtServices::ReadSetting(const QString& section, const QString& key, const QString& defaultValue)
 {
+    if (!settingsUsable())
+        return defaultValue;
     const QVariant value = settings().value(section + QLatin1Char('/') + key);
     if (!value.isValid())
         return defaultValue;
@@ -229,9 +277,13 @@ QString QtServices::ReadSetting(const QString& section, const QString& key, cons
 
 void QtServices::WriteSetting(const QString& section, const QString& key, const QString& value)
 {
+    if (!settingsUsable())
+        return;
     QSettings store = settings();
     store.setValue(section + QLatin1Char('/') + key, value);
     store.sync();
+    if (store.status() != QSettings::NoError)
+        qCWarning(lcSettings, "Settings could not be written to %s", qUtf8Printable(store.fileName()));
 }
 
 QString QtServices::LoginUserName()

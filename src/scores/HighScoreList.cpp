@@ -10,8 +10,17 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "platform/Logging.h"
 #include "platform/Services.h"
 #include "scores/ScoreAlphabet.h"
 
@@ -21,15 +30,35 @@ const QString kFileName = QStringLiteral("HighScores.ini");
 const QString kBlank = QStringLiteral("Blank");
 const QString kZero = QStringLiteral("0");
 const QString kPlaceMark = QStringLiteral(". ");
-constexpr qint64 kCountedBytes = 32000;
+// Lines are counted over the file's first 32,000 characters, as the game
+// always has: a file with fewer lines there is no list and starts afresh.
+constexpr qsizetype kCountedBytes = 32000;
+// A line is cut after this many characters, which no name the game pads and
+// no score come near. With it, a list is read from at most kCountedBytes +
+// kLineLimit bytes whatever the size of the file: a 100 MB line costs no more
+// than a good list.
+constexpr qsizetype kLineLimit = 1000;
 
 // A score text as a number. Anything that is not a whole number (a damaged
-// or hand-edited line) counts as 0 instead of stopping the game.
+// or hand-edited line) counts as 0 instead of stopping the game. A number too
+// long to hold is held at the largest (or smallest) score the game makes, so
+// that a record stays a record instead of turning into 0.
 qint64 scoreValue(const QString& text)
 {
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    return ok ? value : 0;
+    const qint64 value = trimmed.toLongLong(&ok);
+    if (ok)
+        return value;
+    const bool negative = trimmed.startsWith(QLatin1Char('-'));
+    const qsizetype first = negative || trimmed.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (first == trimmed.size())
+        return 0;
+    for (qsizetype i = first; i < trimmed.size(); ++i) {
+        if (trimmed[i] < QLatin1Char('0') || trimmed[i] > QLatin1Char('9'))
+            return 0;
+    }
+    return negative ? std::numeric_limits<qint32>::min() : std::numeric_limits<qint32>::max();
 }
 
 // The row without its place: what follows the first ". ".
@@ -44,24 +73,223 @@ QString row(int place, const QString& tail)
     return QString::number(place) + kPlaceMark + tail;
 }
 
-// Whether the list can be kept in this folder: its file there can be
-// written, or a new file can be created. Tried for real rather than read
-// from permission bits, which do not tell the whole truth on every system
-// (access lists, read-only mounts).
-bool canKeepScoresIn(const QString& folder)
-{
-    QFile existing(folder + kFileName);
-    if (existing.exists() && existing.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
-        return true;
-    QTemporaryFile probe(folder + QStringLiteral("HighScores-XXXXXX.tmp"));
-    return probe.open();
-}
-
 QString withSeparator(QString folder)
 {
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QDir::separator();
     return folder;
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The player is never told; a bug report can say what happened.
+void warn(const QString& text)
+{
+    qCWarning(lcScores, "%s", qUtf8Printable(text));
+}
+
+// What is worth knowing but no fault.
+void inform(const QString& text)
+{
+    qCInfo(lcScores, "%s", qUtf8Printable(text));
+}
+
+// ---- The file itself ----
+//
+// Before anything opens the list's file, its kind is looked at without
+// following a symlink: a device, a FIFO, a socket or a folder is never
+// opened, read, truncated or replaced (opening a FIFO waits forever for its
+// other end; replacing a device node breaks the system). A symlink is
+// followed only to a regular file. Every open is non-blocking and checks the
+// kind again on what it opened, so that a FIFO put in the file's place in
+// between cannot block the game either.
+
+enum class Kind { Missing, Regular, Other };
+
+#ifdef Q_OS_UNIX
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Opens a regular file without ever waiting; -1 when it is not one or cannot
+// be opened (`problem` says why).
+int openRegular(const QString& path, int mode, QString& problem)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = (mode == O_RDONLY ? QStringLiteral("cannot be read (%1)") : QStringLiteral("cannot be written (%1)"))
+                      .arg(systemError());
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        problem = QStringLiteral("is not a regular file");
+        return -1;
+    }
+    return fd;
+}
+#endif
+
+Kind kindOf(const QString& path, QString& problem)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return Kind::Missing;
+        problem = QStringLiteral("cannot be reached (%1)").arg(systemError());
+        return Kind::Other;
+    }
+    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0) {
+        problem = QStringLiteral("is not a regular file (a symlink to nothing that can be reached)");
+        return Kind::Other;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem = QStringLiteral("is not a regular file");
+        return Kind::Other;
+    }
+    return Kind::Regular;
+#else
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return Kind::Missing;
+    if (!info.isFile()) {
+        problem = QStringLiteral("is not a regular file");
+        return Kind::Other;
+    }
+    return Kind::Regular;
+#endif
+}
+
+// The first `limit` bytes of a regular file (all of it when shorter); false
+// when it cannot be opened or read. A limit of 0 only tries the opening.
+bool readHead(const QString& path, qsizetype limit, QByteArray& head, QString& problem)
+{
+#ifdef Q_OS_UNIX
+    const int fd = openRegular(path, O_RDONLY, problem);
+    if (fd < 0)
+        return false;
+    head.resize(limit);
+    qsizetype got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, head.data() + got, size_t(limit - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            problem = QStringLiteral("cannot be read (%1)").arg(systemError());
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    head.truncate(got);
+    return true;
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+        return false;
+    }
+    head = file.read(limit);
+    return true;
+#endif
+}
+
+// Nothing, a regular file whose list can be read, or anything else
+// (`problem` says what).
+Kind usableKind(const QString& path, QString& problem)
+{
+    QByteArray nothing;
+    const Kind kind = kindOf(path, problem);
+    return kind == Kind::Regular && !readHead(path, 0, nothing, problem) ? Kind::Other : kind;
+}
+
+// Whether a regular file may be written, tried without changing it.
+bool canWrite(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    QString problem;
+    const int fd = openRegular(path, O_WRONLY, problem);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+#else
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly);
+#endif
+}
+
+// Tried for real rather than read from permission bits, which do not tell the
+// whole truth on every system (access lists, read-only mounts).
+bool canCreateFileIn(const QString& folder)
+{
+    QTemporaryFile probe(withSeparator(folder) + QStringLiteral("HighScores-XXXXXX.tmp"));
+    return probe.open();
+}
+
+// Makes sure the data has reached the disk, so that the new list is whole
+// before it takes the old one's place; the reason when it has not.
+QString syncToDisk(QSaveFile& file)
+{
+#ifdef Q_OS_UNIX
+    // Some file systems cannot sync at all; there is nothing more to do.
+    if (::fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP)
+        return QString();
+    return systemError();
+#else
+    return file.flush() ? QString() : file.errorString();
+#endif
+}
+
+// Why a write failed: the system's reason, which Qt does not always keep.
+QString writeError(const QSaveFile& file)
+{
+#ifdef Q_OS_UNIX
+    if (errno != 0)
+        return systemError();
+#endif
+    return file.errorString();
+}
+
+// Lines end at CR LF, at LF and at a lone CR, so that a list saved by any
+// editor reads as it looks. Each line is cut at kLineLimit; at most `count`
+// lines are taken.
+QList<QByteArray> splitLines(const QByteArray& text, int count)
+{
+    QList<QByteArray> lines;
+    qsizetype at = 0;
+    while (lines.size() < count && at < text.size()) {
+        qsizetype end = at;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        lines << text.mid(at, qMin(end - at, kLineLimit));
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++end;
+        at = end + 1;
+    }
+    return lines;
+}
+
+// Where the list lives when it cannot live beside the program.
+QString dataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : withSeparator(QDir::toNativeSeparators(folder));
+}
+
+bool samePath(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 } // namespace
@@ -78,14 +306,40 @@ void HighScoreList::FillScoreList(QListWidget& TheList)
     ensureFilePath();
     TheList.clear();
 
-    // A missing file, one too short to hold the list, and one that cannot be
-    // opened all start a fresh list.
-    QFile file(FilePath);
-    if (file.open(QIODevice::ReadOnly) && CountLines(QString::fromLatin1(file.peek(kCountedBytes))) >= EntryCount) {
-        readList(file, TheList);
-    } else {
-        file.close();
-        writeFreshList(TheList);
+    StoredList stored = readStoredList(FilePath);
+    bool moved = false;
+    const QString data = dataFolder();
+    if (stored.state == StoredList::State::Missing && !data.isEmpty() && samePath(FilePath, data + kFileName)) {
+        // The list moves here from beside the program, where it cannot be
+        // kept (AppFolder): it goes on with the entries it had there.
+        const QString besideProgram = withSeparator(m_services.ProgramFolder()) + kFileName;
+        StoredList old = readStoredList(besideProgram);
+        if (old.state == StoredList::State::Read) {
+            stored = old;
+            moved = true;
+            inform(QStringLiteral("High-score list copied from %1 to %2").arg(shown(besideProgram), shown(FilePath)));
+        }
+    }
+
+    switch (stored.state) {
+    case StoredList::State::Read:
+        showLines(stored.lines, TheList);
+        if (moved)
+            writeLines(entryTails(TheList));
+        break;
+    case StoredList::State::Unusable:
+        // "Cannot be used" is not "missing": the list in it may be whole, and
+        // only a file that is not there is made afresh.
+        warn(QStringLiteral("High-score file %1 %2; an empty list is shown and the file is left alone")
+                 .arg(shown(FilePath), stored.problem));
+        showBlankList(TheList);
+        break;
+    case StoredList::State::Missing:
+    case StoredList::State::TooShort:
+        showBlankList(TheList);
+        // The fresh file holds "Blank" without the padding the rows show.
+        writeLines(QStringList(qMax<qsizetype>(EntryCount, 0), kBlank + Separator + kZero));
+        break;
     }
 }
 
@@ -124,10 +378,9 @@ bool HighScoreList::AddHighScore(QListWidget& TheList, const QString& PName, qin
     TheList.item(place)->setText(row(place + 1, PadName(name, TheList) + Separator + QString::number(PScore)));
 
     ensureFilePath();
-    QStringList tails;
-    for (int i = 0; i < EntryCount; ++i)
-        tails << (i < TheList.count() ? entryTail(TheList.item(i)->text()) : kBlank + Separator + kZero);
-    writeLines(tails);
+    // A list that cannot be written is still shown with the new score; the
+    // file keeps the old one (logged by writeLines).
+    writeLines(entryTails(TheList));
     return true;
 }
 
@@ -155,9 +408,20 @@ qint16 HighScoreList::FindPlace(const QListWidget& TheList, qint32 PScore) const
 
 qint16 HighScoreList::CountLines(const QString& text)
 {
-    const qsizetype feeds = text.count(QLatin1Char('\n'));
-    const bool openLast = !text.isEmpty() && !text.endsWith(QLatin1Char('\n'));
-    return qint16(qMin<qsizetype>(feeds + (openLast ? 1 : 0), std::numeric_limits<qint16>::max()));
+    // Every line end (CR LF, LF or a lone CR) ends a line; the text after the
+    // last one counts as one more line when it is not empty.
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n')) {
+            ++lines;
+        } else if (text[i] == QLatin1Char('\r')) {
+            ++lines;
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        }
+    }
+    const bool openLast = !text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r'));
+    return qint16(qMin<qsizetype>(lines + (openLast ? 1 : 0), std::numeric_limits<qint16>::max()));
 }
 
 QString HighScoreList::SubstituteChars(const QString& text)
@@ -180,16 +444,43 @@ QString HighScoreList::SubstituteChars(const QString& text)
 
 QString HighScoreList::AppFolder() const
 {
-    // Beside the program, as players expect; but an installed game usually
-    // sits in a folder players cannot write, and there the list lives in
-    // their own data folder instead of being silently lost at every write.
+    // Beside the program, as players expect, wherever a new list can safely
+    // replace the old one there: the file there is a regular file that can be
+    // read and written (or there is none yet), and a new file can be made in
+    // its folder to be swapped in. Otherwise (an installed game in a folder
+    // players cannot write, a file they cannot read, a FIFO or a device in its
+    // place) the list lives in the player's own data folder; when that is
+    // made, it starts with the entries of the list beside the program.
     const QString programFolder = withSeparator(m_services.ProgramFolder());
-    if (canKeepScoresIn(programFolder))
+    const QString besideProgram = programFolder + kFileName;
+    QString problem;
+    switch (usableKind(besideProgram, problem)) {
+    case Kind::Missing:
+        if (canCreateFileIn(programFolder))
+            return programFolder;
+        break;
+    case Kind::Regular:
+        if (canWrite(besideProgram) && canCreateFileIn(QFileInfo(QFileInfo(besideProgram).canonicalFilePath()).path()))
+            return programFolder;
+        break;
+    case Kind::Other:
+        break;
+    }
+
+    const QString data = dataFolder();
+    if (data.isEmpty() || !QDir().mkpath(data)) {
+        warn(QStringLiteral("High-score list cannot be kept beside the program, nor in the data folder %1")
+                 .arg(shown(data)));
         return programFolder;
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder))
-        return programFolder;
-    return withSeparator(QDir::toNativeSeparators(dataFolder));
+    }
+    if (problem.isEmpty()) {
+        inform(QStringLiteral("High-score list cannot be replaced safely in %1; it is kept in %2")
+                   .arg(shown(programFolder), shown(data)));
+    } else {
+        warn(QStringLiteral("High-score file %1 %2; the list is kept in %3")
+                 .arg(shown(besideProgram), problem, shown(data)));
+    }
+    return data;
 }
 
 QString HighScoreList::PadName(QString name, const QListWidget& TheList)
@@ -231,43 +522,89 @@ void HighScoreList::ensureFilePath()
         FilePath = AppFolder() + kFileName;
 }
 
-void HighScoreList::readList(QFile& file, QListWidget& TheList)
+HighScoreList::StoredList HighScoreList::readStoredList(const QString& path) const
+{
+    StoredList stored;
+    const Kind kind = kindOf(path, stored.problem);
+    if (kind == Kind::Missing)
+        return stored;
+    QByteArray head;
+    if (kind != Kind::Regular || !readHead(path, kCountedBytes + kLineLimit, head, stored.problem)) {
+        stored.state = StoredList::State::Unusable;
+        return stored;
+    }
+    // When the first kCountedBytes hold EntryCount lines, the last of them
+    // starts inside that window, and its first kLineLimit bytes are in head.
+    if (CountLines(QString::fromLatin1(head.left(kCountedBytes))) < EntryCount) {
+        stored.state = StoredList::State::TooShort;
+        return stored;
+    }
+    stored.state = StoredList::State::Read;
+    stored.lines = splitLines(head, EntryCount);
+    return stored;
+}
+
+void HighScoreList::showLines(const QList<QByteArray>& lines, QListWidget& TheList)
 {
     for (int i = 1; i <= EntryCount; ++i) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QString plain = SubstituteChars(QString::fromLatin1(line));
+        const QString plain = SubstituteChars(QString::fromLatin1(i <= lines.size() ? lines[i - 1] : QByteArray()));
         TheList.addItem(row(i, NamePart(plain, TheList) + Separator + QString::number(scoreValue(ScorePart(plain)))));
     }
 }
 
-void HighScoreList::writeFreshList(QListWidget& TheList)
+void HighScoreList::showBlankList(QListWidget& TheList)
 {
-    const QString blankTail = kBlank + Separator + kZero;
     const QString blankRowTail = PadName(kBlank, TheList) + Separator + kZero;
-    QStringList tails;
-    for (int i = 1; i <= EntryCount; ++i) {
-        tails << blankTail;
+    for (int i = 1; i <= EntryCount; ++i)
         TheList.addItem(row(i, blankRowTail));
-    }
-    writeLines(tails);
 }
 
-void HighScoreList::writeLines(const QStringList& entryTails) const
+QStringList HighScoreList::entryTails(const QListWidget& TheList) const
 {
-    // Written beside the old file and swapped in at the end, so that a crash
-    // or a full disk leaves the previous list whole. Where only the file
-    // itself can be written, it is written in place.
-    QSaveFile file(FilePath);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
+    QStringList tails;
+    for (int i = 0; i < EntryCount; ++i)
+        tails << (i < TheList.count() ? entryTail(TheList.item(i)->text()) : kBlank + Separator + kZero);
+    return tails;
+}
+
+bool HighScoreList::writeLines(const QStringList& entryTails) const
+{
+    // Only a regular file whose list could be read, or none yet, is ever
+    // replaced: never a device, a FIFO or a folder, and never a file whose
+    // list would be lost unseen.
+    QString problem;
+    if (usableKind(FilePath, problem) == Kind::Other) {
+        warn(QStringLiteral("High-score file %1 %2; it is not written").arg(shown(FilePath), problem));
+        return false;
+    }
+
     QByteArray bytes;
     for (const QString& tail : entryTails)
         bytes += SubstituteChars(tail).toLatin1() + "\r\n";
-    file.write(bytes);
-    file.commit();
+
+    // Written beside the old file and swapped in only once every byte is on
+    // the disk, so that a full disk, a crash or a kill leaves the previous
+    // list whole. Where no file can be made beside it, nothing is written
+    // (AppFolder then keeps the list in the data folder): writing in place
+    // would leave an empty file to a kill at the wrong moment.
+    QSaveFile file(FilePath);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = file.errorString();
+    } else {
+        errno = 0;
+        error = file.write(bytes) == bytes.size() ? syncToDisk(file) : writeError(file);
+        if (!error.isEmpty()) {
+            file.cancelWriting();
+            file.commit();
+        } else if (!file.commit()) {
+            error = file.errorString();
+        }
+    }
+    if (!error.isEmpty()) {
+        warn(QStringLiteral("High-score file %1 could not be written (%2); the old file is unchanged")
+                 .arg(shown(FilePath), error));
+        return false;
+    }
+    return true;
 }
