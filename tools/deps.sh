@@ -18,7 +18,7 @@ marlowick_install() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libpulse-dev
+MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libpng-dev libpulse-dev
                       fonts-liberation2 fonts-dejavu-core fonts-comic-neue)
 MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6 libpulse0)
 # A private sound server with a null sink, its recorder (parec) and sox, for

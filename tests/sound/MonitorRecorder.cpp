@@ -71,6 +71,8 @@ bool MonitorRecorder::start(const QString& server)
             if (m_samples.size() > size_t(kRate / 4))
                 return true;
         }
+        if (m_ended)
+            break;
         usleep(10000);
     }
     stop();
@@ -102,8 +104,10 @@ void MonitorRecorder::read()
         const ssize_t got = ::read(m_fd, bytes + odd, buffer.size() * 2 - size_t(odd));
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got <= 0) {
+            m_ended = true;
             return;
+        }
         const qint64 at = now();
         const qsizetype total = odd + got;
         const size_t frames = size_t(total / 2);

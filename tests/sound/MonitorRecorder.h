@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QString>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -43,7 +44,7 @@ private:
     void read();
     qint64 originNear(qint64 fromNs, qint64 toNs) const;
 
-    static constexpr qint64 kNeighbourhoodNs = 1'000'000'000;
+    static constexpr qint64 kNeighbourhoodNs = 500'000'000;
     struct Read {
         qint64 atNs;
         qint64 frames; // recorded in all once this read had arrived
@@ -52,6 +53,7 @@ private:
     int m_pid = -1;
     int m_fd = -1;
     std::thread m_reader;
+    std::atomic<bool> m_ended{false};
     mutable std::mutex m_mutex;
     std::vector<qint16> m_samples;
     std::vector<Read> m_reads;

@@ -25,6 +25,8 @@ constexpr int kThreshold = 300;
 // How far the length heard may stray from the file's own: the server
 // resamples, and the recording's clock is placed to a millisecond or so.
 constexpr double kLengthToleranceMs = 5;
+// How much earlier than its call a sound is looked for.
+constexpr qint64 kGuardNs = 3'000'000;
 // How long after the sound's recorded end a wait may return.
 constexpr qint64 kWaitOvershootMaxMs = 50;
 
@@ -169,8 +171,11 @@ void tst_sound::everySoundIsHeardWhole()
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
         const QString name = QFileInfo(step.file).fileName();
-        const qint64 until = i + 1 < steps.size() ? steps[i + 1].calledNs : 0;
-        const auto heard = m_recorder.heard(step.calledNs, until, kThreshold);
+        // From its call to the next one, both a little earlier: the server
+        // mixes a new sound in at once, and the recording is placed on the
+        // clock to within a millisecond or two.
+        const qint64 until = i + 1 < steps.size() ? steps[i + 1].calledNs - kGuardNs : 0;
+        const auto heard = m_recorder.heard(step.calledNs - kGuardNs, until, kThreshold);
         QVERIFY2(heard, qPrintable(QStringLiteral("%1 (call %2) was not heard").arg(name).arg(i + 1)));
         const double expected = *AudibleLengthMs(step.file, kThreshold);
         const double startMs = double(heard->startNs - step.calledNs) / 1e6;

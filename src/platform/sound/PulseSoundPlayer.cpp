@@ -36,6 +36,8 @@ Q_LOGGING_CATEGORY(lcSound, "marlowick.sound", QtWarningMsg)
 // After a failed connection, sounds are skipped for this long before the
 // server is tried again (a server that went away may come back).
 constexpr auto kRetryInterval = std::chrono::seconds(3);
+// How far ahead of the speakers the server mixes a sound.
+constexpr std::chrono::microseconds kLatency(100'000);
 
 class PulseSound;
 
@@ -175,7 +177,17 @@ public:
         }
         pa_stream_set_state_callback(m_stream, &PulseSound::onState, this);
         pa_stream_set_write_callback(m_stream, &PulseSound::onWritable, this);
-        if (pa_stream_connect_playback(m_stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+        // The whole sound is written at once (it is short), so the server
+        // never waits for the game and plays every sample; the latency asked
+        // for is only how far ahead the server mixes, which keeps the work it
+        // redoes when a sound starts or stops small.
+        pa_buffer_attr attr;
+        attr.maxlength = uint32_t(-1);
+        attr.tlength = uint32_t(pa_usec_to_bytes(kLatency.count(), &spec));
+        attr.prebuf = uint32_t(-1);
+        attr.minreq = uint32_t(-1);
+        attr.fragsize = uint32_t(-1);
+        if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
             qCWarning(lcSound) << "cannot connect a stream:" << pa_strerror(pa_context_errno(context));
             finish(false);
         }
@@ -213,11 +225,13 @@ private:
     {
         auto* sound = static_cast<PulseSound*>(self);
         const qsizetype left = sound->m_samples.size() - sound->m_written;
-        const qsizetype chunk = std::min<qsizetype>(left, qsizetype(bytes));
-        if (chunk > 0) {
-            pa_stream_write(stream, sound->m_samples.constData() + sound->m_written, size_t(chunk), nullptr, 0,
+        // All of it at the first request: far less than the server's
+        // buffer holds.
+        (void)bytes;
+        if (left > 0) {
+            pa_stream_write(stream, sound->m_samples.constData() + sound->m_written, size_t(left), nullptr, 0,
                             PA_SEEK_RELATIVE);
-            sound->m_written += chunk;
+            sound->m_written += left;
         }
         if (sound->m_written == sound->m_samples.size() && !sound->m_drain) {
             // All of it is with the server: the drain starts playing what
