@@ -426,10 +426,11 @@ void tst_platform::theGameIconHasEverySizeItsPicturesShow()
             QImage(QStringLiteral(":/icons/marlowick-%1.png").arg(size.width())).convertToFormat(QImage::Format_ARGB32);
         const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), size);
-        // Qt reads the 16-bit channels with its own rounding: a step apart at most.
+        // Qt reads the 16-bit channels with its own rounding: a step apart at
+        // most as they are drawn (faint edges round differently unmixed).
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
-                const QRgb a = read.pixel(x, y), b = shown.pixel(x, y);
+                const QRgb a = qPremultiply(read.pixel(x, y)), b = qPremultiply(shown.pixel(x, y));
                 QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1
                              && qAbs(qBlue(a) - qBlue(b)) <= 1 && qAbs(qAlpha(a) - qAlpha(b)) <= 1,
                          qPrintable(QStringLiteral("%1 px at %2,%3: %4 against %5")
