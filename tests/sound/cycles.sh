@@ -16,7 +16,7 @@ export PULSE_SERVER QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 # The moments of quitting: while connecting, as the sound starts, while it
 # plays, after it ended; the ways: from main, through EndProgram, after a wait.
-delays=(0 1 5 20 60 200 900)
+delays=(0 1 5 20 60 200 800)
 ways=(return end wait)
 passed=0 failed=0 hung=0
 SECONDS=0

@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
         services.PlaySoundAndWait(sounds + QStringLiteral("/cophit.wav"));
         services.PlaySoundFile(sounds + QStringLiteral("/Whew.wav"));
     } else {
-        services.PlaySoundFile(sounds + QStringLiteral("/Truck.wav"));
+        services.PlaySoundFile(sounds + QStringLiteral("/cashreg.wav"));
     }
     QTimer::singleShot(delayMs, &app, [&] {
         if (how == "end")
