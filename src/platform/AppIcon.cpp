@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstring>
 #include <png.h>
+#include <utility>
 #include <vector>
 
 #include "platform/Logging.h"
@@ -129,12 +130,14 @@ QIcon GameIcon()
     QIcon icon;
     for (const int size : kSizes) {
         const QString resource = QStringLiteral(":/icons/marlowick-%1.png").arg(size);
-        const QImage image = decodePng(resource);
+        QImage image = decodePng(resource);
         if (image.isNull()) {
             qCWarning(lcIcon) << "cannot decode" << resource;
             continue;
         }
-        icon.addPixmap(QPixmap::fromImage(image));
+        // In place, in the form a pixmap keeps: one copy of each picture.
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }
