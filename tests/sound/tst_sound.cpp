@@ -121,6 +121,7 @@ private Q_SLOTS:
     void everySoundIsHeardWhole_data();
     void everySoundIsHeardWhole();
     void aNewSoundCutsTheOnePlaying();
+    void soundsReplacedAtOnceLeaveNoStreamsBehind();
     void withoutAServerTheGameKeepsItsPace_data();
     void withoutAServerTheGameKeepsItsPace();
 
@@ -216,6 +217,29 @@ void tst_sound::aNewSoundCutsTheOnePlaying()
     qInfo("truck cut by the register: heard %.1f ms, expected %.1f", heard->lengthMs(), expected);
     QVERIFY2(qAbs(heard->lengthMs() - expected) <= 3 * kLengthToleranceMs,
              qPrintable(QStringLiteral("heard %1 ms, expected %2").arg(heard->lengthMs()).arg(expected)));
+}
+
+// Trips in quick succession replace each truck sound before the server has
+// even answered for it; none of them may stay open on the server.
+void tst_sound::soundsReplacedAtOnceLeaveNoStreamsBehind()
+{
+    QtServices services(m_home.filePath(QStringLiteral("lock")), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    // Connected first, so that every replacement below meets a live server.
+    services.PlaySoundAndWait(soundFile(QStringLiteral("cophit.wav")));
+    for (int trip = 0; trip < 40; ++trip) {
+        services.PlaySoundFile(soundFile(QStringLiteral("Truck.wav")));
+        QCoreApplication::processEvents();
+    }
+    services.PlaySoundFile(soundFile(QStringLiteral("cashreg.wav")));
+    waitFor(MonitorRecorder::now() + 300'000'000);
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    QVERIFY(pactl.waitForFinished(10000));
+    const QStringList streams =
+        QString::fromLocal8Bit(pactl.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The register, still playing; nothing else.
+    QVERIFY2(streams.size() <= 1, qPrintable(streams.join(QLatin1Char('\n'))));
 }
 
 void tst_sound::withoutAServerTheGameKeepsItsPace_data()

@@ -204,12 +204,19 @@ public:
             m_drain = nullptr;
         }
         if (m_stream) {
-            pa_stream_set_state_callback(m_stream, nullptr, nullptr);
             pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-            // Disconnecting ends the sound at once on the server.
-            if (pa_stream_get_state(m_stream) == PA_STREAM_READY || pa_stream_get_state(m_stream) == PA_STREAM_CREATING)
-                pa_stream_disconnect(m_stream);
-            pa_stream_unref(m_stream);
+            if (pa_stream_get_state(m_stream) == PA_STREAM_CREATING) {
+                // The server has not answered for it yet, and a stream can
+                // only be closed once it has: closed then, so that a sound
+                // replaced at once stays open on the server no longer.
+                pa_stream_set_state_callback(m_stream, &PulseSound::onAbandonedState, nullptr);
+            } else {
+                pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+                // Disconnecting ends the sound at once on the server.
+                if (pa_stream_get_state(m_stream) == PA_STREAM_READY)
+                    pa_stream_disconnect(m_stream);
+                pa_stream_unref(m_stream);
+            }
             m_stream = nullptr;
         }
         m_samples.clear();
@@ -248,6 +255,18 @@ private:
             sound->m_drain = nullptr;
         }
         sound->finish(success != 0);
+    }
+    // A stream given up while it was being made: it holds its own
+    // reference until it has ended.
+    static void onAbandonedState(pa_stream* stream, void*)
+    {
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_READY) {
+            pa_stream_disconnect(stream);
+        } else if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_unref(stream);
+        }
     }
     static void onState(pa_stream* stream, void* self)
     {
