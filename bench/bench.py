@@ -149,11 +149,12 @@ def main():
                                  os.path.join(args.build, "bench", "sound_cycle"),
                                  os.path.join(HERE, "..", "resources", "Sounds"), str(args.cycles)],
                                 capture_output=True, text=True)
-        summary = [line for line in cycles.stdout.splitlines() if line.startswith("start")]
+        lines = cycles.stdout.splitlines()
+        summary = [line for line in lines if line.startswith("start")]
         print(summary[-1] if summary else cycles.stdout[-2000:])
-        row(f"start, play, quit with a sound server: failed of {args.cycles}",
-            float(cycles.returncode != 0 and len([l for l in cycles.stdout.splitlines() if l.startswith("cycle ")])),
-            "", "0", cycles.returncode == 0)
+        failed = sum(1 for line in lines if line.startswith("cycle "))
+        row(f"start, play, quit with a sound server: failed of {args.cycles}", float(failed), "", "0",
+            cycles.returncode == 0)
 
 
 def sound_figures(bench_game, server, hello_mem, heard):
