@@ -21,6 +21,7 @@
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <utility>
 #include <vector>
 
 #include "platform/AppInfo.h"
@@ -159,7 +160,6 @@ public:
         spec.channels = quint8(pcm->channels);
         spec.rate = pcm->sampleRate;
         m_samples = pcm->samples;
-        m_written = 0;
 
         // An event sound of the game: the desktop's volume for event sounds
         // and for this application apply to it.
@@ -228,24 +228,22 @@ public:
     }
 
 private:
-    static void onWritable(pa_stream* stream, size_t bytes, void* self)
+    static void onWritable(pa_stream* stream, size_t, void* self)
     {
         auto* sound = static_cast<PulseSound*>(self);
-        const qsizetype left = sound->m_samples.size() - sound->m_written;
-        // All of it at the first request: far less than the server's
-        // buffer holds.
-        (void)bytes;
-        if (left > 0) {
-            pa_stream_write(stream, sound->m_samples.constData() + sound->m_written, size_t(left), nullptr, 0,
-                            PA_SEEK_RELATIVE);
-            sound->m_written += left;
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        // All of it at the first request, far less than the server's buffer
+        // holds; the server keeps its own copy.
+        const QByteArray samples = std::exchange(sound->m_samples, QByteArray());
+        if (pa_stream_write(stream, samples.constData(), size_t(samples.size()), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            qCWarning(lcSound) << "the sound server refused the sound:"
+                               << pa_strerror(pa_context_errno(pa_stream_get_context(stream)));
+            sound->finish(false);
+            return;
         }
-        if (sound->m_written == sound->m_samples.size() && !sound->m_drain) {
-            // All of it is with the server: the drain starts playing what
-            // is buffered, and answers once the last sample has been played.
-            pa_stream_set_write_callback(stream, nullptr, nullptr);
-            sound->m_drain = pa_stream_drain(stream, &PulseSound::onDrained, sound);
-        }
+        // The drain starts playing what is buffered, and answers once the
+        // last sample has been played.
+        sound->m_drain = pa_stream_drain(stream, &PulseSound::onDrained, sound);
     }
     static void onDrained(pa_stream*, int success, void* self)
     {
@@ -279,8 +277,7 @@ private:
     const QString m_file;
     pa_stream* m_stream = nullptr;
     pa_operation* m_drain = nullptr;
-    QByteArray m_samples;
-    qsizetype m_written = 0;
+    QByteArray m_samples; // until handed to the server
     std::function<void(bool)> m_done;
     std::atomic<bool> m_playing{false};
 };
