@@ -125,7 +125,7 @@ def main():
     print(f"offscreen, medians of {args.runs}: bare dialog {h_t:.1f} ms {h_m:.1f} MiB, "
           f"Marlowick {g_t:.1f} ms {g_m:.1f} MiB")
     row("start-up to first paint, offscreen (ratio)", g_t / h_t, "x", "<= 1.3", g_t / h_t <= 1.3)
-    row("peak memory at the name window (ratio)", g_m / h_m, "x", "<= 1.2", g_m / h_m <= 1.2)
+    row("peak memory at the name window (ratio)", g_m / h_m, "x", "<= 1.02", g_m / h_m <= 1.02)
 
     if args.xvfb:
         from Xlib import display as xdisplay
@@ -133,7 +133,8 @@ def main():
         h_t, h_m, g_t, g_m = alternate(lambda p, home: until_mapped(d, p, home), hello, game, args.runs)
         print(f"Xvfb, medians of {args.runs}: bare dialog {h_t:.1f} ms {h_m:.1f} MiB, "
               f"Marlowick {g_t:.1f} ms {g_m:.1f} MiB")
-        row("start-up to window mapped, Xvfb (ratio)", g_t / h_t, "x", "<= 1.2", g_t / h_t <= 1.2)
+        row("start-up to window mapped, Xvfb (ratio)", g_t / h_t, "x", "<= 1.05", g_t / h_t <= 1.05)
+        row("peak memory at the name window, Xvfb (ratio)", g_m / h_m, "x", "-", True)
 
     # Each part in a process of its own, so that the first sound really is
     # the first (the module and its libraries not yet loaded).
