@@ -142,23 +142,23 @@ public:
             finish(false);
             return;
         }
-        pa_sample_spec spec{};
+        pa_sample_spec sampleFormat{};
         switch (pcm->bitsPerSample) {
         case 8:
-            spec.format = PA_SAMPLE_U8;
+            sampleFormat.format = PA_SAMPLE_U8;
             break;
         case 16:
-            spec.format = PA_SAMPLE_S16LE;
+            sampleFormat.format = PA_SAMPLE_S16LE;
             break;
         case 24:
-            spec.format = PA_SAMPLE_S24LE;
+            sampleFormat.format = PA_SAMPLE_S24LE;
             break;
         default:
-            spec.format = PA_SAMPLE_S32LE;
+            sampleFormat.format = PA_SAMPLE_S32LE;
             break;
         }
-        spec.channels = quint8(pcm->channels);
-        spec.rate = pcm->sampleRate;
+        sampleFormat.channels = quint8(pcm->channels);
+        sampleFormat.rate = pcm->sampleRate;
         m_samples = pcm->samples;
 
         // An event sound of the game: the desktop's volume for event sounds
@@ -168,7 +168,7 @@ public:
         const QByteArray name = QFileInfo(m_file).completeBaseName().toUtf8();
         pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, name.constData());
         pa_proplist_sets(properties, PA_PROP_MEDIA_FILENAME, QFile::encodeName(m_file).constData());
-        m_stream = pa_stream_new_with_proplist(context, name.constData(), &spec, nullptr, properties);
+        m_stream = pa_stream_new_with_proplist(context, name.constData(), &sampleFormat, nullptr, properties);
         pa_proplist_free(properties);
         if (!m_stream) {
             qCWarning(lcSound) << "the sound server refused a stream:" << pa_strerror(pa_context_errno(context));
@@ -183,7 +183,7 @@ public:
         // redoes when a sound starts or stops small.
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(kLatency.count(), &spec));
+        attr.tlength = uint32_t(pa_usec_to_bytes(kLatency.count(), &sampleFormat));
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
