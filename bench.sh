@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
-marlowick_install "${MARLOWICK_BUILD_DEPS[@]}" "${MARLOWICK_RUN_DEPS[@]}" xvfb xauth python3 python3-xlib
+marlowick_install "${MARLOWICK_BUILD_DEPS[@]}" "${MARLOWICK_RUN_DEPS[@]}" "${MARLOWICK_SOUND_TEST_DEPS[@]}" \
+    xvfb xauth python3 python3-xlib
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMARLOWICK_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)"
 # One long-lived X server for every start-up under X.

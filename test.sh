@@ -50,7 +50,8 @@ fi
 options=(-DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DMARLOWICK_WERROR=ON)
 folder=build-debug
 if [ "$mode" = sanitize ]; then
-    options+=(-DMARLOWICK_SANITIZE=ON)
+    # Start-play-quit cycles run three times slower here: fewer of them.
+    options+=(-DMARLOWICK_SANITIZE=ON -DMARLOWICK_SOUND_CYCLES=100)
     folder=build-sanitize
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"

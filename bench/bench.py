@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: MIT
 """Start-up, memory and in-game timings of Marlowick, each start-up figure as a
 ratio to a bare Qt Widgets dialog measured in the same run (runs alternate,
-medians of at least 15)."""
+medians of at least 15). Every figure that sounds touch is measured twice:
+with no sound server, and with a private PulseAudio daemon whose null sink is
+recorded (tools/sound_server.sh; never the user's own server)."""
+import contextlib
 import argparse
 import os
 import resource
@@ -15,6 +18,21 @@ import tempfile
 import time
 
 RUNS = 15
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOUND_SERVER = os.path.join(HERE, "..", "tools", "sound_server.sh")
+
+
+@contextlib.contextmanager
+def private_sound_server():
+    """A private PulseAudio daemon with a null sink; yields its address."""
+    folder = tempfile.mkdtemp(prefix="marlowick-bench-", dir="/tmp")
+    try:
+        address = subprocess.run(["bash", SOUND_SERVER, "start", folder], capture_output=True, text=True,
+                                 check=True).stdout.strip()
+        yield address
+    finally:
+        subprocess.run(["bash", SOUND_SERVER, "stop", folder], check=False)
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def spawn_env(extra=None):
@@ -91,6 +109,8 @@ def main():
     parser.add_argument("build", help="the benchmark build folder")
     parser.add_argument("--runs", type=int, default=RUNS)
     parser.add_argument("--xvfb", action="store_true", help="also measure under the running X server")
+    parser.add_argument("--cycles", type=int, default=1000,
+                        help="start, play, quit cycles against the sound server (0: none)")
     args = parser.parse_args()
     hello = os.path.join(args.build, "bench", "hello")
     game = os.path.join(args.build, "Marlowick")
@@ -105,7 +125,7 @@ def main():
     print(f"offscreen, medians of {args.runs}: bare dialog {h_t:.1f} ms {h_m:.1f} MiB, "
           f"Marlowick {g_t:.1f} ms {g_m:.1f} MiB")
     row("start-up to first paint, offscreen (ratio)", g_t / h_t, "x", "<= 1.3", g_t / h_t <= 1.3)
-    row("peak memory at the name window (ratio)", g_m / h_m, "x", "<= 1.2", g_m / h_m <= 1.2)
+    row("peak memory at the name window (ratio)", g_m / h_m, "x", "<= 1.02", g_m / h_m <= 1.02)
 
     if args.xvfb:
         from Xlib import display as xdisplay
@@ -113,29 +133,60 @@ def main():
         h_t, h_m, g_t, g_m = alternate(lambda p, home: until_mapped(d, p, home), hello, game, args.runs)
         print(f"Xvfb, medians of {args.runs}: bare dialog {h_t:.1f} ms {h_m:.1f} MiB, "
               f"Marlowick {g_t:.1f} ms {g_m:.1f} MiB")
-        row("start-up to window mapped, Xvfb (ratio)", g_t / h_t, "x", "<= 1.2", g_t / h_t <= 1.2)
+        row("start-up to window mapped, Xvfb (ratio)", g_t / h_t, "x", "<= 1.05", g_t / h_t <= 1.05)
+        row("peak memory at the name window, Xvfb (ratio)", g_m / h_m, "x", "-", True)
 
-    env = spawn_env({"QT_QPA_PLATFORM": "offscreen"})
     # Each part in a process of its own, so that the first sound really is
     # the first (the module and its libraries not yet loaded).
-    figures = {}
-    for part in ("trip", "game", "sound"):
-        out = subprocess.run([bench_game, part], capture_output=True, text=True, env=env, check=True).stdout
-        figures.update((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
-    row("a trip, with what it changed painted (median)", figures["trip_median"], "ms", "<= 2", figures["trip_median"] <= 2)
-    row("a scripted 35-day game with trading", figures["game_median"], "ms", "<= 100",
-        figures["game_median"] <= 100)
-    row("first sound (loads the module, the effect)", figures["sound_first"], "ms", "-", True)
-    row("PlaySoundFile return after the first", figures["sound_return_median"], "ms", "<= 1",
-        figures["sound_return_median"] <= 1)
-
-    # Peak memory over a whole game with sounds, against the bare dialog.
     with tempfile.TemporaryDirectory() as home:
         _, hello_mem = until_first_paint(hello, home)
+    with private_sound_server() as address:
+        for label, server in (("no sound server", "unix:/nonexistent/marlowick-no-server"),
+                              ("a sound server", address)):
+            print(f"with {label}:")
+            sound_figures(bench_game, server, hello_mem, label == "a sound server")
+    if args.cycles:
+        cycles = subprocess.run(["bash", os.path.join(HERE, "..", "tests", "sound", "cycles.sh"),
+                                 os.path.join(args.build, "bench", "sound_cycle"),
+                                 os.path.join(HERE, "..", "resources", "Sounds"), str(args.cycles)],
+                                capture_output=True, text=True)
+        lines = cycles.stdout.splitlines()
+        summary = [line for line in lines if line.startswith("start")]
+        print(summary[-1] if summary else cycles.stdout[-2000:])
+        failed = sum(1 for line in lines if line.startswith("cycle "))
+        row(f"start, play, quit with a sound server: failed of {args.cycles}", float(failed), "", "0",
+            cycles.returncode == 0)
+
+
+def sound_figures(bench_game, server, hello_mem, heard):
+    """Every figure that sounds touch, with the given PULSE_SERVER."""
+    env = spawn_env({"QT_QPA_PLATFORM": "offscreen", "PULSE_SERVER": server})
+    figures = {}
+    for part in ("trip", "game", "sound", "listen"):
+        out = subprocess.run([bench_game, part], capture_output=True, text=True, env=env, check=True).stdout
+        figures.update((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
+    row("  a trip, with what it changed painted (median)", figures["trip_median"], "ms", "<= 1", figures["trip_median"] <= 1)
+    row("  a scripted 35-day game with trading", figures["game_median"], "ms", "<= 60",
+        figures["game_median"] <= 60)
+    row("  first PlaySoundFile (loads the module)", figures["sound_first"], "ms", "-", True)
+    row("  PlaySoundFile return after the first", figures["sound_return_median"], "ms", "<= 0.2",
+        figures["sound_return_median"] <= 0.2)
+    if heard:
+        row("  first sound heard after the call", figures["sound_first_heard"], "ms", "-", True)
+        row("  PlaySoundAndWait after the sound's end (median)", figures["wait_overshoot_median"], "ms",
+            "0.5..50", 0.5 <= figures["wait_overshoot_median"] <= 50)
+        row("  PlaySoundAndWait after the sound's end (max)", figures["wait_overshoot_max"], "ms", "<= 50",
+            figures["wait_overshoot_max"] <= 50)
+    else:
+        row("  PlaySoundAndWait after the file's length (median)", figures["wait_overshoot_median"], "ms",
+            "0.5..50", 0.5 <= figures["wait_overshoot_median"] <= 50)
+
+    # Peak memory over a whole game with sounds, against the bare dialog.
     proc = subprocess.Popen([bench_game, "memory"], stdout=subprocess.DEVNULL, env=env)
     _, _, usage = os.wait4(proc.pid, 0)
     game_mem = usage.ru_maxrss / 1024.0
-    row("peak memory over a whole game (ratio)", game_mem / hello_mem, "x", "<= 1.4", game_mem / hello_mem <= 1.4)
+    row("  peak memory over a whole game (ratio)", game_mem / hello_mem, "x", "<= 1.35", game_mem / hello_mem <= 1.35)
+    print(f"  (whole game {game_mem:.1f} MiB, bare dialog {hello_mem:.1f} MiB)")
 
 
 if __name__ == "__main__":

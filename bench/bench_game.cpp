@@ -8,7 +8,12 @@
 //   game  - a whole scripted 35-day game with buying and selling every day;
 //   sound - the first PlaySoundFile (which loads the sound module and the
 //           effect) and the return time of later calls, with the real sound
-//           service.
+//           service; with a sound server (PULSE_SERVER, bench.py starts a
+//           private one) also when the first sound is heard and how long
+//           after its sound's recorded end a chase's wait returns, from a
+//           recording of the server's null sink; without one, how long after
+//           the file's length the wait returns.
+// Every part plays the game's sounds for real, so that a server's cost shows.
 // Prints one "name value unit" line per figure.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,12 +23,15 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "FakeServices.h"
+#include "MonitorRecorder.h"
 #include "core/GameState.h"
 #include "core/frmMain.h"
 #include "platform/QtServices.h"
+#include "platform/WavInfo.h"
 
 namespace {
 
@@ -40,35 +48,16 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-const char* const kStores[] = {"cmdColes", "cmdMaxi", "cmdSafeway", "cmdIGA", "cmdFranklins", "cmdBILO"};
-
-void trips(const QString& folder)
+// The processor time of the calling thread alone: what a trip costs the
+// game's own thread, apart from waiting for a processor on a busy machine.
+double threadCpuMs()
 {
-    FakeServices fx;
-    fx.programFolder = folder;
-    fx.onModal(
-        "frmScores", [](QDialog&) {}, -1);
-    GameState state;
-    frmMain main(state, fx);
-    main.show();
-    QApplication::processEvents();
-    std::vector<double> times;
-    for (int round = 0; round < 20; ++round) {
-        main.mnuNew_Click();
-        for (int day = 1; day < 35; ++day) {
-            // Only quiet days: an event would time a message, not a trip.
-            fx.queueRandom(0.0);
-            QPushButton* store = main.findChild<QPushButton*>(kStores[day % 2]);
-            QElapsedTimer timer;
-            timer.start();
-            store->click();
-            paintWhatChanged();
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-            fx.messages.clear();
-        }
-    }
-    std::printf("trip_median %.3f ms\n", median(times));
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
+
+const char* const kStores[] = {"cmdColes", "cmdMaxi", "cmdSafeway", "cmdIGA", "cmdFranklins", "cmdBILO"};
 
 // Scripted answers and dialogs, but the game's sounds played for real, so that
 // a whole game's memory includes the sound module and its effects.
@@ -86,6 +75,41 @@ public:
 private:
     QtServices& m_sound;
 };
+
+void trips(const QString& folder)
+{
+    QtServices sound(folder + QStringLiteral("/trips.lock"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    SoundingServices fx(sound);
+    // The truck's sound beside this program, found as the game finds its own.
+    fx.programFolder = QCoreApplication::applicationDirPath();
+    fx.onModal(
+        "frmScores", [](QDialog&) {}, -1);
+    GameState state;
+    frmMain main(state, fx);
+    main.show();
+    QApplication::processEvents();
+    std::vector<double> times;
+    std::vector<double> cpuTimes;
+    for (int round = 0; round < 20; ++round) {
+        main.mnuNew_Click();
+        for (int day = 1; day < 35; ++day) {
+            // Only quiet days: an event would time a message, not a trip.
+            fx.queueRandom(0.0);
+            QPushButton* store = main.findChild<QPushButton*>(kStores[day % 2]);
+            QElapsedTimer timer;
+            const double cpuStart = threadCpuMs();
+            timer.start();
+            store->click();
+            paintWhatChanged();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            cpuTimes.push_back(threadCpuMs() - cpuStart);
+            fx.messages.clear();
+        }
+    }
+    sound.shutdownSound();
+    std::printf("trip_median %.3f ms\n", median(times));
+    std::printf("trip_cpu_median %.3f ms\n", median(cpuTimes));
+}
 
 void wholeGame(const QString& folder, int rounds)
 {
@@ -151,6 +175,54 @@ bool sounds(const QString& programFolder)
     return true;
 }
 
+// When the first sound is heard, and when a chase's waits return: after the
+// sound's recorded end with a server, after the file's length without.
+bool listen(const QString& programFolder)
+{
+    const QString folder = programFolder + QStringLiteral("/Sounds/");
+    const QString server = qEnvironmentVariable("PULSE_SERVER");
+    MonitorRecorder recorder;
+    const bool heard = !server.isEmpty() && recorder.start(server);
+    QtServices services(programFolder + QStringLiteral("/listen.lock"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    const qint64 called = MonitorRecorder::now();
+    services.PlaySoundFile(folder + QStringLiteral("Truck.wav"));
+    const qint64 truckEnd = called + (*WavDurationMs(folder + QStringLiteral("Truck.wav")) + 300) * 1'000'000;
+    while (MonitorRecorder::now() < truckEnd)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (heard) {
+        const auto first = recorder.heard(called, 0, 300);
+        if (!first) {
+            std::fprintf(stderr, "the first sound was not heard\n");
+            return false;
+        }
+        std::printf("sound_first_heard %.3f ms\n", double(first->startNs - called) / 1e6);
+    }
+    const char* const chase[] = {"9mmHit.wav", "9mmMiss.wav", "cophit.wav", "copmiss.wav", "csHit.wav", "mgmiss.wav"};
+    std::vector<double> overshoots;
+    for (int round = 0; round < 3; ++round) {
+        for (const char* name : chase) {
+            const QString file = folder + QString::fromLatin1(name);
+            const qint64 start = MonitorRecorder::now();
+            services.PlaySoundAndWait(file);
+            const qint64 returned = MonitorRecorder::now();
+            qint64 end = start + *WavDurationMs(file) * 1'000'000;
+            if (heard) {
+                const auto sound = recorder.heard(start, returned + 100'000'000, 300);
+                if (!sound) {
+                    std::fprintf(stderr, "%s was not heard\n", name);
+                    return false;
+                }
+                end = sound->endNs;
+            }
+            overshoots.push_back(double(returned - end) / 1e6);
+        }
+    }
+    std::printf("wait_overshoot_median %.3f ms\n", median(overshoots));
+    std::printf("wait_overshoot_max %.3f ms\n", *std::max_element(overshoots.begin(), overshoots.end()));
+    services.shutdownSound();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -166,6 +238,8 @@ int main(int argc, char* argv[])
     if (what == "memory")
         wholeGame(folder.path(), 1);
     if ((what == "all" || what == "sound") && !sounds(QCoreApplication::applicationDirPath()))
+        return 1;
+    if ((what == "all" || what == "listen") && !listen(QCoreApplication::applicationDirPath()))
         return 1;
     return 0;
 }

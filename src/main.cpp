@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/GameState.h"
+#include "platform/AppIcon.h"
 #include "platform/AppInfo.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/QtServices.h"
@@ -15,7 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(kAppVersion));
     // Wayland matches the window to its desktop file (and so its icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/marlowick-64.png")));
+    InstallGameIcon(app);
 
     QtServices services;
     GameState state;

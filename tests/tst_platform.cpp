@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "FileFaults.h"
+#include "platform/AppIcon.h"
 #include "platform/QtServices.h"
 #include "platform/WavInfo.h"
 
@@ -154,6 +155,7 @@ private Q_SLOTS:
     void aSecondLockHolderIsRefused();
     void aLockLeftByADeadCopyDoesNotBlock();
     void programFolderIsTheExecutablesFolder();
+    void theGameIconHasEverySizeItsPicturesShow();
 
 private:
     QTemporaryDir m_home;
@@ -476,6 +478,35 @@ void tst_platform::programFolderIsTheExecutablesFolder()
     QtServices services(m_home.filePath("lock7"));
     QCOMPARE(services.ProgramFolder(), QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     QVERIFY(!services.ProgramFolder().endsWith(QDir::separator()));
+}
+
+// Decoded apart from Qt's image reader: the same pictures, every size, the
+// colours in the right byte order.
+void tst_platform::theGameIconHasEverySizeItsPicturesShow()
+{
+    const QIcon icon = GameIcon();
+    const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    QCOMPARE(icon.availableSizes(), expected);
+    for (const QSize& size : expected) {
+        const QImage read =
+            QImage(QStringLiteral(":/icons/marlowick-%1.png").arg(size.width())).convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), size);
+        // Qt reads the 16-bit channels with its own rounding: a step apart at
+        // most as they are drawn (faint edges round differently unmixed).
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = qPremultiply(read.pixel(x, y)), b = qPremultiply(shown.pixel(x, y));
+                QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1
+                             && qAbs(qBlue(a) - qBlue(b)) <= 1 && qAbs(qAlpha(a) - qAlpha(b)) <= 1,
+                         qPrintable(QStringLiteral("%1 px at %2,%3: %4 against %5")
+                                        .arg(size.width())
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(b, 8, 16)
+                                        .arg(a, 8, 16)));
+            }
+    }
 }
 
 QTEST_MAIN(tst_platform)

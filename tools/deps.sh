@@ -18,10 +18,13 @@ marlowick_install() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libpng-dev libpulse-dev
                       fonts-liberation2 fonts-dejavu-core fonts-comic-neue)
-MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6)
-MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps)
+MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6 libpulse0)
+# A private sound server with a null sink, its recorder (parec) and sox, for
+# the tests and benchmarks that listen to what the game plays.
+MARLOWICK_SOUND_TEST_DEPS=(pulseaudio pulseaudio-utils sox)
+MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps "${MARLOWICK_SOUND_TEST_DEPS[@]}")
 # Building the Debian package (CPack needs dpkg-shlibdeps and file) and
 # Debian's own checks on it, which the package test runs.
 MARLOWICK_PACKAGE_DEPS=(dpkg-dev file lintian appstream desktop-file-utils)

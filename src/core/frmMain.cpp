@@ -62,7 +62,6 @@ void frmMain::buildWindow()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Marlowick"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/marlowick-64.png")));
     setFont(GameFont(QStringLiteral("Arial"), 8.25));
 
     auto* client = new QWidget(this);

@@ -34,6 +34,11 @@
 
 namespace {
 
+// How much later than the file's length a sound that a server plays may end:
+// its start (the first sound connects to the server) and the server's latency
+// fit well within it.
+constexpr qint64 kSoundEndSlackMs = 500;
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 // The per-user settings file, named here rather than left to Qt so that it
 // can be looked at before Qt opens it: Qt waits forever on a FIFO and
@@ -224,17 +229,48 @@ void QtServices::PlaySoundAndWait(const QString& path)
         QApplication::beep();
         return;
     }
-    SoundEffect* const effect = startSound(file);
-    // Timed by the file's own length, with or without the sound module: the
-    // effect's playing signal cannot be trusted to arrive (without an audio
-    // device it never does), and a chase keeps its pace either way.
+    // The file's own length sets the pace: a chase keeps it whether the sound
+    // is heard or not (no module, no server, a server gone). A sound that a
+    // server plays ends the wait at its real end instead, which comes a
+    // little later (the server's start-up and latency), but never later than
+    // the bound below, so a server that stops answering cannot hang the game.
+    bool pacePassed = false;
     QEventLoop loop;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(int(qMin<qint64>(*duration + 30, 60000)));
+    const auto quitWhenEnded = [&loop, &pacePassed](bool heard) {
+        if (heard || pacePassed)
+            loop.quit();
+    };
+    SoundEffect* const effect = effectFor(file);
+    // The effect, unless the sounds were released while the loop ran.
+    const auto stillThere = [this, &file, effect]() -> SoundEffect* {
+        const auto found = m_effects.find(file);
+        return found != m_effects.end() && found->second.get() == effect ? effect : nullptr;
+    };
+    if (effect)
+        effect->whenFinished([&loop, quitWhenEnded](bool heard) {
+            // Called on the back end's thread: handed to this one, and
+            // dropped with the loop if it comes too late.
+            QMetaObject::invokeMethod(
+                &loop, [quitWhenEnded, heard] { quitWhenEnded(heard); }, Qt::QueuedConnection);
+        });
+    startSound(file);
+    QTimer pace;
+    pace.setTimerType(Qt::PreciseTimer);
+    pace.setSingleShot(true);
+    QObject::connect(&pace, &QTimer::timeout, &loop, [&] {
+        pacePassed = true;
+        const SoundEffect* const playing = stillThere();
+        if (!playing || !playing->isPlaying())
+            loop.quit();
+    });
+    pace.start(int(qMin<qint64>(*duration + 30, 60000)));
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(int(qMin<qint64>(*duration + kSoundEndSlackMs, 60000)));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (stillThere())
+        effect->whenFinished({});
     // Unless another sound has replaced it (or the sounds were released)
     // while the loop ran.
     if (effect && m_playing == effect) {

@@ -1,0 +1,297 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+//
+// Listens to the game's sounds as a player hears them: a private sound server
+// with a null sink, its monitor recorded while the real services play the
+// game's own files. Every sound must be heard whole, one at a time, and a
+// chase's wait must end once its sound has really ended; a server that goes
+// away or stops answering must never hold the game up.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+
+#include "MonitorRecorder.h"
+#include "platform/QtServices.h"
+#include "platform/WavInfo.h"
+
+namespace {
+
+// A sample above this (of 32767) is sound; below it, silence or a fade's tail.
+constexpr int kThreshold = 300;
+// How far the length heard may stray from the file's own: the server
+// resamples, and the recording's clock is placed to a millisecond or so.
+constexpr double kLengthToleranceMs = 5;
+// How much earlier than its call a sound is looked for.
+constexpr qint64 kGuardNs = 3'000'000;
+// How long after the sound's recorded end a wait may return.
+constexpr qint64 kWaitOvershootMaxMs = 50;
+
+QString soundFile(const QString& name)
+{
+    return QStringLiteral(MARLOWICK_SOURCE_DIR "/resources/Sounds/") + name;
+}
+
+QString startServer(const QString& folder)
+{
+    QProcess script;
+    script.start(QStringLiteral("bash"),
+                 {QStringLiteral(MARLOWICK_SOURCE_DIR "/tools/sound_server.sh"), QStringLiteral("start"), folder});
+    if (!script.waitForFinished(20000) || script.exitCode() != 0) {
+        qWarning().noquote() << script.readAllStandardError();
+        return {};
+    }
+    return QString::fromLocal8Bit(script.readAllStandardOutput()).trimmed();
+}
+
+void stopServer(const QString& folder)
+{
+    QProcess::execute(QStringLiteral("bash"),
+                      {QStringLiteral(MARLOWICK_SOURCE_DIR "/tools/sound_server.sh"), QStringLiteral("stop"), folder});
+}
+
+qint64 serverPid(const QString& folder)
+{
+    QFile file(folder + QStringLiteral("/pid"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.readAll().trimmed().toLongLong();
+}
+
+// One call of the script: "play NAME" or "wait NAME", "+MS " before it to
+// start that long after the previous call.
+struct Step {
+    QString file;
+    bool wait = false;
+    int afterMs = 0;
+    qint64 calledNs = 0;
+    qint64 returnedNs = 0;
+};
+
+std::vector<Step> parseScript(const QString& script)
+{
+    std::vector<Step> steps;
+    const QStringList parts = script.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        QStringList words = part.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        Step step;
+        if (words.first().startsWith(QLatin1Char('+')))
+            step.afterMs = words.takeFirst().mid(1).toInt();
+        step.wait = words.at(0) == QLatin1String("wait");
+        step.file = soundFile(words.at(1));
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+void waitFor(qint64 untilNs)
+{
+    while (MonitorRecorder::now() < untilNs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void run(QtServices& services, std::vector<Step>& steps)
+{
+    qint64 previous = 0;
+    for (Step& step : steps) {
+        if (previous)
+            waitFor(previous + qint64(step.afterMs) * 1'000'000);
+        step.calledNs = MonitorRecorder::now();
+        if (step.wait)
+            services.PlaySoundAndWait(step.file);
+        else
+            services.PlaySoundFile(step.file);
+        step.returnedNs = MonitorRecorder::now();
+        previous = step.calledNs;
+    }
+    // Let the last one play out before the recording is read.
+    waitFor(steps.back().calledNs + (*WavDurationMs(steps.back().file) + 400) * 1'000'000);
+}
+
+} // namespace
+
+class tst_sound : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everySoundIsHeardWhole_data();
+    void everySoundIsHeardWhole();
+    void aNewSoundCutsTheOnePlaying();
+    void soundsReplacedAtOnceLeaveNoStreamsBehind();
+    void withoutAServerTheGameKeepsItsPace_data();
+    void withoutAServerTheGameKeepsItsPace();
+
+private:
+    QTemporaryDir m_home;
+    // Short, for the server's socket.
+    QTemporaryDir m_serverFolder{QStringLiteral("/tmp/marlowick-sound-XXXXXX")};
+    QString m_server;
+    MonitorRecorder m_recorder;
+};
+
+void tst_sound::initTestCase()
+{
+    m_server = startServer(m_serverFolder.path());
+    QVERIFY2(!m_server.isEmpty(), "the private sound server did not start");
+    // Only ever this server: never a player's own.
+    qputenv("PULSE_SERVER", m_server.toLocal8Bit());
+    QVERIFY2(m_recorder.start(m_server), "parec did not record the null sink");
+}
+
+void tst_sound::cleanupTestCase()
+{
+    m_recorder.stop();
+    stopServer(m_serverFolder.path());
+}
+
+void tst_sound::everySoundIsHeardWhole_data()
+{
+    QTest::addColumn<QString>("script");
+    // The first sound also loads the module and connects to the server.
+    QTest::addRow("first play") << "play Police.wav";
+    QTest::addRow("replays of one file") << "play cashreg.wav; +900 play cashreg.wav; +900 play cashreg.wav; "
+                                            "+900 play cashreg.wav; +900 play cashreg.wav";
+    QTest::addRow("the truck on trips") << "play Truck.wav; +2000 play Truck.wav; +2000 play Truck.wav";
+    // A chase: each shot is waited for, and the next follows at once.
+    QTest::addRow("two in quick succession") << "wait 9mmHit.wav; play cophit.wav";
+    QTest::addRow("a chase") << "wait 9mmMiss.wav; wait copmiss.wav; wait mghit.wav; wait cophit.wav; play Whew.wav";
+}
+
+void tst_sound::everySoundIsHeardWhole()
+{
+    QFETCH(QString, script);
+    std::vector<Step> steps = parseScript(script);
+    {
+        QtServices services(m_home.filePath(QStringLiteral("lock")), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+        run(services, steps);
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        const QString name = QFileInfo(step.file).fileName();
+        // From its call to the next one, both a little earlier: the server
+        // mixes a new sound in at once, and the recording is placed on the
+        // clock to within a millisecond or two.
+        const qint64 until = i + 1 < steps.size() ? steps[i + 1].calledNs - kGuardNs : 0;
+        const auto heard = m_recorder.heard(step.calledNs - kGuardNs, until, kThreshold);
+        QVERIFY2(heard, qPrintable(QStringLiteral("%1 (call %2) was not heard").arg(name).arg(i + 1)));
+        const double expected = *AudibleLengthMs(step.file, kThreshold);
+        const double startMs = double(heard->startNs - step.calledNs) / 1e6;
+        qInfo("%s: heard %.1f ms of %.1f, %.1f ms after the call", qPrintable(name), heard->lengthMs(), expected,
+              startMs);
+        QVERIFY2(qAbs(heard->lengthMs() - expected) <= kLengthToleranceMs,
+                 qPrintable(QStringLiteral("%1 (call %2): heard %3 ms of %4")
+                                .arg(name)
+                                .arg(i + 1)
+                                .arg(heard->lengthMs())
+                                .arg(expected)));
+        if (step.wait) {
+            const double overshootMs = double(step.returnedNs - heard->endNs) / 1e6;
+            qInfo("  the wait returned %.1f ms after its end", overshootMs);
+            QVERIFY2(
+                overshootMs >= 0 && overshootMs <= double(kWaitOvershootMaxMs),
+                qPrintable(QStringLiteral("%1: the wait returned %2 ms after the end").arg(name).arg(overshootMs)));
+        }
+    }
+}
+
+// One sound at a time: the new one starts when asked and plays whole, the
+// one it replaces stops.
+void tst_sound::aNewSoundCutsTheOnePlaying()
+{
+    std::vector<Step> steps =
+        parseScript(QStringLiteral("play Police.wav; +1600 play Truck.wav; +300 play cashreg.wav"));
+    {
+        QtServices services(m_home.filePath(QStringLiteral("lock")), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+        run(services, steps);
+    }
+    // From the truck's start to the register's end, with no gap: the truck
+    // for as long as it was let play, then the register whole.
+    const auto heard = m_recorder.heard(steps[1].calledNs, 0, kThreshold);
+    QVERIFY(heard);
+    const double expected =
+        double(steps[2].calledNs - steps[1].calledNs) / 1e6 + *AudibleLengthMs(steps[2].file, kThreshold);
+    qInfo("truck cut by the register: heard %.1f ms, expected %.1f", heard->lengthMs(), expected);
+    QVERIFY2(qAbs(heard->lengthMs() - expected) <= 3 * kLengthToleranceMs,
+             qPrintable(QStringLiteral("heard %1 ms, expected %2").arg(heard->lengthMs()).arg(expected)));
+}
+
+// Trips in quick succession replace each truck sound before the server has
+// even answered for it; none of them may stay open on the server.
+void tst_sound::soundsReplacedAtOnceLeaveNoStreamsBehind()
+{
+    QtServices services(m_home.filePath(QStringLiteral("lock")), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    // Connected first, so that every replacement below meets a live server.
+    services.PlaySoundAndWait(soundFile(QStringLiteral("cophit.wav")));
+    for (int trip = 0; trip < 40; ++trip) {
+        services.PlaySoundFile(soundFile(QStringLiteral("Truck.wav")));
+        QCoreApplication::processEvents();
+    }
+    services.PlaySoundFile(soundFile(QStringLiteral("cashreg.wav")));
+    waitFor(MonitorRecorder::now() + 300'000'000);
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    QVERIFY(pactl.waitForFinished(10000));
+    const QStringList streams =
+        QString::fromLocal8Bit(pactl.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The register, still playing; nothing else.
+    QVERIFY2(streams.size() <= 1, qPrintable(streams.join(QLatin1Char('\n'))));
+}
+
+void tst_sound::withoutAServerTheGameKeepsItsPace_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("no server") << "none";
+    QTest::addRow("the server goes away mid-sound") << "killed";
+    QTest::addRow("the server stops answering") << "stopped";
+}
+
+// A chase keeps the pace of its sounds and the game plays on silently,
+// whatever happens to the server; nothing waits much longer than a sound.
+void tst_sound::withoutAServerTheGameKeepsItsPace()
+{
+    QFETCH(QString, how);
+    QTemporaryDir folder(QStringLiteral("/tmp/marlowick-sound-XXXXXX"));
+    QString server = QStringLiteral("unix:") + folder.filePath(QStringLiteral("nothing-here"));
+    if (how != QLatin1String("none")) {
+        server = startServer(folder.path());
+        QVERIFY(!server.isEmpty());
+    }
+    qputenv("PULSE_SERVER", server.toLocal8Bit());
+    const QString shot = soundFile(QStringLiteral("9mmMiss.wav"));
+    const qint64 duration = *WavDurationMs(shot);
+    {
+        QtServices services(m_home.filePath(QStringLiteral("lock")), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+        // Connected (or not) before the sound that matters.
+        services.PlaySoundAndWait(soundFile(QStringLiteral("cophit.wav")));
+        const qint64 pid = serverPid(folder.path());
+        if (how == QLatin1String("killed"))
+            QTimer::singleShot(100, [pid] { kill(pid_t(pid), SIGKILL); });
+        if (how == QLatin1String("stopped"))
+            QTimer::singleShot(100, [pid] { kill(pid_t(pid), SIGSTOP); });
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            services.PlaySoundAndWait(shot);
+            const qint64 elapsed = timer.elapsed();
+            qInfo("%s, round %d: the wait took %lld ms for a %lld ms sound", qPrintable(how), round, elapsed, duration);
+            QVERIFY2(elapsed >= duration, qPrintable(QString::number(elapsed)));
+            QVERIFY2(elapsed <= duration + 600, qPrintable(QString::number(elapsed)));
+            timer.restart();
+            services.PlaySoundFile(soundFile(QStringLiteral("Truck.wav")));
+            QVERIFY2(timer.elapsed() < 50, qPrintable(QString::number(timer.elapsed())));
+        }
+        if (how == QLatin1String("stopped"))
+            kill(pid_t(pid), SIGCONT);
+    }
+    qputenv("PULSE_SERVER", m_server.toLocal8Bit());
+    if (how != QLatin1String("none"))
+        stopServer(folder.path());
+}
+
+QTEST_MAIN(tst_sound)
+#include "tst_sound.moc"
