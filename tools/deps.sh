@@ -21,4 +21,6 @@ marlowick_install() {
 MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
                       fonts-liberation2 fonts-dejavu-core fonts-comic-neue)
 MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6)
-MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps)
+# Focus and placement only mean something under a window manager, so the
+# end-to-end run plays under a small one (openbox; xprop tells when it is up).
+MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps openbox x11-utils)
