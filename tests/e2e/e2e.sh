@@ -6,7 +6,8 @@
 # X server of its own (Xvfb, on a display number it picks itself) with a small
 # window manager (openbox), since where the keyboard goes only means something
 # under one: a name, a few trips with their messages answered, a purchase with
-# Enter on the button tabbed to, a new game after day 15, a sale, trips until
+# Enter on the button tabbed to, a new game after day 15, where windows open
+# with the main window moved aside, a sale, trips until
 # the manager lets an empty truck off, the File menu at one Alt+F, the About
 # panel, the sound options, then Ctrl+Q. Every key goes to whichever window
 # has the keyboard, as a player's would: after every message, dialog and
@@ -205,6 +206,50 @@ key F2
 answer_everything "$game" "$main"
 kill -0 "$game" || fail "F2 ended the game"
 
+# The centre of a window's frame, title bar included: "x y".
+frame_centre() { # window
+    local info x y w h ext l r t b
+    info=$(xwininfo -id "$1")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"); y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/.*Width: *//p' <<<"$info"); h=$(sed -n 's/.*Height: *//p' <<<"$info")
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r l r t b <<<"${ext:-0,0,0,0}"
+    echo "$((x - l + (w + l + r) / 2)) $((y - t + (h + t + b) / 2))"
+}
+# Waits until a window's frame is centred on "x y" (within 2 pixels: an odd
+# size has no middle pixel).
+wait_centred() { # window "x y" what
+    local i c
+    for ((i = 0; i < 100; i++)); do
+        c=$(frame_centre "$1")
+        read -r cx cy <<<"$c"; read -r ex ey <<<"$2"
+        [ $(( (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey) )) -le 4 ] && return 0
+        sleep 0.1
+    done
+    fail "$3 is centred on $c, not on $2"
+}
+
+step "windows open centred, with the main window moved aside"
+xdotool windowmove "$main" 20 20
+for _ in $(seq 1 100); do [ "$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')" -lt 100 ] && break; sleep 0.1; done
+read -r screen_w screen_h <<<"$(xdotool getdisplaygeometry)"
+# Buy has the keyboard again: Enter opens it over the main window.
+over_main=$(frame_centre "$main")
+key Return
+w=$(wait_window "$game" "Buy" 20) || fail "Enter on Buy did not open it"
+wait_active "$w" || fail "the Buy window did not get the keyboard"
+wait_centred "$w" "$over_main" "Buy"
+key Escape
+wait_gone "$w" || fail "Escape did not close Buy"
+wait_active "$main" || fail "the main window did not get the keyboard back from Buy"
+key ctrl+h
+w=$(wait_window "$game" "Price History" 20) || fail "Ctrl+H did not open the history"
+wait_active "$w" || fail "the history did not get the keyboard"
+wait_centred "$w" "$((screen_w / 2)) $((screen_h / 2))" "the price history"
+key Escape
+wait_gone "$w" || fail "Escape did not close the history"
+wait_active "$main" || fail "the main window did not get the keyboard back from the history"
+
 # From Buy, which has the keyboard again: one item bought and sold, so that
 # the managers take an interest; the truck is empty again.
 sell_to_a_supermarket() {
@@ -275,6 +320,7 @@ for _ in $(seq 1 150); do
 done
 [ -n "$splash" ] || fail "About showed nothing"
 wait_active "$splash" || fail "the About panel did not get the keyboard"
+wait_centred "$splash" "$((screen_w / 2)) $((screen_h / 2))" "the About panel"
 key Escape
 wait_gone "$splash" || fail "Escape did not close the About panel"
 wait_active "$main" || fail "the main window did not get the keyboard back from About"
