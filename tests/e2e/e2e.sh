@@ -109,24 +109,33 @@ wait_active() { # window [seconds]
 key() { xdotool key --clearmodifiers "$@"; }
 lets_off=0
 kept_on=0
+now_ms() { date +%s%3N; }
 # Answers whatever the day brought, each window as it gets the keyboard:
 # message boxes (Enter: OK, or Yes), the manager (Stay, which lets an empty
 # truck off; Run once he has attacked) and the police (Run). Ends once the
-# main window has the keyboard back; fails when nothing has it.
+# main window has had the keyboard, with nothing else of the game on the
+# screen, for most of a second; fails when the keyboard stays lost.
 answer_everything() { # pid main-window
-    local quiet=0 lost=0 id name chase="" stayed=0
-    while [ $quiet -lt 10 ]; do
+    local quiet_since=0 waiting_since=0 id name now chase="" stayed=0
+    while true; do
         id=$(active)
+        now=$(now_ms)
         if [ "$id" = "$2" ] && ! others_shown "$1" "$2"; then
-            # A chase closed right after the message that answered Stay: let off.
+            # A manager who goes at the first Stay lets the player off.
             if [ -n "$chase" ]; then
                 if [ $stayed -eq 1 ]; then lets_off=$((lets_off + 1)); else kept_on=1; fi
                 chase=""
             fi
-            quiet=$((quiet + 1)); lost=0; sleep 0.1; continue
+            waiting_since=0
+            [ $quiet_since -ne 0 ] || quiet_since=$now
+            [ $((now - quiet_since)) -lt 800 ] || return 0
+            sleep 0.05
+            continue
         fi
-        quiet=0
-        name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+        quiet_since=0
+        name=""
+        [ "$id" != "$2" ] && [ "$(xdotool getwindowpid "$id" 2>/dev/null)" = "$1" ] &&
+            name=$(xdotool getwindowname "$id" 2>/dev/null || true)
         [ -n "${E2E_DEBUG:-}" ] && echo "active: $id '$name'" >&2
         case "$name" in
             "The Manager")
@@ -136,16 +145,19 @@ answer_everything() { # pid main-window
             "Police chase") chase=""; key alt+r ;;
             "Marlowick") key Return ;;
             *)
-                # Nothing of ours has the keyboard: give the window manager a
-                # moment, but a keyboard that stays lost is a fault.
-                lost=$((lost + 1))
-                [ $lost -lt 100 ] || fail "no window has the keyboard (last active: '$name')"
-                sleep 0.1; continue ;;
+                # A window of the game on its way to the keyboard, or nothing
+                # of the game has it: the window manager gets a moment, but a
+                # keyboard that stays lost is a fault.
+                [ $waiting_since -ne 0 ] || waiting_since=$now
+                [ $((now - waiting_since)) -lt 10000 ] ||
+                    fail "the keyboard is lost: $(xdotool getwindowname "$id" 2>/dev/null || echo nothing) has it"
+                sleep 0.05
+                continue ;;
         esac
+        waiting_since=0
         # Wait for the answer to take the window away or change it.
-        for _ in $(seq 1 50); do [ "$(active)" != "$id" ] && break; sleep 0.1; done
+        for _ in $(seq 1 100); do [ "$(active)" != "$id" ] && break; sleep 0.05; done
     done
-    wait_active "$2" || fail "the main window did not get the keyboard back"
 }
 
 # The main window is the window titled Marlowick that is 473 pixels wide;
@@ -168,6 +180,10 @@ find_main() { # pid -> window id
 others_shown() { # pid main-window
     xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | grep -vx "$2" | grep -q .
 }
+
+# The pointer rests in a corner, away from the windows and their tooltips.
+read -r screen_w screen_h <<<"$(xdotool getdisplaygeometry)"
+xdotool mousemove "$((screen_w - 1))" "$((screen_h - 1))"
 
 step "start and enter a name"
 "$work/prog/Marlowick" &
@@ -232,7 +248,6 @@ wait_centred() { # window "x y" what
 step "windows open centred, with the main window moved aside"
 xdotool windowmove "$main" 20 20
 for _ in $(seq 1 100); do [ "$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')" -lt 100 ] && break; sleep 0.1; done
-read -r screen_w screen_h <<<"$(xdotool getdisplaygeometry)"
 # Buy has the keyboard again: Enter opens it over the main window.
 over_main=$(frame_centre "$main")
 key Return
