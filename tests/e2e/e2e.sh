@@ -46,12 +46,6 @@ for _ in $(seq 1 100); do grep -q . "$work/display" 2>/dev/null && [ "$(wc -l <"
 export DISPLAY=":$(head -n 1 "$work/display")"
 for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb on $DISPLAY does not answer" >&2; exit 1; }
-# The window manager, with a configuration of its own (none from the user's
-# home); it is ready once it has announced itself on the root window.
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 1 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "FAIL: no window manager" >&2; exit 1; }
 
 # A fresh player on a fresh copy of the program folder.
 mkdir -p "$work/prog" "$work/home" "$work/run"
@@ -63,6 +57,13 @@ cp "$build"/*marlowick_sound.* "$work/prog/"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
 settings="$XDG_CONFIG_HOME/Marlowick/Marlowick.conf"
+
+# The window manager, in the throw-away home with a configuration of its own;
+# it is ready once it has announced itself on the root window.
+openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 1 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "FAIL: no window manager" >&2; exit 1; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
