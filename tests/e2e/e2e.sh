@@ -66,7 +66,7 @@ for _ in $(seq 1 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | gre
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "FAIL: no window manager" >&2; exit 1; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "-- $*"; }
+step() { echo "-- $* (${SECONDS} s)"; }
 
 # Visible windows of one process, by title (an exact match).
 windows_named() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
@@ -310,6 +310,8 @@ while [ $lets_off -eq 0 ]; do
         games=$((games + 1)); trips=0
     fi
 done
+
+echo "   let off after $trips trip(s) of game $games"
 
 step "one Alt+F opens the File menu"
 before=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort)
