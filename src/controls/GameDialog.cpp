@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/GameDialog.h"
 
+#include <QApplication>
+#include <QHideEvent>
 #include <QScreen>
 
 #include "controls/Fonts.h"
@@ -28,14 +30,71 @@ void GameDialog::showEvent(QShowEvent* event)
     if (!m_placed) {
         m_placed = true;
         const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        QRect frame = frameGeometry();
         if (m_placement == Placement::OverOwner && owner && owner->isVisible()) {
-            frame.moveCenter(owner->frameGeometry().center());
-            move(frame.topLeft());
+            CentreWindow(*this, owner->frameGeometry().center(), owner);
         } else if (const QScreen* s = owner ? owner->screen() : screen()) {
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
+            CentreWindow(*this, s->availableGeometry().center(), nullptr);
         }
     }
     QDialog::showEvent(event);
+}
+
+void GameDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Hidden by the program (closed, accepted, rejected), not minimised.
+    if (!event->spontaneous())
+        ReturnFocusToOwner(*this);
+}
+
+namespace {
+
+QMargins frameOf(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The frame that `window` is going to get: that of `framed`, or else of any
+// other window of the program on the screen with a frame of the same kind.
+QMargins expectedFrame(const QWidget& window, const QWidget* framed)
+{
+    if (framed)
+        return frameOf(*framed);
+    if (window.windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (const QWidget* other : windows) {
+        if (other == &window || !other->isVisible() || (other->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const QMargins frame = frameOf(*other);
+        if (!frame.isNull())
+            return frame;
+    }
+    return {};
+}
+
+} // namespace
+
+void CentreWindow(QWidget& window, QPoint centre, const QWidget* framed)
+{
+    const QMargins frame = expectedFrame(window, framed);
+    QRect whole = window.geometry().marginsAdded(frame);
+    whole.moveCenter(centre);
+    // The client area is placed, which means the same before and after the
+    // window manager has framed the window.
+    window.setGeometry(whole.marginsRemoved(frame));
+}
+
+void ReturnFocusToOwner(QWidget& closing)
+{
+    QWidget* owner = closing.parentWidget() ? closing.parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != owner && modal != &closing)
+        return;
+    owner->activateWindow();
 }

@@ -5,7 +5,8 @@
 
 // The base of the game's dialogs: each carries its name as its object name,
 // the dialogs' font, a fixed single border with a caption and no minimise or
-// maximise box, a fixed size, and opens where the game places it.
+// maximise box, a fixed size, and opens where the game places it. When it
+// closes, however it closes, the keyboard goes back to the window under it.
 class GameDialog : public QDialog {
     Q_OBJECT
 public:
@@ -20,8 +21,24 @@ protected:
                CloseBox closeBox = CloseBox::Shown);
 
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     Placement m_placement;
     bool m_placed = false;
 };
+
+// Moves a window so that its whole frame, title bar included, is centred on
+// `centre`. Until a window has been shown its frame is not known: the frame
+// of `framed`, a window already decorated by the same window manager, stands
+// in for it (without one, that of another window of the program on the
+// screen; with none, the window is taken to have no frame).
+void CentreWindow(QWidget& window, QPoint centre, const QWidget* framed);
+
+// Gives the keyboard back to the window under `closing`, a window that has
+// just been hidden: its owner is activated, and the owner's own focus widget
+// (where the focus was, or the control the game gave it meanwhile) has the
+// focus again. Left to the window manager, the keyboard can end up nowhere
+// when two windows close one after the other (a message, then its chase).
+// Nothing happens while another modal window is still open over the owner.
+void ReturnFocusToOwner(QWidget& closing);

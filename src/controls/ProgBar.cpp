@@ -2,14 +2,68 @@
 // SPDX-License-Identifier: MIT
 #include "controls/ProgBar.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// The bar as assistive technology sees it: a progress bar whose value can be
+// read, not changed.
+class ProgBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ProgBarAccessible(ProgBar* bar)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1 %").arg(bar()->percent());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return bar()->Value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar()->Max(); }
+    QVariant minimumValue() const override { return bar()->Min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    ProgBar* bar() const { return static_cast<ProgBar*>(widget()); }
+};
+
+QAccessibleInterface* progBarAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ProgBar") && object && object->isWidgetType())
+        return new ProgBarAccessible(static_cast<ProgBar*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 ProgBar::ProgBar(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(progBarAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible)
     setAttribute(Qt::WA_OpaquePaintEvent);
     InitProperties();
+}
+
+int ProgBar::percent() const
+{
+    return qRound(100.0 * (m_value - m_min) / qMax(1, m_max - m_min));
 }
 
 void ProgBar::changed(const char* name)
@@ -75,6 +129,10 @@ void ProgBar::setValue(qint32 val)
         v = m_min;
     m_value = v;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_value);
+        QAccessible::updateAccessibility(&event);
+    }
     changed("Value");
 }
 

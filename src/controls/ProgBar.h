@@ -7,7 +7,8 @@
 // A solid bar showing Value between Min and Max, left to right or bottom to
 // top. Colours are stored as 32-bit values: red + 256 * green + 65536 * blue,
 // or 2^31 + the index of a system colour (15 button face, 13 highlight),
-// resolved from the palette when painting.
+// resolved from the palette when painting. Assistive technology reads it as
+// a progress bar with a value (Min, Max, Value, and the percentage as text).
 class ProgBar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
@@ -49,6 +50,8 @@ public:
 
     // A stored colour value as the colour it stands for.
     QColor resolveColour(quint32 value) const;
+    // How full the bar is, in whole percent of the way from Min to Max.
+    int percent() const;
 
 Q_SIGNALS:
     void Click();

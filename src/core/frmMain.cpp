@@ -5,13 +5,17 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
 
+#include "controls/Accessibility.h"
 #include "controls/Fonts.h"
+#include "controls/GameDialog.h"
 #include "controls/ListSelection.h"
+#include "controls/MenuKeys.h"
 #include "controls/NamedWidgets.h"
 #include "core/Game.h"
 #include "core/OpenMainWindow.h"
@@ -77,14 +81,20 @@ void frmMain::buildWindow()
     stores->setGeometry(264, 24, 209, 121);
 
     const QFont comic = GameFont(QStringLiteral("Comic Sans MS"), 8.25);
-    NamedLabel(*client, "lblAvailable", QStringLiteral("Supermarket Items:"), {5, 150, 180, 16})->setFont(comic);
-    NamedLabel(*client, "lblYourItems", QStringLiteral("Your Items"), {264, 150, 209, 16})->setFont(comic);
+    QLabel* available = NamedLabel(*client, "lblAvailable", QStringLiteral("Supermarket Items:"), {5, 152, 180, 16});
+    QLabel* yourItems = NamedLabel(*client, "lblYourItems", QStringLiteral("Your Items"), {264, 152, 209, 16});
+    available->setFont(comic);
+    yourItems->setFont(comic);
     m_lstFoods = new MarketList(*m_game, client);
     m_lstItems = new TruckList(*m_game, client);
+    NameByLabel(*m_lstFoods, *available);
+    NameByLabel(*m_lstItems, *yourItems);
 
     auto command = [&](const char* name, const QString& text, int y, void (frmMain::*click)()) {
         QPushButton* button = NamedButton(*client, name, text, {188, y, 73, 25});
         connect(button, &QPushButton::clicked, this, click);
+        // Enter presses the button that has the focus, as in the dialogs.
+        button->setAutoDefault(true);
         return button;
     };
     m_cmdBuy = command("cmdBuy", QStringLiteral("Buy >>"), 184, &frmMain::cmdBuy_Click);
@@ -93,14 +103,31 @@ void frmMain::buildWindow()
     m_cmdFinances = command("cmdFinances", QStringLiteral("Finances"), 269, &frmMain::cmdFinances_Click);
     m_cmdCalc = NamedButton(*client, "cmdCalc", QStringLiteral("Calculator"), {188, 297, 73, 25});
     connect(m_cmdCalc, &QPushButton::clicked, this, [this] { m_services.LaunchCalculator(); });
+    m_cmdCalc->setAutoDefault(true);
     m_cmdDoctor = command("cmdDoctor", QStringLiteral("Doctor"), 325, &frmMain::cmdDoctor_Click);
     m_cmdStore = command("cmdStore", QStringLiteral("Store"), 353, &frmMain::cmdStore_Click);
     m_cmdHistory = command("cmdHistory", QStringLiteral("History"), 381, &frmMain::cmdHistory_Click);
     m_cmdHistory->setToolTip(QStringLiteral("Prices History"));
     m_cmdNewGame = command("cmdNewGame", QStringLiteral("New Game"), 408, &frmMain::cmdNewGame_Click);
+    // Captions that are arrows say what they act on.
+    m_cmdBuy->setAccessibleDescription(QStringLiteral("Buy the selected food"));
+    m_cmdSteal->setAccessibleDescription(QStringLiteral("Steal the selected food"));
+    m_cmdSell->setAccessibleDescription(QStringLiteral("Sell the selected food"));
+
+    // The keyboard goes from the market through the commands to the truck,
+    // then to the supermarkets; a game starts on the market.
+    QWidget* previous = m_lstFoods;
+    for (QWidget* next : QList<QWidget*>{m_cmdBuy, m_cmdSteal, m_cmdSell, m_cmdFinances, m_cmdCalc, m_cmdDoctor,
+                                         m_cmdStore, m_cmdHistory, m_cmdNewGame, m_lstItems}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    m_lstFoods->setFocus();
 
     // A fixed single border: the window cannot be resized or maximised.
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmMain::buildMenus()
@@ -156,6 +183,7 @@ void frmMain::buildMenus()
             [this](bool on) { m_game->setSoundOption(QStringLiteral("Sounds"), on); });
     connect(helpCommand, &QAction::triggered, this, &frmMain::mnuHelp_Click);
     connect(about, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    LeaveMenuKeysToMenus(*menuBar());
 }
 
 void frmMain::followTheGame()
@@ -204,6 +232,9 @@ void frmMain::showButtons()
     m_cmdNewGame->setEnabled(over || m_game->newGameOffered());
     m_mnuNew->setEnabled(m_game->newGameOffered());
     m_mnuFinances->setEnabled(!over);
+    // The store buttons have just been captioned afresh (their panel follows
+    // the same signal, connected earlier), which gives each its Alt key again.
+    LeaveMenuKeysToMenus(*menuBar());
 }
 
 void frmMain::showSoundOptions()
@@ -373,11 +404,8 @@ void frmMain::showEvent(QShowEvent* event)
     // The window opens centred on its screen, with or without a window manager.
     if (!m_placed) {
         m_placed = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        if (const QScreen* screen = this->screen())
+            CentreWindow(*this, screen->availableGeometry().center(), nullptr);
     }
     QMainWindow::showEvent(event);
 }

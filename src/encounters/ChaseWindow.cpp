@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "controls/Accessibility.h"
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
 #include "controls/ProgBar.h"
@@ -47,6 +48,7 @@ ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QS
 
     m_pbHealth = Named<ProgBar>(*this, "pbHealth", {kMargin, y, kInner, kBarHeight});
     m_pbHealth->ReadProperties({{QStringLiteral("BarColor"), kYellow}, {QStringLiteral("Value"), 100}});
+    ShowAsHealthBar(*m_pbHealth);
     y += kBarHeight + 8;
 
     m_buttonsTop = y;
@@ -56,6 +58,8 @@ ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QS
     m_lstWeapons->header()->setStretchLastSection(false);
     m_lstWeapons->setColumnWidth(1, 36);
     m_lstWeapons->setColumnWidth(0, m_lstWeapons->width() - 36 - 4);
+    // No label stands over the list; it is named as the store's list is.
+    m_lstWeapons->setAccessibleName(QStringLiteral("Weapons"));
     y += kListHeight + 8;
 
     m_lblStatus = NamedLabel(*this, "lblStatus", QString(), {kMargin, y, kInner, kStatusHeight});

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "controls/Accessibility.h"
 #include "controls/Fonts.h"
 #include "controls/NamedWidgets.h"
 #include "core/Game.h"
@@ -29,6 +30,7 @@ frmDoctor::frmDoctor(Game& game, QWidget* parent)
     lblPoints->setWordWrap(true);
 
     m_txtQty = Named<QLineEdit>(*this, "txtQty", {200, 128, 137, 21});
+    NameByLabel(*m_txtQty, *lblPoints);
     auto* scr = Named<QScrollBar>(*this, "scr", {200, 152, 137, 17});
     scr->setOrientation(Qt::Horizontal);
     scr->setMinimum(1);

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "encounters/frmStore.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "controls/Accessibility.h"
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
 #include "core/Catalogue.h"
@@ -15,12 +17,14 @@ frmStore::frmStore(Game& game, QWidget* parent)
     : GameDialog(parent, "frmStore", QStringLiteral("W-MART"), {330, 281}, Placement::OnScreen)
     , m_game(game)
 {
-    NamedLabel(*this, "lblWeapons", QStringLiteral("Weapons"), {8, 8, 225, 16});
+    QLabel* lblWeapons = NamedLabel(*this, "lblWeapons", QStringLiteral("Weapons"), {8, 8, 225, 16});
     m_lstWeapons =
         ReportList(*this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("Price")}, {8, 24, 225, 113});
     m_lstWeapons->setColumnWidth(0, 125);
-    NamedLabel(*this, "lblYourItems", QStringLiteral("Your Items"), {8, 144, 225, 16});
+    QLabel* lblYourItems = NamedLabel(*this, "lblYourItems", QStringLiteral("Your Items"), {8, 144, 225, 16});
     m_lstBought = ReportList(*this, "lstBought", {QStringLiteral("Weapon")}, {8, 160, 225, 113});
+    NameByLabel(*m_lstWeapons, *lblWeapons);
+    NameByLabel(*m_lstBought, *lblYourItems);
 
     m_cmdAdd = NamedButton(*this, "cmdAdd", QStringLiteral("&BUY"), {241, 24, 81, 25});
     m_cmdAdd->setToolTip(QStringLiteral("Add to shopping basket"));

@@ -29,6 +29,7 @@
 #include <unistd.h>
 #endif
 
+#include "controls/GameDialog.h"
 #include "platform/Logging.h"
 #include "platform/WavInfo.h"
 
@@ -133,6 +134,7 @@ MessageAnswer QtServices::ShowMessage(const QString& text, MessageIcon icon, Mes
     const auto standard = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(boxIcon, title, text, standard, ownerWindow());
     const int answer = box.exec();
+    ReturnFocusToOwner(box);
     if (buttons == MessageButtons::OK)
         return MessageAnswer::OK;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
@@ -140,9 +142,14 @@ MessageAnswer QtServices::ShowMessage(const QString& text, MessageIcon icon, Mes
 
 QString QtServices::AskText(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(ownerWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(ownerWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(defaultText);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    ReturnFocusToOwner(dialog);
+    return ok ? dialog.textValue() : QString();
 }
 
 int QtServices::ShowModal(QDialog& dialog)

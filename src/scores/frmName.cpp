@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "controls/Accessibility.h"
 #include "controls/NamedWidgets.h"
 #include "core/GameState.h"
 #include "core/OpenMainWindow.h"
@@ -26,7 +27,9 @@ frmName::frmName(GameState& state, Services& services, QWidget* parent)
     , m_txtName(Named<QLineEdit>(*this, "txtName", {12, 32, 216, 24}))
 {
     // Sized to its text.
-    NamedLabel(*this, "lblDetails", QStringLiteral("Please enter your name"), {12, 10, 0, 0})->adjustSize();
+    QLabel* lblDetails = NamedLabel(*this, "lblDetails", QStringLiteral("Please enter your name"), {12, 10, 0, 0});
+    lblDetails->adjustSize();
+    NameByLabel(*m_txtName, *lblDetails);
 
     QPushButton* cmdOK = NamedButton(*this, "cmdOK", QStringLiteral("&OK"), QRect(12, 68, 100, 26));
     QPushButton* cmdCancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), QRect(128, 68, 100, 26));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "controls/Accessibility.h"
 #include "controls/Fonts.h"
 #include "controls/NamedWidgets.h"
 
@@ -80,6 +81,23 @@ frmScores::frmScores(QWidget* parent)
 
     m_cmdClose->setDefault(true);
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Each row is spoken without its padding and tabs, whoever writes it.
+    QAbstractItemModel* rows = m_lstScores->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { speakRows(first, last); });
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    speakRows(topLeft.row(), bottomRight.row());
+            });
+}
+
+void frmScores::speakRows(int first, int last)
+{
+    for (int r = first; r <= last; ++r)
+        if (QListWidgetItem* item = m_lstScores->item(r))
+            item->setData(Qt::AccessibleTextRole, SpokenScoreRow(item->text()));
 }
 
 void frmScores::showEvent(QShowEvent* event)

@@ -17,6 +17,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void speakRows(int first, int last);
+
     QListWidget* m_lstScores = nullptr;
     QPushButton* m_cmdClose = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "controls/Accessibility.h"
 #include "controls/NamedWidgets.h"
 #include "core/Numbers.h"
 
@@ -109,6 +110,7 @@ QuantityWindow::QuantityWindow(Game& game, QWidget* parent, const char* name, co
     inform->setWordWrap(promptHeight > 16);
     inform->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_entry->place(8, top, 121);
+    NameByLabel(m_entry->textBox(), *inform);
     NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, top + 3, 80, 16});
     m_action = NamedButton(*this, actionName, actionText, {width - 176, buttons, 81, 25});
     QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {width - 89, buttons, 81, 25});

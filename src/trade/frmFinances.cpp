@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "controls/Accessibility.h"
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
 #include "core/Game.h"
@@ -23,8 +24,10 @@ frmFinances::frmFinances(Game& game, QWidget* parent)
 {
     QFont bold = font();
     bold.setBold(true);
-    NamedLabel(*this, "lblCash", QStringLiteral("Cash"), {8, 10, 60, 16})->setFont(bold);
-    NamedLabel(*this, "lblDept", QStringLiteral("Debit"), {8, 37, 60, 16})->setFont(bold);
+    QLabel* lblCash = NamedLabel(*this, "lblCash", QStringLiteral("Cash"), {8, 10, 60, 16});
+    QLabel* lblDept = NamedLabel(*this, "lblDept", QStringLiteral("Debit"), {8, 37, 60, 16});
+    lblCash->setFont(bold);
+    lblDept->setFont(bold);
     auto field = [this](const char* name, int y) {
         auto* box = Named<QLineEdit>(*this, name, {72, y, 121, 21});
         // Display fields: written by this window, never read back.
@@ -33,11 +36,13 @@ frmFinances::frmFinances(Game& game, QWidget* parent)
     };
     m_txtCash = field("txtCash", 8);
     m_txtDebit = field("txtDebit", 35);
+    NameByLabel(*m_txtCash, *lblCash);
+    NameByLabel(*m_txtDebit, *lblDept);
 
     QLabel* caption = NamedLabel(*this, "lblLoan", QStringLiteral("&Loan"), {8, 64, 185, 16});
     m_lstLoan = ReportList(*this, "lstLoan", {QStringLiteral("Amount"), QStringLiteral("Interest")}, {8, 80, 185, 80});
     m_lstLoan->setColumnWidth(0, 110);
-    caption->setBuddy(m_lstLoan);
+    NameByLabel(*m_lstLoan, *caption);
 
     QPushButton* loan = NamedButton(*this, "cmdLoan", QStringLiteral("&Loan"), {205, 8, 81, 25});
     QPushButton* pay = NamedButton(*this, "cmdPay", QStringLiteral("&Pay"), {205, 39, 81, 25});

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "views/FoodLists.h"
 
+#include <QHeaderView>
+
 #include "controls/Fonts.h"
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
@@ -33,9 +35,43 @@ QTreeWidgetItem* FoodList::foodRow(const QStringList& texts, int food)
     return row;
 }
 
+namespace {
+
+// The market's header gives up what the seventeen rows need of the list's
+// height, down to its text's own height: all the foods then fit without a
+// scroll bar (at the game's fonts a header of 17 pixels left the last row
+// one pixel short, so that End scrolled the first food away).
+class MarketHeader : public QHeaderView {
+public:
+    explicit MarketHeader(QTreeView& list)
+        : QHeaderView(Qt::Horizontal, &list)
+        , m_list(list)
+    {
+        setStretchLastSection(true);
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setSectionsMovable(false);
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QHeaderView::sizeHint();
+        const int rows = m_list.model()->rowCount() > 0 ? m_list.sizeHintForRow(0) * kFoodCount : 0;
+        const int room = m_list.height() - 2 * m_list.frameWidth() - rows;
+        if (rows > 0 && room < hint.height())
+            hint.setHeight(qMax(room, fontMetrics().height()));
+        return hint;
+    }
+
+private:
+    QTreeView& m_list;
+};
+
+} // namespace
+
 MarketList::MarketList(Game& game, QWidget* parent)
     : FoodList(game, parent, "lstFoods", {QStringLiteral("Food"), QStringLiteral("Price")}, {5, 168, 180, 273})
 {
+    setHeader(new MarketHeader(*this));
     setIconSize(QSize(9, 10));
     setColumnWidth(0, 118);
     connect(&m_game, &Game::marketChanged, this, &MarketList::showFoods);
@@ -58,8 +94,12 @@ void MarketList::showPrices()
     for (int r = 0; r < topLevelItemCount(); ++r) {
         QTreeWidgetItem* row = topLevelItem(r);
         const int food = row->data(0, Qt::UserRole).toInt();
-        row->setText(1, QString::number(s.FoodPrices[food]));
-        row->setIcon(0, TrendIcon(TrendOf(food, s.FoodPrices[food])));
+        const Trend trend = TrendOf(food, s.FoodPrices[food]);
+        const QString price = QString::number(s.FoodPrices[food]);
+        row->setText(1, price);
+        row->setIcon(0, TrendIcon(trend));
+        // The arrow cannot be heard: the price says it.
+        row->setData(1, Qt::AccessibleTextRole, price + QStringLiteral(", ") + TrendWords(trend));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "controls/Accessibility.h"
 #include "controls/Fonts.h"
 #include "controls/NamedWidgets.h"
 #include "controls/ProgBar.h"
@@ -50,6 +51,7 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
     m_pbHealth->ReadProperties({{QStringLiteral("BackColor"), 16384u},
                                 {QStringLiteral("BarColor"), 16711680u},
                                 {QStringLiteral("Value"), 100}});
+    ShowAsHealthBar(*m_pbHealth);
 
     connect(&m_game, &Game::cashChanged, this, &StatusPanel::showCash);
     connect(&m_game, &Game::debitChanged, this, &StatusPanel::showDebit);

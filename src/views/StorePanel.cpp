@@ -37,8 +37,10 @@ StorePanel::StorePanel(Game& game, QWidget* parent)
         const StoreButton& place = kStoreButtons[std::size_t(s)];
         QPushButton* button = NamedButton(*this, place.name, QString::fromLatin1(SupermarketAt(store).caption),
                                           QRect(place.at, QSize(89, 25)));
-        // Ordinary push buttons, not the flat look of a picture panel.
+        // Ordinary push buttons, not the flat look of a picture panel; Enter
+        // presses the one that has the focus.
         button->setFlat(false);
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, &m_game, [this, store] { m_game.travelTo(store); });
         m_stores[std::size_t(s)] = button;
     }
@@ -50,8 +52,12 @@ void StorePanel::showStores()
     for (int s = 0; s < kStoreCount; ++s) {
         const Store store = Store(s);
         QPushButton* button = m_stores[std::size_t(s)];
-        button->setText(m_game.finishing() ? QStringLiteral("FINISH")
-                                           : QString::fromLatin1(SupermarketAt(store).caption));
+        const QString caption = QString::fromLatin1(SupermarketAt(store).caption);
+        button->setText(m_game.finishing() ? QStringLiteral("FINISH") : caption);
+        // A caption that is a place says what pressing it does.
+        button->setAccessibleDescription(m_game.finishing()
+                                             ? QStringLiteral("End the game")
+                                             : QStringLiteral("Drive to ") + QString(caption).remove(QLatin1Char('&')));
         button->setEnabled(!m_game.isOver() && store != m_game.storeHere());
     }
 }

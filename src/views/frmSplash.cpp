@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "controls/Fonts.h"
+#include "controls/GameDialog.h"
 #include "platform/AppInfo.h"
 
 namespace {
@@ -191,6 +192,13 @@ void frmSplash::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmSplash::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        ReturnFocusToOwner(*this);
 }
 
 void frmSplash::mousePressEvent(QMouseEvent* event)

@@ -2,20 +2,28 @@
 # SPDX-FileCopyrightText: 2026 The Marlowick developers
 # SPDX-License-Identifier: MIT
 #
-# Plays the real game as a player would, through the keyboard, under an X
-# server of its own (Xvfb, on a display number it picks itself): a name, a few trips with their
-# messages answered, a purchase, a new game after day 15, the About panel, the
-# sound options, then Ctrl+Q. Checks what a player can see from outside: the
-# windows, the settings file, the exit code, no process left behind. Then two
-# copies started at once, and a copy killed with SIGKILL.
+# Plays the real game as a player would, through the keyboard alone, under an
+# X server of its own (Xvfb, on a display number it picks itself) with a small
+# window manager (openbox), since where the keyboard goes only means something
+# under one: a name, a few trips with their messages answered, a purchase with
+# Enter on the button tabbed to, a new game after day 15, where windows open
+# with the main window moved aside, a sale, trips until
+# the manager lets an empty truck off, the File menu at one Alt+F, the About
+# panel, the sound options, then Ctrl+Q. Every key goes to whichever window
+# has the keyboard, as a player's would: after every message, dialog and
+# chase the main window must have it back. Checks what a player can see from
+# outside: the windows, the settings file, the exit code, no process left
+# behind. Then two copies started at once, and a copy killed with SIGKILL.
 #   usage: e2e.sh FOLDER-OF-THE-BUILT-GAME
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 pids=()
 xvfb=""
+wm=""
 cleanup() {
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
     # The X server is asked to stop, so that it removes its lock and socket.
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2>/dev/null || true
@@ -50,8 +58,15 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$wo
 export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
 settings="$XDG_CONFIG_HOME/Marlowick/Marlowick.conf"
 
+# The window manager, in the throw-away home with a configuration of its own;
+# it is ready once it has announced itself on the root window.
+openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 1 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "FAIL: no window manager" >&2; exit 1; }
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "-- $*"; }
+step() { echo "-- $* (${SECONDS} s)"; }
 
 # Visible windows of one process, by title (an exact match).
 windows_named() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
@@ -80,21 +95,69 @@ press() { # window keys...
     xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
     xdotool key --clearmodifiers "$@"
 }
-# Answers whatever the day brought: message boxes (OK, or Yes) and chases
-# (Run until they end). The main window is the one titled Marlowick that we know.
+# The window that has the keyboard, or nothing.
+active() { xdotool getactivewindow 2>/dev/null || true; }
+# Waits until window $1 has the keyboard.
+wait_active() { # window [seconds]
+    local i
+    for ((i = 0; i < ${2:-20} * 10; i++)); do
+        [ "$(active)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Keys as a player types them: to whichever window has the keyboard.
+key() { xdotool key --clearmodifiers "$@"; }
+lets_off=0
+kept_on=0
+now_ms() { date +%s%3N; }
+# Answers whatever the day brought, each window as it gets the keyboard:
+# message boxes (Enter: OK, or Yes), the manager (Stay, which lets an empty
+# truck off; Run once he has attacked) and the police (Run). Ends once the
+# main window has had the keyboard, with nothing else of the game on the
+# screen, for most of a second; fails when the keyboard stays lost.
 answer_everything() { # pid main-window
-    local quiet=0 id
-    while [ $quiet -lt 10 ]; do
-        local busy=0
-        for id in $(windows_named "$1" "Marlowick"); do
-            [ "$id" = "$2" ] && continue
-            [ -n "${E2E_DEBUG:-}" ] && echo "answering $id $(xdotool getwindowgeometry "$id" | tr "\n" " ")" >&2
-            press "$id" Return; busy=1
-        done
-        for id in $(windows_named "$1" "Police chase") $(windows_named "$1" "The Manager"); do
-            press "$id" alt+r; busy=1
-        done
-        if [ $busy -eq 1 ]; then quiet=0; sleep 0.3; else quiet=$((quiet + 1)); sleep 0.1; fi
+    local quiet_since=0 waiting_since=0 id name now chase="" stayed=0
+    while true; do
+        id=$(active)
+        now=$(now_ms)
+        if [ "$id" = "$2" ] && ! others_shown "$1" "$2"; then
+            # A manager who goes at the first Stay lets the player off.
+            if [ -n "$chase" ]; then
+                if [ $stayed -eq 1 ]; then lets_off=$((lets_off + 1)); else kept_on=1; fi
+                chase=""
+            fi
+            waiting_since=0
+            [ $quiet_since -ne 0 ] || quiet_since=$now
+            [ $((now - quiet_since)) -lt 800 ] || return 0
+            sleep 0.05
+            continue
+        fi
+        quiet_since=0
+        name=""
+        [ "$id" != "$2" ] && [ "$(xdotool getwindowpid "$id" 2>/dev/null)" = "$1" ] &&
+            name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+        [ -n "${E2E_DEBUG:-}" ] && echo "active: $id '$name'" >&2
+        case "$name" in
+            "The Manager")
+                if [ "$chase" != "$id" ]; then chase=$id; stayed=0; fi
+                stayed=$((stayed + 1))
+                if [ $stayed -eq 1 ]; then key alt+s; else key alt+r; fi ;;
+            "Police chase") chase=""; key alt+r ;;
+            "Marlowick") key Return ;;
+            *)
+                # A window of the game on its way to the keyboard, or nothing
+                # of the game has it: the window manager gets a moment, but a
+                # keyboard that stays lost is a fault.
+                [ $waiting_since -ne 0 ] || waiting_since=$now
+                [ $((now - waiting_since)) -lt 10000 ] ||
+                    fail "the keyboard is lost: $(xdotool getwindowname "$id" 2>/dev/null || echo nothing) has it"
+                sleep 0.05
+                continue ;;
+        esac
+        waiting_since=0
+        # Wait for the answer to take the window away or change it.
+        for _ in $(seq 1 100); do [ "$(active)" != "$id" ] && break; sleep 0.05; done
     done
 }
 
@@ -107,13 +170,21 @@ find_main() { # pid -> window id
             eval "$(xdotool getwindowgeometry --shell "$id")"
             if [ "$WIDTH" -eq 473 ]; then echo "$id"; return 0; fi
             # The first day's price news can come before the main window shows.
-            press "$id" Return
+            [ "$(active)" = "$id" ] && key Return
         done
         kill -0 "$1" 2>/dev/null || return 1
         sleep 0.1
     done
     return 1
 }
+# Any window of the game on the screen besides the main window.
+others_shown() { # pid main-window
+    xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | grep -vx "$2" | grep -q .
+}
+
+# The pointer rests in a corner, away from the windows and their tooltips.
+read -r screen_w screen_h <<<"$(xdotool getdisplaygeometry)"
+xdotool mousemove "$((screen_w - 1))" "$((screen_h - 1))"
 
 step "start and enter a name"
 "$work/prog/Marlowick" &
@@ -122,39 +193,143 @@ pids+=("$game")
 name=$(wait_window "$game" "Enter your name") || fail "no name window"
 # Sounds wait for the first trip: starting the game loads no Qt Multimedia.
 grep -qi -e multimedia -e marlowick_sound "/proc/$game/maps" && fail "sound loaded at start-up"
-press "$name" ctrl+a
+wait_active "$name" || fail "the name window did not get the keyboard"
+key ctrl+a
 xdotool type --delay 20 "E2E Tester"
-press "$name" Return
+key Return
 main=$(find_main "$game") || fail "no main window after the name"
 wait_gone "$name" || fail "the name window stayed open"
+answer_everything "$game" "$main"
 
 step "fourteen trips to day 15"
 for trip in $(seq 1 14); do
-    if [ $((trip % 2)) -eq 1 ]; then press "$main" alt+m; else press "$main" alt+c; fi
+    if [ $((trip % 2)) -eq 1 ]; then key alt+m; else key alt+c; fi
     answer_everything "$game" "$main"
 done
 kill -0 "$game" || fail "the game ended during the trips"
 grep -q marlowick_sound "/proc/$game/maps" || fail "the trips loaded no sound module"
 
-step "buy with Enter"
-geometry=$(xdotool getwindowgeometry --shell "$main")
-eval "$geometry"
-menu=$((HEIGHT - 445))
-xdotool windowfocus --sync "$main"
-xdotool mousemove --window "$main" $((188 + 36)) $((menu + 184 + 12)) click 1
-buy=$(wait_window "$game" "Buy" 20) || fail "Buy did not open"
-press "$buy" Return
+# The keyboard starts on the market and has stayed there: Tab reaches Buy.
+step "buy with Enter on the button tabbed to"
+key Tab Return
+buy=$(wait_window "$game" "Buy" 20) || fail "Enter on Buy did not open it"
+wait_active "$buy" || fail "the Buy window did not get the keyboard"
+key Return
 wait_gone "$buy" || fail "Enter did not buy"
 answer_everything "$game" "$main"
 
 step "F2 starts a new game"
-press "$main" F2
+key F2
 answer_everything "$game" "$main"
 kill -0 "$game" || fail "F2 ended the game"
 
+# The centre of a window's frame, title bar included: "x y".
+frame_centre() { # window
+    local info x y w h ext l r t b
+    info=$(xwininfo -id "$1")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"); y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/.*Width: *//p' <<<"$info"); h=$(sed -n 's/.*Height: *//p' <<<"$info")
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r l r t b <<<"${ext:-0,0,0,0}"
+    echo "$((x - l + (w + l + r) / 2)) $((y - t + (h + t + b) / 2))"
+}
+# Waits until a window's frame is centred on "x y" (within 2 pixels: an odd
+# size has no middle pixel).
+wait_centred() { # window "x y" what
+    local i c
+    for ((i = 0; i < 100; i++)); do
+        c=$(frame_centre "$1")
+        read -r cx cy <<<"$c"; read -r ex ey <<<"$2"
+        [ $(( (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey) )) -le 4 ] && return 0
+        sleep 0.1
+    done
+    fail "$3 is centred on $c, not on $2"
+}
+
+step "windows open centred, with the main window moved aside"
+xdotool windowmove "$main" 20 20
+for _ in $(seq 1 100); do [ "$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')" -lt 100 ] && break; sleep 0.1; done
+# Buy has the keyboard again: Enter opens it over the main window.
+over_main=$(frame_centre "$main")
+key Return
+w=$(wait_window "$game" "Buy" 20) || fail "Enter on Buy did not open it"
+wait_active "$w" || fail "the Buy window did not get the keyboard"
+wait_centred "$w" "$over_main" "Buy"
+key Escape
+wait_gone "$w" || fail "Escape did not close Buy"
+wait_active "$main" || fail "the main window did not get the keyboard back from Buy"
+key ctrl+h
+w=$(wait_window "$game" "Price History" 20) || fail "Ctrl+H did not open the history"
+wait_active "$w" || fail "the history did not get the keyboard"
+wait_centred "$w" "$((screen_w / 2)) $((screen_h / 2))" "the price history"
+key Escape
+wait_gone "$w" || fail "Escape did not close the history"
+wait_active "$main" || fail "the main window did not get the keyboard back from the history"
+
+# From Buy, which has the keyboard again: one item bought and sold, so that
+# the managers take an interest; the truck is empty again.
+sell_to_a_supermarket() {
+    local w
+    key Return
+    w=$(wait_window "$game" "Buy" 20) || fail "Buy did not open"
+    wait_active "$w" || fail "the Buy window did not get the keyboard"
+    key 1 Return
+    wait_gone "$w" || fail "did not buy one"
+    answer_everything "$game" "$main"
+    sell_the_first_food
+}
+# From Buy: Tab to Sell, sell all of the truck's first food, back to Buy.
+sell_the_first_food() {
+    local w
+    key Tab Tab Return
+    w=$(wait_window "$game" "Sell" 20) || fail "Enter on Sell did not open it"
+    wait_active "$w" || fail "the Sell window did not get the keyboard"
+    key Return
+    wait_gone "$w" || fail "did not sell"
+    answer_everything "$game" "$main"
+    key shift+Tab shift+Tab
+}
+step "sell, then drive until the manager lets the empty truck off"
+sell_to_a_supermarket
+games=1
+trips=0
+while [ $lets_off -eq 0 ]; do
+    before=$lets_off
+    if [ $((trips % 2)) -eq 0 ]; then key alt+m; else key alt+c; fi
+    trips=$((trips + 1))
+    answer_everything "$game" "$main"
+    kill -0 "$game" || fail "the game ended during the trips"
+    # Food found on the way (the chocolates) keeps the manager on: sold.
+    if [ $kept_on -eq 1 ]; then sell_the_first_food; kept_on=0; fi
+    if [ $trips -ge 30 ] && [ $lets_off -eq $before ]; then
+        # Before the last day: a new game from the File menu, and a new sale.
+        [ $games -lt 6 ] || fail "no manager came in $games games"
+        key alt+f n
+        answer_everything "$game" "$main"
+        sell_to_a_supermarket
+        games=$((games + 1)); trips=0
+    fi
+done
+
+echo "   let off after $trips trip(s) of game $games"
+
+step "one Alt+F opens the File menu"
+before=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort)
+key alt+f
+menu=""
+for _ in $(seq 1 150); do
+    menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort) | head -n 1)
+    [ -n "$menu" ] && break
+    sleep 0.1
+done
+[ -n "$menu" ] || fail "Alt+F did not open the File menu"
+key Escape
+wait_gone "$menu" || fail "Escape did not close the File menu"
+wait_active "$main" || fail "the main window lost the keyboard to the menu"
+
 step "About, then Escape"
 before=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort)
-press "$main" alt+h a
+key alt+h a
 splash=""
 for _ in $(seq 1 150); do
     splash=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort) | head -n 1)
@@ -162,8 +337,11 @@ for _ in $(seq 1 150); do
     sleep 0.1
 done
 [ -n "$splash" ] || fail "About showed nothing"
-press "$splash" Escape
+wait_active "$splash" || fail "the About panel did not get the keyboard"
+wait_centred "$splash" "$((screen_w / 2)) $((screen_h / 2))" "the About panel"
+key Escape
 wait_gone "$splash" || fail "Escape did not close the About panel"
+wait_active "$main" || fail "the main window did not get the keyboard back from About"
 
 step "sound options"
 wait_for_line() { # pattern
@@ -174,14 +352,14 @@ wait_for_line() { # pattern
     done
     return 1
 }
-press "$main" alt+o e t
+key alt+o e t
 wait_for_line '^Truck=False' || fail "Truck sound not stored"
-press "$main" alt+o e o
+key alt+o e o
 wait_for_line '^Sounds=False' || fail "Other sounds not stored"
 grep -q '^Name=E2E Tester' "$settings" || fail "the name was not stored"
 
 step "Ctrl+Q"
-press "$main" ctrl+q
+key ctrl+q
 for _ in $(seq 1 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not end on Ctrl+Q"
 status=0; wait "$game" || status=$?

@@ -1,0 +1,660 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+//
+// A game anyone can play: from the keyboard alone, in a window that keeps
+// its layout, at any scale, and through a screen reader.
+#include <QAccessible>
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "TestGame.h"
+#include "controls/ProgBar.h"
+#include "core/modMain.h"
+#include "scores/frmName.h"
+#include "scores/frmScores.h"
+#include "views/TrendIcons.h"
+
+namespace {
+
+// The Random01 value that makes the day's roll (0 to 69) come out as `n`.
+double roll(int n)
+{
+    return (n + 0.5) / 70;
+}
+constexpr int kManagerRoll = 9;
+constexpr int kPoliceRoll = 1;
+
+// The main window on the screen with the keyboard, as a player has it.
+void showActive(TestGame& g)
+{
+    g.main->show();
+    g.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g.main.get()));
+}
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    Q_ASSERT(iface);
+    return iface;
+}
+
+QString nameOf(QObject* object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+// What a screen reader says for a cell of a report list.
+QString spokenCell(QTreeWidget& list, int row, int column)
+{
+    QAccessibleTableInterface* table = accessible(&list)->tableInterface();
+    Q_ASSERT(table);
+    QAccessibleInterface* cell = table->cellAt(row, column);
+    Q_ASSERT(cell);
+    return cell->text(QAccessible::Name);
+}
+
+struct HealthBarSpeech {
+    QString name;
+    QAccessible::Role role;
+    QVariant value;
+    QVariant minimum;
+    QVariant maximum;
+    QString valueText;
+    QString toolTip;
+};
+
+HealthBarSpeech speechOf(ProgBar& bar)
+{
+    QAccessibleInterface* iface = accessible(&bar);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    if (!value)
+        return {iface->text(QAccessible::Name), iface->role(), {}, {}, {}, {}, bar.toolTip()};
+    return {iface->text(QAccessible::Name),
+            iface->role(),
+            value->currentValue(),
+            value->minimumValue(),
+            value->maximumValue(),
+            iface->text(QAccessible::Value),
+            bar.toolTip()};
+}
+
+// Pixels that are neither see-through nor one of the icon's colours: the
+// traces of a small bitmap scaled up.
+int blendedPixels(const QImage& image, const QColor& colour)
+{
+    int blended = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() != 0 && c != colour)
+                ++blended;
+        }
+    return blended;
+}
+
+int paintedPixels(const QImage& image)
+{
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            painted += image.pixelColor(x, y).alpha() != 0 ? 1 : 0;
+    return painted;
+}
+
+} // namespace
+
+class tst_access : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    // ---- the keyboard ----
+    void keyboardComesBackToTheMainWindow_data();
+    void keyboardComesBackToTheMainWindow();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void altFOpensTheFileMenuAtOnce();
+    void storeKeysThatNoMenuUsesStillDrive();
+    void theGameStartsOnTheMarket();
+
+    // ---- the layout ----
+    void mainWindowHasAFixedSize();
+    void mainWindowControlsSitWhereTheLayoutPutsThem_data();
+    void mainWindowControlsSitWhereTheLayoutPutsThem();
+    void windowsOpenWhereTheyBelong_data();
+    void windowsOpenWhereTheyBelong();
+    void marketShowsEveryFoodWithoutScrolling();
+    void trendIconsAreDrawnForTheDevicePixelRatio_data();
+    void trendIconsAreDrawnForTheDevicePixelRatio();
+
+    // ---- screen readers ----
+    void listsAreNamedByTheirLabels();
+    void priceCellsSayTheirTrend();
+    void healthBarsSpeakTheirValue();
+    void textBoxesAreNamedByTheirPrompts_data();
+    void textBoxesAreNamedByTheirPrompts();
+    void symbolAndPlaceButtonsAreDescribed();
+    void highScoreRowsSpeakWithoutPadding();
+};
+
+// ---- the keyboard ----------------------------------------------------------------------
+
+// Every way a window of the game can end gives the keyboard back to the main
+// window, to the control that had it.
+void tst_access::keyboardComesBackToTheMainWindow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("buy, cancelled") << "cmdBuy"
+                                    << "frmBuy"
+                                    << "cmdCancel";
+    QTest::newRow("buy, bought") << "cmdBuy"
+                                 << "frmBuy"
+                                 << "cmdBuy";
+    QTest::newRow("buy, Escape") << "cmdBuy"
+                                 << "frmBuy"
+                                 << "Escape";
+    QTest::newRow("finances, exit") << "cmdFinances"
+                                    << "frmFinances"
+                                    << "cmdExit";
+    QTest::newRow("store, exit") << "cmdStore"
+                                 << "frmStore"
+                                 << "cmdExit";
+    QTest::newRow("history, Escape") << "cmdHistory"
+                                     << "frmHistory"
+                                     << "Escape";
+}
+
+void tst_access::keyboardComesBackToTheMainWindow()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    QFETCH(QString, ending);
+
+    TestGame g;
+    showActive(g);
+    auto* button = g.find<QPushButton>(command);
+    button->setFocus();
+    g.fx.onModal(dialog, [&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        if (ending == QLatin1String("Escape"))
+            QTest::keyClick(&d, Qt::Key_Escape);
+        else
+            d.findChild<QPushButton*>(ending)->click();
+    });
+    button->click();
+
+    QCOMPARE(g.fx.modals, QStringList{dialog});
+    QTRY_COMPARE(QApplication::activeWindow(), g.main.get());
+    QCOMPARE(QApplication::focusWidget(), button);
+}
+
+void tst_access::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("day");
+
+    QTest::newRow("Sell, Return") << "cmdSell" << int(Qt::Key_Return) << "You have nothing to sell" << 1;
+    QTest::newRow("Sell, keypad Enter") << "cmdSell" << int(Qt::Key_Enter) << "You have nothing to sell" << 1;
+    QTest::newRow("Steal, Return") << "cmdSteal" << int(Qt::Key_Return)
+                                   << "You cannot risk getting caught before day 20" << 1;
+    QTest::newRow("Maxi, Return") << "cmdMaxi" << int(Qt::Key_Return) << QString() << 2;
+}
+
+void tst_access::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, message);
+    QFETCH(int, day);
+
+    TestGame g;
+    showActive(g);
+    auto* target = g.find<QPushButton>(button);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+
+    if (!message.isEmpty())
+        QCOMPARE(g.fx.messageTexts(), QStringList{message});
+    QCOMPARE(g.main->Day, qint16(day));
+}
+
+// The File menu's Alt+F is also Franklins' underlined letter; the menu wins
+// at the first press, in a new game and after the buttons read FINISH.
+void tst_access::altFOpensTheFileMenuAtOnce()
+{
+    TestGame g;
+    showActive(g);
+    auto* file = g.find<QMenu>(QStringLiteral("mnuFile"));
+    auto* franklins = g.find<QPushButton>(QStringLiteral("cmdFranklins"));
+    QCOMPARE(franklins->text(), QStringLiteral("&Franklins"));
+
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(g.main.get(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(file->isVisible());
+        QVERIFY(!franklins->hasFocus());
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        // The captions read FINISH, then a new game gives them back.
+        g.main->Day = 34;
+        g.click(QStringLiteral("cmdMaxi"));
+        QCOMPARE(franklins->text(), QStringLiteral("FINISH"));
+        g.main->mnuNew_Click();
+        QCOMPARE(franklins->text(), QStringLiteral("&Franklins"));
+        g.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g.main.get()));
+    }
+}
+
+void tst_access::storeKeysThatNoMenuUsesStillDrive()
+{
+    TestGame g;
+    showActive(g);
+    QTest::keyClick(g.main.get(), Qt::Key_M, Qt::AltModifier);
+    // A button's Alt key presses it the way a click does, after a moment.
+    QTRY_COMPARE(g.main->Day, qint16(2));
+    QCOMPARE(g.text(QStringLiteral("lblPlace")), QStringLiteral("You are now in Maxi"));
+}
+
+// A player who starts typing chooses a food first: the keyboard starts on
+// the market, and Tab goes on to Buy.
+void tst_access::theGameStartsOnTheMarket()
+{
+    TestGame g;
+    showActive(g);
+    QCOMPARE(QApplication::focusWidget(), &g.main->foodList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), g.find<QPushButton>(QStringLiteral("cmdBuy")));
+}
+
+// ---- the layout ------------------------------------------------------------------------
+
+void tst_access::mainWindowHasAFixedSize()
+{
+    TestGame g;
+    showActive(g);
+    const QSize size = g.main->size();
+    QCOMPARE(g.main->minimumSize(), size);
+    QCOMPARE(g.main->maximumSize(), size);
+    g.main->resize(size + QSize(80, 60));
+    QCOMPARE(g.main->size(), size);
+    QVERIFY(!g.main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(g.main->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    QCOMPARE(g.main->centralWidget()->size(), QSize(473, 445));
+}
+
+void tst_access::mainWindowControlsSitWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+
+    // A width of 0 checks the position only.
+    QTest::newRow("lblPlace") << "lblPlace" << QRect(264, 8, 0, 0);
+    QTest::newRow("lblAvailable") << "lblAvailable" << QRect(5, 152, 0, 0);
+    QTest::newRow("lstFoods") << "lstFoods" << QRect(5, 168, 180, 273);
+    QTest::newRow("lblYourItems") << "lblYourItems" << QRect(264, 152, 0, 0);
+    QTest::newRow("lstItems") << "lstItems" << QRect(264, 168, 209, 273);
+    QTest::newRow("cmdBuy") << "cmdBuy" << QRect(188, 184, 73, 25);
+    QTest::newRow("cmdNewGame") << "cmdNewGame" << QRect(188, 408, 73, 25);
+    QTest::newRow("Picture1") << "Picture1" << QRect(8, 8, 225, 137);
+    QTest::newRow("Picture2") << "Picture2" << QRect(264, 24, 209, 121);
+}
+
+void tst_access::mainWindowControlsSitWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+
+    TestGame g;
+    const QRect actual = g.find<QWidget>(control)->geometry();
+    if (geometry.width() == 0)
+        QCOMPARE(actual.topLeft(), geometry.topLeft());
+    else
+        QCOMPARE(actual, geometry);
+}
+
+// With the main window away from the middle of the screen, the trading
+// windows and the bank still open over it and the others in the middle of
+// the screen.
+void tst_access::windowsOpenWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("overMain");
+
+    QTest::newRow("buy") << "frmBuy" << true;
+    QTest::newRow("sell") << "frmSell" << true;
+    QTest::newRow("steal") << "frmSteal" << true;
+    QTest::newRow("finances") << "frmFinances" << true;
+    QTest::newRow("finances from the menu") << "frmFinances (menu)" << true;
+    QTest::newRow("weapon store") << "frmStore" << false;
+    QTest::newRow("doctor") << "frmDoctor" << false;
+    QTest::newRow("police chase") << "frmPolice" << false;
+    QTest::newRow("manager chase") << "frmManager" << false;
+    QTest::newRow("price history") << "frmHistory" << false;
+    QTest::newRow("high scores") << "frmScores" << false;
+    QTest::newRow("about") << "frmSplash" << false;
+}
+
+void tst_access::windowsOpenWhereTheyBelong()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, overMain);
+
+    TestGame g;
+    g.main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g.main.get()));
+    const QRect screen = g.main->screen()->availableGeometry();
+    g.main->move(screen.topLeft() + QPoint(10, 10));
+    QCOMPARE(g.main->frameGeometry().topLeft(), screen.topLeft() + QPoint(10, 10));
+    const QPoint expected = overMain ? g.main->frameGeometry().center() : screen.center();
+
+    QPoint centre;
+    const QString name = dialog.section(QLatin1Char(' '), 0, 0);
+    g.fx.onModal(name, [&](QDialog& d) {
+        d.show();
+        centre = d.frameGeometry().center();
+        d.hide();
+    });
+    g.load(1, 5, 10);
+    g.state.Cash = 1e6;
+    g.state.Health = 50;
+    g.state.HasSold = true;
+    g.state.HasStolen = true;
+    g.main->Day = 20;
+    if (name == QLatin1String("frmBuy")) {
+        g.click(QStringLiteral("cmdBuy"));
+    } else if (name == QLatin1String("frmSell")) {
+        g.click(QStringLiteral("cmdSell"));
+    } else if (name == QLatin1String("frmSteal")) {
+        g.click(QStringLiteral("cmdSteal"));
+    } else if (dialog == QLatin1String("frmFinances")) {
+        g.click(QStringLiteral("cmdFinances"));
+    } else if (dialog == QLatin1String("frmFinances (menu)")) {
+        g.find<QAction>(QStringLiteral("mnuFinances"))->trigger();
+        auto* finances = g.main->findChild<QDialog*>(QStringLiteral("frmFinances"));
+        QVERIFY(finances && finances->isVisible());
+        centre = finances->frameGeometry().center();
+        finances->close();
+    } else if (name == QLatin1String("frmStore")) {
+        g.click(QStringLiteral("cmdStore"));
+    } else if (name == QLatin1String("frmDoctor")) {
+        g.click(QStringLiteral("cmdDoctor"));
+    } else if (name == QLatin1String("frmPolice")) {
+        g.fx.queueRandom(roll(kPoliceRoll));
+        g.click(QStringLiteral("cmdMaxi"));
+    } else if (name == QLatin1String("frmManager")) {
+        g.fx.queueRandom(roll(kManagerRoll));
+        g.click(QStringLiteral("cmdMaxi"));
+    } else if (name == QLatin1String("frmHistory")) {
+        g.click(QStringLiteral("cmdHistory"));
+    } else if (name == QLatin1String("frmScores")) {
+        g.find<QAction>(QStringLiteral("mnuViewScores"))->trigger();
+    } else if (name == QLatin1String("frmSplash")) {
+        g.find<QAction>(QStringLiteral("mnuAbout"))->trigger();
+    }
+
+    QVERIFY2(g.fx.modals.contains(name) || dialog.contains(QLatin1String("menu")), qPrintable(g.fx.modals.join(u',')));
+    // Within a pixel: an odd size has no middle pixel.
+    QVERIFY2((centre - expected).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("centre %1,%2, expected %3,%4")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
+}
+
+// Seventeen rows, the header and the frame fit the list's 273 pixels at the
+// game's fonts: End does not scroll the first food away.
+void tst_access::marketShowsEveryFoodWithoutScrolling()
+{
+    TestGame g;
+    showActive(g);
+    QTreeWidget& market = g.main->foodList();
+    QCOMPARE(market.topLevelItemCount(), kFoodCount);
+    QCOMPARE(market.verticalScrollBar()->maximum(), 0);
+    const QRect last = market.visualItemRect(market.topLevelItem(kFoodCount - 1));
+    QVERIFY(last.bottom() < market.viewport()->height());
+
+    market.setFocus();
+    QTest::keyClick(&market, Qt::Key_End);
+    QCOMPARE(market.currentItem(), market.topLevelItem(kFoodCount - 1));
+    QCOMPARE(market.verticalScrollBar()->value(), 0);
+    QCOMPARE(market.visualItemRect(market.topLevelItem(0)).top(), 0);
+}
+
+void tst_access::trendIconsAreDrawnForTheDevicePixelRatio_data()
+{
+    QTest::addColumn<int>("trend");
+    QTest::addColumn<QSize>("logical");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<qreal>("ratio");
+
+    const struct {
+        const char* name;
+        Trend trend;
+        QSize logical;
+        QColor colour;
+    } icons[] = {
+        {"up", Trend::Up, {9, 10}, QColor(0, 192, 0)},
+        {"down", Trend::Down, {9, 10}, QColor(64, 0, 255)},
+        {"level", Trend::Level, {8, 5}, QColor(0, 0, 128)},
+    };
+    for (const auto& icon : icons)
+        for (qreal ratio : {1.0, 1.5, 2.0, 3.0})
+            QTest::addRow("%s at %g", icon.name, ratio) << int(icon.trend) << icon.logical << icon.colour << ratio;
+}
+
+void tst_access::trendIconsAreDrawnForTheDevicePixelRatio()
+{
+    QFETCH(int, trend);
+    QFETCH(QSize, logical);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, ratio);
+
+    const QIcon& icon = TrendIcon(Trend(trend));
+    // The market list asks for 9 x 10.
+    QCOMPARE(icon.actualSize(QSize(9, 10)), logical);
+    const QPixmap pm = icon.pixmap(logical, ratio);
+    QCOMPARE(pm.deviceIndependentSize().toSize(), logical);
+    QCOMPARE(pm.size(), QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+    const QImage image = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(blendedPixels(image, colour), 0);
+    // About as much of the icon is painted at every scale.
+    const QPixmap one = icon.pixmap(logical, 1.0);
+    const double share = double(paintedPixels(image)) / (image.width() * image.height());
+    const QImage oneImage = one.toImage();
+    const double oneShare = double(paintedPixels(oneImage)) / (oneImage.width() * oneImage.height());
+    QVERIFY2(qAbs(share - oneShare) < 0.1, qPrintable(QStringLiteral("%1 against %2").arg(share).arg(oneShare)));
+}
+
+// ---- screen readers --------------------------------------------------------------------
+
+void tst_access::listsAreNamedByTheirLabels()
+{
+    TestGame g;
+    QCOMPARE(nameOf(&g.main->foodList()), QStringLiteral("Supermarket Items"));
+    QCOMPARE(nameOf(&g.main->truckList()), QStringLiteral("Your Items"));
+    QCOMPARE(accessible(&g.main->foodList())->role(), QAccessible::Tree);
+
+    QStringList names;
+    g.fx.onModal(QStringLiteral("frmStore"), [&](QDialog& d) {
+        names << nameOf(d.findChild<QTreeWidget*>(QStringLiteral("lstWeapons")))
+              << nameOf(d.findChild<QTreeWidget*>(QStringLiteral("lstBought")));
+    });
+    g.fx.onModal(QStringLiteral("frmManager"),
+                 [&](QDialog& d) { names << nameOf(d.findChild<QTreeWidget*>(QStringLiteral("lstWeapons"))); });
+    g.fx.onModal(QStringLiteral("frmFinances"),
+                 [&](QDialog& d) { names << nameOf(d.findChild<QTreeWidget*>(QStringLiteral("lstLoan"))); });
+    g.click(QStringLiteral("cmdStore"));
+    g.click(QStringLiteral("cmdFinances"));
+    g.state.HasSold = true;
+    g.fx.queueRandom(roll(kManagerRoll));
+    g.click(QStringLiteral("cmdMaxi"));
+    QCOMPARE(names, (QStringList{"Weapons", "Your Items", "Loan", "Weapons"}));
+}
+
+void tst_access::priceCellsSayTheirTrend()
+{
+    TestGame g;
+    QTreeWidget& market = g.main->foodList();
+    for (int food = 1; food <= kFoodCount; ++food) {
+        const qint32 price = g.state.FoodPrices[food];
+        const Trend trend = TrendOf(food, price);
+        const QString words = trend == Trend::Up ? QStringLiteral("above the usual price")
+            : trend == Trend::Down               ? QStringLiteral("below the usual price")
+                                                 : QStringLiteral("at the usual price");
+        QCOMPARE(spokenCell(market, food - 1, 1), QString::number(price) + QStringLiteral(", ") + words);
+        QCOMPARE(spokenCell(market, food - 1, 0), g.state.FoodNames[food]);
+    }
+    // Each trend is spoken as the arrow shows it.
+    for (const Trend trend : {Trend::Up, Trend::Down, Trend::Level}) {
+        g.state.FoodPrices[1] = trend == Trend::Up ? BasePrice(1) + 1
+            : trend == Trend::Down                 ? BasePrice(1) - 1
+                                                   : BasePrice(1);
+        QCOMPARE(TrendOf(1, g.state.FoodPrices[1]), trend);
+        Q_EMIT g.game().pricesChanged();
+        QVERIFY(spokenCell(market, 0, 1).endsWith(TrendWords(trend)));
+    }
+    QCOMPARE(TrendWords(Trend::Up), QStringLiteral("above the usual price"));
+    QCOMPARE(TrendWords(Trend::Down), QStringLiteral("below the usual price"));
+    QCOMPARE(TrendWords(Trend::Level), QStringLiteral("at the usual price"));
+}
+
+void tst_access::healthBarsSpeakTheirValue()
+{
+    TestGame g;
+    g.state.Health = 80;
+    Q_EMIT g.game().healthChanged();
+    HealthBarSpeech main = speechOf(g.main->healthBar());
+    QCOMPARE(main.name, QStringLiteral("Health"));
+    QCOMPARE(main.role, QAccessible::ProgressBar);
+    QCOMPARE(main.value, QVariant(80));
+    QCOMPARE(main.minimum, QVariant(0));
+    QCOMPARE(main.maximum, QVariant(100));
+    QCOMPARE(main.valueText, QStringLiteral("80 %"));
+    QCOMPARE(main.toolTip, QStringLiteral("Health: 80 %"));
+
+    g.state.Health = 35;
+    Q_EMIT g.game().healthChanged();
+    QCOMPARE(speechOf(g.main->healthBar()).toolTip, QStringLiteral("Health: 35 %"));
+
+    // Both chases show the same.
+    std::vector<HealthBarSpeech> chases;
+    auto listen = [&](QDialog& d) { chases.push_back(speechOf(*d.findChild<ProgBar*>(QStringLiteral("pbHealth")))); };
+    g.fx.onModal(QStringLiteral("frmManager"), listen);
+    g.fx.onModal(QStringLiteral("frmPolice"), listen);
+    g.state.HasSold = true;
+    g.state.HasStolen = true;
+    g.fx.queueRandom(roll(kManagerRoll));
+    g.click(QStringLiteral("cmdMaxi"));
+    g.fx.queueRandom(roll(kPoliceRoll));
+    g.click(QStringLiteral("cmdColes"));
+    QCOMPARE(g.fx.modals, (QStringList{"frmManager", "frmPolice"}));
+    for (const HealthBarSpeech& chase : chases) {
+        QCOMPARE(chase.name, QStringLiteral("Health"));
+        QCOMPARE(chase.role, QAccessible::ProgressBar);
+        QCOMPARE(chase.value, QVariant(35));
+        QCOMPARE(chase.toolTip, QStringLiteral("Health: 35 %"));
+    }
+}
+
+void tst_access::textBoxesAreNamedByTheirPrompts_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("buy") << "frmBuy"
+                         << "txtQty"
+                         << "Enter how many would you like to purchase";
+    QTest::newRow("doctor") << "frmDoctor"
+                            << "txtQty"
+                            << "How many doctor points do you wish to buy?";
+    QTest::newRow("cash") << "frmFinances"
+                          << "txtCash"
+                          << "Cash";
+    QTest::newRow("debit") << "frmFinances"
+                           << "txtDebit"
+                           << "Debit";
+}
+
+void tst_access::textBoxesAreNamedByTheirPrompts()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+
+    TestGame g;
+    g.state.Health = 50;
+    g.state.Cash = 1e6;
+    QString spoken;
+    QAccessible::Role role = QAccessible::NoRole;
+    g.fx.onModal(dialog, [&](QDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>(box);
+        spoken = nameOf(edit);
+        role = accessible(edit)->role();
+    });
+    if (dialog == QLatin1String("frmBuy"))
+        g.click(QStringLiteral("cmdBuy"));
+    else if (dialog == QLatin1String("frmDoctor"))
+        g.click(QStringLiteral("cmdDoctor"));
+    else
+        g.click(QStringLiteral("cmdFinances"));
+    QCOMPARE(spoken, name);
+    QCOMPARE(role, QAccessible::EditableText);
+}
+
+void tst_access::symbolAndPlaceButtonsAreDescribed()
+{
+    TestGame g;
+    auto description = [&](const char* name) {
+        return accessible(g.find<QPushButton>(QString::fromLatin1(name)))->text(QAccessible::Description);
+    };
+    QCOMPARE(description("cmdBuy"), QStringLiteral("Buy the selected food"));
+    QCOMPARE(description("cmdSteal"), QStringLiteral("Steal the selected food"));
+    QCOMPARE(description("cmdSell"), QStringLiteral("Sell the selected food"));
+    QCOMPARE(description("cmdColes"), QStringLiteral("Drive to Coles"));
+    QCOMPARE(description("cmdBILO"), QStringLiteral("Drive to BI-LO"));
+    // The name stays the caption.
+    QCOMPARE(nameOf(g.find<QPushButton>(QStringLiteral("cmdBuy"))), QStringLiteral("Buy >>"));
+
+    // The name window's box, too.
+    GameState state;
+    FakeServices fx;
+    frmName name(state, fx);
+    QCOMPARE(nameOf(name.findChild<QLineEdit*>(QStringLiteral("txtName"))), QStringLiteral("Please enter your name"));
+}
+
+void tst_access::highScoreRowsSpeakWithoutPadding()
+{
+    TestGame g;
+    frmScores& scores = g.main->scoresWindow();
+    QListWidget& list = scores.lstScores();
+    g.state.ScoreList->FillScoreList(list);
+    QVERIFY(g.state.ScoreList->AddHighScore(list, QStringLiteral("Tim"), 5000));
+    QVERIFY(list.item(0)->text().contains(QLatin1Char('\t')));
+
+    QAccessibleInterface* iface = accessible(&list);
+    QVERIFY(iface->tableInterface());
+    QCOMPARE(iface->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("1. Tim, 5000"));
+    const QString second = iface->tableInterface()->cellAt(1, 0)->text(QAccessible::Name);
+    QVERIFY2(!second.contains(QLatin1Char('\t')) && !second.contains(QStringLiteral("  ")), qPrintable(second));
+    QVERIFY(second.startsWith(QStringLiteral("2. ")));
+}
+
+QTEST_MAIN(tst_access)
+#include "tst_access.moc"
