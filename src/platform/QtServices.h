@@ -19,7 +19,10 @@ public:
     // lockPath: where the single-instance lock lives; empty for the user's
     // runtime (or temporary) folder. soundModuleFolders: where to look for the
     // sound module after the program's own folder (the tests' build folder).
-    explicit QtServices(const QString& lockPath = QString(), const QStringList& soundModuleFolders = {});
+    // savedGameFile: where the game in progress is kept; empty for the
+    // user's data folder.
+    explicit QtServices(const QString& lockPath = QString(), const QStringList& soundModuleFolders = {},
+                        const QString& savedGameFile = QString());
     ~QtServices() override;
 
     MessageAnswer ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
@@ -37,6 +40,9 @@ public:
     [[noreturn]] void EndProgram() override;
     double Random01() override;
     void Reseed() override;
+    QString SavedGameFile() override;
+    quint64 NewDrawKey() override;
+    void SeedDrawsFrom(std::optional<quint64> key) override;
 
     // Finds a sound file whatever the case of its name; empty when there is none.
     static QString resolveSoundFile(const QString& path);
@@ -68,4 +74,8 @@ private:
     SoundEffect* m_playing = nullptr;
     std::mt19937_64 m_generator;
     quint64 m_reseeds = 0;
+    QString m_savedGameFile;
+    // The key of the move in progress, and the reseeds drawn from it so far.
+    std::optional<quint64> m_drawKey;
+    quint64 m_keyedReseeds = 0;
 };
