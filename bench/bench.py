@@ -119,7 +119,7 @@ def main():
     # Each part in a process of its own, so that the first sound really is
     # the first (the module and its libraries not yet loaded).
     figures = {}
-    for part in ("trip", "game", "sound"):
+    for part in ("trip", "game", "sound", "save"):
         out = subprocess.run([bench_game, part], capture_output=True, text=True, env=env, check=True).stdout
         figures.update((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
     row("a trip with repaint (median)", figures["trip_median"], "ms", "<= 2", figures["trip_median"] <= 2)
@@ -128,6 +128,10 @@ def main():
     row("first sound (loads the module, the effect)", figures["sound_first"], "ms", "-", True)
     row("PlaySoundFile return after the first", figures["sound_return_median"], "ms", "<= 1",
         figures["sound_return_median"] <= 1)
+    row(f"reading the saved game, {figures['save_size']:.1f} kB (median)", figures["save_read_median"], "ms",
+        "<= 1", figures["save_read_median"] <= 1)
+    row("writing the saved game (median)", figures["save_write_median"], "ms", "-", True)
+    row("a trip with the game kept, two writes (median)", figures["kept_trip_median"], "ms", "-", True)
 
     # Peak memory over a whole game with sounds, against the bare dialog.
     with tempfile.TemporaryDirectory() as home:

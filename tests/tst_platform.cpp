@@ -10,9 +10,11 @@
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 #include "platform/QtServices.h"
+#include "platform/QuitSignals.h"
 #include "platform/WavInfo.h"
 
 namespace {
@@ -149,6 +151,7 @@ private Q_SLOTS:
     void randomNumbersStayBelowOne();
     void aDrawKeyRepeatsTheDrawsOfEveryReseed();
     void theGameIsKeptInTheUsersDataFolder();
+    void aSignalToEndArrivesThroughTheEventLoop();
     void aSecondLockHolderIsRefused();
     void aLockLeftByADeadCopyDoesNotBlock();
     void programFolderIsTheExecutablesFolder();
@@ -418,6 +421,15 @@ void tst_platform::theGameIsKeptInTheUsersDataFolder()
     QCOMPARE(services.SavedGameFile(), m_home.filePath("data/Marlowick/SavedGame.json"));
     QtServices elsewhere(m_home.filePath("lock13"), {}, m_home.filePath("kept.json"));
     QCOMPARE(elsewhere.SavedGameFile(), m_home.filePath("kept.json"));
+}
+
+void tst_platform::aSignalToEndArrivesThroughTheEventLoop()
+{
+    QSignalSpy received(&QuitSignals::install(), &QuitSignals::received);
+    QCOMPARE(&QuitSignals::install(), &QuitSignals::install());
+    ::raise(SIGTERM);
+    QVERIFY(received.isEmpty());
+    QTRY_COMPARE(received.size(), 1);
 }
 
 void tst_platform::aSecondLockHolderIsRefused()

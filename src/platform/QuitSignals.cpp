@@ -3,6 +3,7 @@
 #include "platform/QuitSignals.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 
 #include "platform/Logging.h"
 
@@ -17,10 +18,10 @@ namespace {
 
 int quitPipe[2] = {-1, -1};
 
-extern "C" void onQuitSignal(int)
+extern "C" void onQuitSignal(int number)
 {
     const int saved = errno;
-    const char byte = 1;
+    const char byte = char(number);
     // The pipe never blocks: when it is full, a request is already waiting.
     [[maybe_unused]] const ssize_t written = ::write(quitPipe[1], &byte, 1);
     errno = saved;
@@ -41,15 +42,26 @@ QuitSignals::QuitSignals()
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(number, &action, nullptr);
 }
 
 void QuitSignals::drain()
 {
     char bytes[64];
-    while (::read(quitPipe[0], bytes, sizeof bytes) > 0) {}
-    Q_EMIT received();
+    ssize_t n = 0;
+    int number = 0;
+    while ((n = ::read(quitPipe[0], bytes, sizeof bytes)) > 0)
+        number = bytes[n - 1];
+    if (number == 0)
+        return;
+    if (isSignalConnected(QMetaMethod::fromSignal(&QuitSignals::received))) {
+        Q_EMIT received();
+        return;
+    }
+    // Nothing to keep: the signal does what it always did.
+    ::signal(number, SIG_DFL);
+    ::raise(number);
 }
 #else
 QuitSignals::QuitSignals()

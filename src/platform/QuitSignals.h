@@ -11,7 +11,8 @@ class QuitSignals : public QObject {
     Q_OBJECT
 public:
     // Installs the handlers, once per process; every call gives the same
-    // object. While nothing listens, a request to end is ignored.
+    // object. While nothing listens, a signal ends the program as it always
+    // has.
     static QuitSignals& install();
 
 Q_SIGNALS:

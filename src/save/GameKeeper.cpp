@@ -72,9 +72,10 @@ bool GameKeeper::offerKeptGame()
         return false;
     if (reading.found == SavedGameReading::Found::Unreadable) {
         const std::optional<QString> aside = SavedGame::setAside(m_file);
-        qCWarning(lcSave).noquote() << "the saved game" << m_file << "could not be read (" << reading.why << "):"
-                                    << (aside ? QStringLiteral("set aside as ") + *aside
-                                              : QStringLiteral("it could not be set aside"));
+        qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 could not be read (%2); %3")
+                                           .arg(m_file, reading.why,
+                                                aside ? QStringLiteral("it is set aside as ") + *aside
+                                                      : QStringLiteral("it could not be set aside"));
         m_platform.ShowMessage(QStringLiteral("The saved game could not be read, so a new game begins."),
                                MessageIcon::Warning);
         return false;
@@ -92,6 +93,7 @@ bool GameKeeper::offerKeptGame()
     m_kept = kept;
     m_continuing = true;
     m_keeping = true;
+    m_movePending = m_kept.move.has_value();
     // Built for it, the main window lays out a new game first, with its
     // price news: none of that is for the player.
     m_services.setQuiet(true);
@@ -135,6 +137,7 @@ void GameKeeper::resumeMove()
     if (!m_main || !m_kept.move || m_inMove)
         return;
     const SavedGame::MoveUnderWay kept = *m_kept.move;
+    m_movePending = false;
     m_services.replay(kept.then);
     m_platform.SeedDrawsFrom(kept.key);
     m_resuming = true;
@@ -164,8 +167,9 @@ bool GameKeeper::eventFilter(QObject* watched, QEvent* event)
 
 void GameKeeper::flush()
 {
-    // A move under way is in the file as far as it has gone.
-    if (m_inMove || !m_main)
+    // A move under way, or one still to be taken up, is in the file as far
+    // as it has gone.
+    if (m_inMove || m_movePending || !m_main)
         return;
     if (m_keeping || m_dirty)
         keepNow();
@@ -177,7 +181,7 @@ void GameKeeper::moveTaken(const Game::Move& move)
 {
     if (isMoveOfItsOwn(move)) {
         if (m_inMove) {
-            qCWarning(lcSave) << "a move was taken inside another; only the first is kept";
+            qCWarning(lcSave, "a move was taken inside another; only the first is kept");
             return;
         }
         m_inMove = true;
@@ -284,14 +288,17 @@ void GameKeeper::write()
 {
     const QString impossible = m_kept.impossibility();
     if (!impossible.isEmpty())
-        qCWarning(lcSave).noquote() << "keeping a game that will not be read back:" << impossible;
+        qCWarning(lcSave).noquote() << QStringLiteral("keeping a game that will not be read back: ") + impossible;
     QString why;
-    if (!m_kept.write(m_file, &why))
-        qCWarning(lcSave).noquote() << "the game could not be kept in" << m_file << ":" << why;
+    const bool written = m_kept.write(m_file, &why);
+    // Told once, not at every action, until it works again.
+    if (!written && !m_writeFailed)
+        qCWarning(lcSave).noquote() << QStringLiteral("the game cannot be kept in %1: %2").arg(m_file, why);
+    m_writeFailed = !written;
 }
 
 void GameKeeper::discard()
 {
     if (QFileInfo::exists(m_file) && !QFile::remove(m_file))
-        qCWarning(lcSave).noquote() << "the saved game" << m_file << "could not be removed";
+        qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 could not be removed").arg(m_file);
 }

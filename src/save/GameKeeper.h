@@ -76,6 +76,8 @@ private:
     // What the file holds, or is about to.
     SavedGame m_kept;
     bool m_continuing = false;
+    // The continued game's move under way, not yet taken up.
+    bool m_movePending = false;
     // The game in progress is worth keeping: the player has acted in it.
     bool m_keeping = false;
     bool m_inMove = false;
@@ -86,6 +88,7 @@ private:
     bool m_endedInMove = false;
     // An action has changed the game since it was last written.
     bool m_dirty = false;
+    bool m_writeFailed = false;
     // Writes once the game is at rest, after the action that changed it.
     QTimer m_rest;
 };

@@ -49,7 +49,7 @@ void ReplayServices::stopReplay(const char* why)
 {
     if (!replaying())
         return;
-    qCWarning(lcSave) << "the kept move went its own way (" << why << "); it plays on from here";
+    qCWarning(lcSave, "the kept move went its own way (%s); it plays on from here", why);
     m_decisions.resize(m_next);
 }
 
