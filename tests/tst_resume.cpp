@@ -229,6 +229,7 @@ private Q_SLOTS:
     void aTripKilledAtAnyMomentResumesToTheSameEnd_data();
     void aTripKilledAtAnyMomentResumesToTheSameEnd();
     void aRecordTheChaseDoesNotAllowPlaysOnLive();
+    void endingBeforeTheKeptMoveIsTakenUpKeepsIt();
     void cleanup();
 };
 
@@ -815,6 +816,29 @@ void tst_resume::aRecordTheChaseDoesNotAllowPlaysOnLive()
     QVERIFY(chaseShown);
     QCOMPARE(k.main->Day, qint16(2));
     QVERIFY(*onDisk(file) == k.now());
+}
+
+// Asked to end in the instant between the window showing and the kept move
+// being taken up: the move stays on record.
+void tst_resume::endingBeforeTheKeptMoveIsTakenUpKeepsIt()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("SavedGame.json"));
+    {
+        Kept first(file);
+        first.game().borrow(1000);
+        first.rest();
+    }
+    SavedGame kept = *onDisk(file);
+    kept.move = SavedGame::MoveUnderWay{{Kind::Trip, int(Store::IGA), std::nullopt}, 42, {}};
+    QVERIFY(kept.write(file));
+    {
+        Kept second(file, [](FakeServices& fx) { fx.queueAnswer(MessageAnswer::Yes); });
+        QVERIFY(second.continued);
+        second.keeper->flush();
+        second.main->close();
+    }
+    QVERIFY(*onDisk(file) == kept);
 }
 
 QTEST_MAIN(tst_resume)
