@@ -45,7 +45,9 @@
 //
 // "key" (16 hexadecimal digits) seeds every draw of the move (see
 // Services::SeedDrawsFrom); "quantity" is null when what was typed was not a
-// number.
+// number. The order of a move's draws is part of the format: a game that
+// draws in another order must raise the version, or a move kept by the old
+// game would be taken again with other outcomes.
 struct SavedGame {
     static constexpr int kVersion = 1;
     // Limits that keep reading a file bounded in time and memory; a real
