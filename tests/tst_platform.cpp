@@ -419,8 +419,6 @@ void tst_platform::theGameIsKeptInTheUsersDataFolder()
     qputenv("XDG_DATA_HOME", m_home.filePath("data").toLocal8Bit());
     QtServices services(m_home.filePath("lock12"));
     QCOMPARE(services.SavedGameFile(), m_home.filePath("data/Marlowick/SavedGame.json"));
-    QtServices elsewhere(m_home.filePath("lock13"), {}, m_home.filePath("kept.json"));
-    QCOMPARE(elsewhere.SavedGameFile(), m_home.filePath("kept.json"));
 }
 
 void tst_platform::aSignalToEndArrivesThroughTheEventLoop()

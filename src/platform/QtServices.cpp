@@ -46,10 +46,9 @@ QWidget* ownerWindow()
 
 } // namespace
 
-QtServices::QtServices(const QString& lockPath, const QStringList& soundModuleFolders, const QString& savedGameFile)
+QtServices::QtServices(const QString& lockPath, const QStringList& soundModuleFolders)
     : m_lockPath(lockPath)
     , m_soundModuleFolders(soundModuleFolders)
-    , m_savedGameFile(savedGameFile)
 {
     Reseed();
 }
@@ -330,8 +329,7 @@ void QtServices::Reseed()
 
 QString QtServices::SavedGameFile()
 {
-    if (!m_savedGameFile.isEmpty())
-        return m_savedGameFile;
+    // Beside the high scores kept for a player who cannot write beside the program.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/SavedGame.json");
 }

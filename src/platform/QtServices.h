@@ -19,10 +19,7 @@ public:
     // lockPath: where the single-instance lock lives; empty for the user's
     // runtime (or temporary) folder. soundModuleFolders: where to look for the
     // sound module after the program's own folder (the tests' build folder).
-    // savedGameFile: where the game in progress is kept; empty for the
-    // user's data folder.
-    explicit QtServices(const QString& lockPath = QString(), const QStringList& soundModuleFolders = {},
-                        const QString& savedGameFile = QString());
+    explicit QtServices(const QString& lockPath = QString(), const QStringList& soundModuleFolders = {});
     ~QtServices() override;
 
     MessageAnswer ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
@@ -74,7 +71,6 @@ private:
     SoundEffect* m_playing = nullptr;
     std::mt19937_64 m_generator;
     quint64 m_reseeds = 0;
-    QString m_savedGameFile;
     // The key of the move in progress, and the reseeds drawn from it so far.
     std::optional<quint64> m_drawKey;
     quint64 m_keyedReseeds = 0;
