@@ -26,9 +26,9 @@ if [ "$mode" = fuzz ]; then
     marlowick_install clang libclang-rt-14-dev
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
         -DMARLOWICK_FUZZ=ON >/dev/null
-    cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_numbers fuzz_highscores
+    cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_numbers fuzz_highscores fuzz_savedgame
     export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="detect_leaks=0"
-    for target in numbers highscores; do
+    for target in numbers highscores savedgame; do
         work=$(mktemp -d)
         mkdir "$work/corpus"
         echo "== fuzz_$target: 60 s"

@@ -136,6 +136,15 @@ def main():
         row("start-up to window mapped, Xvfb (ratio)", g_t / h_t, "x", "<= 1.05", g_t / h_t <= 1.05)
         row("peak memory at the name window, Xvfb (ratio)", g_m / h_m, "x", "-", True)
 
+    # The game in progress, kept in its file: no sound server needed.
+    env = spawn_env({"QT_QPA_PLATFORM": "offscreen", "PULSE_SERVER": "unix:/nonexistent/marlowick-no-server"})
+    out = subprocess.run([bench_game, "save"], capture_output=True, text=True, env=env, check=True).stdout
+    figures = dict((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
+    row(f"reading the saved game, {figures['save_size']:.1f} kB (median)", figures["save_read_median"], "ms",
+        "<= 1", figures["save_read_median"] <= 1)
+    row("writing the saved game (median)", figures["save_write_median"], "ms", "-", True)
+    row("a trip with the game kept, two writes (median)", figures["kept_trip_median"], "ms", "-", True)
+
     # Each part in a process of its own, so that the first sound really is
     # the first (the module and its libraries not yet loaded).
     with tempfile.TemporaryDirectory() as home:

@@ -13,10 +13,13 @@
 //           after its sound's recorded end a chase's wait returns, from a
 //           recording of the server's null sink; without one, how long after
 //           the file's length the wait returns.
+//   save  - a trip with the game kept (its two writes of the saved game),
+//           then reading and writing the saved game of a whole game.
 // Every part plays the game's sounds for real, so that a server's cost shows.
 // Prints one "name value unit" line per figure.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,6 +35,8 @@
 #include "core/frmMain.h"
 #include "platform/QtServices.h"
 #include "platform/WavInfo.h"
+#include "save/GameKeeper.h"
+#include "save/SavedGame.h"
 
 namespace {
 
@@ -223,6 +228,57 @@ bool listen(const QString& programFolder)
     return true;
 }
 
+void keptGame(const QString& folder)
+{
+    FakeServices fx;
+    fx.programFolder = folder;
+    fx.savedGameFile = folder + QStringLiteral("/SavedGame.json");
+    GameState state;
+    auto* keeper = new GameKeeper(state, fx);
+    frmMain main(state, keeper->services());
+    keeper->setParent(&main);
+    keeper->attach(main);
+    main.show();
+    QApplication::processEvents();
+    std::vector<double> trips;
+    for (int day = 1; day < 35; ++day) {
+        fx.queueRandom(0.0);
+        QPushButton* store = main.findChild<QPushButton*>(kStores[day % 2]);
+        QElapsedTimer timer;
+        timer.start();
+        store->click();
+        trips.push_back(double(timer.nsecsElapsed()) / 1e6);
+        paintWhatChanged();
+        fx.messages.clear();
+    }
+    std::printf("kept_trip_median %.3f ms\n", median(trips));
+
+    // The file of a game on its last day, every day of prices in it.
+    std::vector<double> reads;
+    for (int i = 0; i < 500; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const SavedGameReading reading = SavedGame::read(keeper->file());
+        reads.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!reading.game) {
+            std::fprintf(stderr, "the saved game could not be read\n");
+            return;
+        }
+    }
+    std::printf("save_read_median %.3f ms\n", median(reads));
+    std::printf("save_read_max %.3f ms\n", *std::max_element(reads.begin(), reads.end()));
+    std::printf("save_size %.3f kB\n", double(QFileInfo(keeper->file()).size()) / 1024);
+    const SavedGame game = *SavedGame::read(keeper->file()).game;
+    std::vector<double> writes;
+    for (int i = 0; i < 30; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        game.write(keeper->file());
+        writes.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("save_write_median %.3f ms\n", median(writes));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -237,6 +293,8 @@ int main(int argc, char* argv[])
     // One game, as a player plays it, for its peak memory.
     if (what == "memory")
         wholeGame(folder.path(), 1);
+    if (what == "all" || what == "save")
+        keptGame(folder.path());
     if ((what == "all" || what == "sound") && !sounds(QCoreApplication::applicationDirPath()))
         return 1;
     if ((what == "all" || what == "listen") && !listen(QCoreApplication::applicationDirPath()))

@@ -109,3 +109,31 @@ double FakeServices::Random01()
         throw std::logic_error("no scripted random number left");
     return double(m_fallback() >> 11) * 0x1.0p-53;
 }
+
+void FakeServices::Reseed()
+{
+    ++reseeds;
+    if (!m_drawKey)
+        return;
+    const quint64 n = m_keyedReseeds++;
+    std::seed_seq seed{quint32(*m_drawKey), quint32(*m_drawKey >> 32), quint32(n), quint32(n >> 32)};
+    m_fallback.seed(seed);
+}
+
+quint64 FakeServices::NewDrawKey()
+{
+    if (!m_drawKeysToGive.empty()) {
+        const quint64 key = m_drawKeysToGive.front();
+        m_drawKeysToGive.pop_front();
+        return key;
+    }
+    // Different keys, the same in every run of a test.
+    return 0x9E3779B97F4A7C15ull * ++m_keysGiven;
+}
+
+void FakeServices::SeedDrawsFrom(std::optional<quint64> key)
+{
+    drawKeys.push_back(key);
+    m_drawKey = key;
+    m_keyedReseeds = 0;
+}

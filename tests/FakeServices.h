@@ -51,6 +51,8 @@ public:
     void queueRandom(double value) { m_randoms.push_back(value); }
     // When set, running out of queued numbers fails instead of falling back.
     bool strictRandom = false;
+    // Keys for NewDrawKey, in order; once used up, a fixed sequence of keys.
+    void queueDrawKey(quint64 key) { m_drawKeysToGive.push_back(key); }
     // Answers for Yes/No messages, in order; without one the answer is No.
     void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }
     // Answers for AskText, in order; without one the answer is the empty text (Cancel).
@@ -65,6 +67,8 @@ public:
     std::function<void(const QString&)> onSoundAndWait;
 
     QMap<QString, QString> settings;
+    // Where the game in progress is kept; empty (the default): games are not kept.
+    QString savedGameFile;
     QString loginName = QStringLiteral("tester");
     QString programFolder;
     bool anotherInstance = false;
@@ -77,6 +81,8 @@ public:
     int calculatorLaunches = 0;
     int reseeds = 0;
     int randomDraws = 0;
+    // Every SeedDrawsFrom, in order.
+    std::vector<std::optional<quint64>> drawKeys;
 
     QStringList messageTexts() const;
     QStringList soundPaths() const;
@@ -98,7 +104,13 @@ public:
     void LaunchCalculator() override { ++calculatorLaunches; }
     [[noreturn]] void EndProgram() override { throw ProgramEnded(); }
     double Random01() override;
-    void Reseed() override { ++reseeds; }
+    // With a draw key set, each reseed seeds the fallback generator from the
+    // key and the count of reseeds since, as the real platform does: with no
+    // numbers queued, a move drawn again under the same key draws the same.
+    void Reseed() override;
+    QString SavedGameFile() override { return savedGameFile; }
+    quint64 NewDrawKey() override;
+    void SeedDrawsFrom(std::optional<quint64> key) override;
 
     struct Asked {
         QString prompt;
@@ -117,4 +129,8 @@ private:
     std::deque<QString> m_texts;
     QHash<QString, std::deque<Script>> m_scripts;
     std::mt19937_64 m_fallback{20261216};
+    std::optional<quint64> m_drawKey;
+    quint64 m_keyedReseeds = 0;
+    quint64 m_keysGiven = 0;
+    std::deque<quint64> m_drawKeysToGive;
 };

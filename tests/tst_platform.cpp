@@ -11,11 +11,13 @@
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 #include "FileFaults.h"
 #include "platform/AppIcon.h"
 #include "platform/QtServices.h"
+#include "platform/QuitSignals.h"
 #include "platform/WavInfo.h"
 
 namespace {
@@ -152,6 +154,9 @@ private Q_SLOTS:
     void releasingSoundsWaitsForThoseStillLoading();
     void twoReseedsInARowGiveDifferentDraws();
     void randomNumbersStayBelowOne();
+    void aDrawKeyRepeatsTheDrawsOfEveryReseed();
+    void theGameIsKeptInTheUsersDataFolder();
+    void aSignalToEndArrivesThroughTheEventLoop();
     void aSecondLockHolderIsRefused();
     void aLockLeftByADeadCopyDoesNotBlock();
     void programFolderIsTheExecutablesFolder();
@@ -447,6 +452,50 @@ void tst_platform::randomNumbersStayBelowOne()
     }
     QVERIFY(low < 0.001);
     QVERIFY(high > 0.999);
+}
+
+// A move taken again under its key draws what it drew the first time, reseed
+// after reseed; without a key the clock is back.
+void tst_platform::aDrawKeyRepeatsTheDrawsOfEveryReseed()
+{
+    QtServices services(m_home.filePath("lock11"));
+    const quint64 key = services.NewDrawKey();
+    QVERIFY(services.NewDrawKey() != key);
+    auto draws = [&services] {
+        QList<double> drawn;
+        for (int reseed = 0; reseed < 3; ++reseed) {
+            services.Reseed();
+            drawn << services.Random01() << services.Random01();
+        }
+        return drawn;
+    };
+    services.SeedDrawsFrom(key);
+    const QList<double> first = draws();
+    services.SeedDrawsFrom(key);
+    QCOMPARE(draws(), first);
+    QVERIFY(first[0] != first[2] && first[2] != first[4]);
+    services.SeedDrawsFrom(key + 1);
+    QVERIFY(draws() != first);
+    services.SeedDrawsFrom(std::nullopt);
+    const QList<double> clock = draws();
+    QVERIFY(clock != first);
+    QVERIFY(draws() != clock);
+}
+
+void tst_platform::theGameIsKeptInTheUsersDataFolder()
+{
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toLocal8Bit());
+    QtServices services(m_home.filePath("lock12"));
+    QCOMPARE(services.SavedGameFile(), m_home.filePath("data/Marlowick/SavedGame.json"));
+}
+
+void tst_platform::aSignalToEndArrivesThroughTheEventLoop()
+{
+    QSignalSpy received(&QuitSignals::install(), &QuitSignals::received);
+    QCOMPARE(&QuitSignals::install(), &QuitSignals::install());
+    ::raise(SIGTERM);
+    QVERIFY(received.isEmpty());
+    QTRY_COMPARE(received.size(), 1);
 }
 
 void tst_platform::aSecondLockHolderIsRefused()

@@ -78,6 +78,11 @@ bool Chase::shotHits(const Weapon& weapon, int sides)
     return (weapon.hits >> h) & 1u;
 }
 
+void Chase::takeMove(Game::Move::Kind kind, int weapon)
+{
+    Q_EMIT m_game.moveTaken({kind, weapon, std::nullopt});
+}
+
 void Chase::announce(const QString& text, const char* soundFile, Status after, int damage)
 {
     m_view.announce(text, QString::fromLatin1(soundFile), after);
@@ -108,6 +113,7 @@ void PoliceChase::copMisses()
 
 void PoliceChase::run()
 {
+    takeMove(Game::Move::Kind::Run);
     m_services.Reseed();
     const int m = draw(kRunSides);
     const int d = drawDamage(kCopDamageSides, kCopDamageFloor);
@@ -139,6 +145,7 @@ qint32 PoliceChase::drawReward()
 
 void PoliceChase::fight(int weapon)
 {
+    takeMove(Game::Move::Kind::Fight, weapon);
     m_services.Reseed();
     m_state.HasFought = true;
     const Weapon& w = WeaponAt(weapon);
@@ -223,6 +230,7 @@ void ManagerChase::endAction()
 
 void ManagerChase::run()
 {
+    takeMove(Game::Move::Kind::Run);
     m_services.Reseed();
     const int a = draw(kManagerWeaponSides);
     const int o = draw(kManagerRunSides);
@@ -240,6 +248,7 @@ void ManagerChase::run()
 
 void ManagerChase::stay()
 {
+    takeMove(Game::Move::Kind::Stay);
     if (!CarriesFood(m_state)) {
         m_services.ShowMessage(QStringLiteral("He lets you off because he finds you have no food on you!"));
         m_view.closeChase();
@@ -257,6 +266,7 @@ void ManagerChase::stay()
 
 void ManagerChase::fight(int weapon)
 {
+    takeMove(Game::Move::Kind::Fight, weapon);
     m_services.Reseed();
     m_state.HasFought = true;
     const Weapon& w = WeaponAt(weapon);

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
-class Game;
+#include "core/Game.h"
+
 class Services;
 struct GameState;
 struct Weapon;
@@ -27,6 +28,8 @@ class Chase {
 protected:
     Chase(Game& game, ChaseView& view);
 
+    // The player's move, told to the game before its first draw.
+    void takeMove(Game::Move::Kind kind, int weapon = 0);
     // A draw from 1 to n.
     int draw(int n);
     // Damage from 1 to `sides`, drawn again while it is `floor` or less.

@@ -117,6 +117,7 @@ void Game::Init()
     Q_EMIT marketChanged();
     NewPrices();
     LoadWeapons(m_state);
+    Q_EMIT newGame();
 }
 
 // ---- travel and the day clock ------------------------------------------------------
@@ -127,6 +128,7 @@ void Game::travelTo(Store store)
         return;
     if (m_day == kLastDay)
         return;
+    Q_EMIT moveTaken({Move::Kind::Trip, int(store), std::nullopt});
     m_day = qint16(m_day + 1);
     // Interest in double precision; a debt past the 32-bit range is held at
     // its top instead of wrapping into a negative debt.
@@ -137,6 +139,7 @@ void Game::travelTo(Store store)
     m_storeHere = store;
     Q_EMIT buttonsChanged();
     NewPrices();
+    Q_EMIT moveDone();
 }
 
 void Game::setPlace(Store store)
@@ -158,6 +161,7 @@ bool Game::CheckGameEnd()
     }
     m_over = true;
     Q_EMIT buttonsChanged();
+    Q_EMIT gameEnded();
     if (!m_front.enterHighScore(m_state.PlayerName, FloorToInt32(m_state.FinalScore)))
         m_services.ShowMessage(QStringLiteral("Your time has run out. You can play a new game or quit?"));
     return true;
@@ -177,6 +181,7 @@ void Game::NewPrices()
 
 void Game::Dead()
 {
+    Q_EMIT gameEnded();
     playAgainOrQuit(m_services.ShowMessage(QStringLiteral("You're dead, begin new game?"), MessageIcon::Question,
                                            MessageButtons::YesNo));
     Q_EMIT died();
@@ -285,6 +290,7 @@ void Game::bankRules()
         showCash();
     }
     if (m_state.Cash < double(m_state.Debit)) {
+        Q_EMIT gameEnded();
         m_services.ShowMessage(QStringLiteral("You don't have enough money to pay of this loan. Next time try to keep "
                                               "track of your debit"),
                                MessageIcon::Critical);
@@ -421,6 +427,14 @@ bool Game::sell(int food, std::optional<double> quantity)
 
 Game::StealOutcome Game::steal(int food, std::optional<double> quantity)
 {
+    Q_EMIT moveTaken({Move::Kind::Theft, food, quantity});
+    const StealOutcome outcome = attemptTheft(food, quantity);
+    Q_EMIT moveDone();
+    return outcome;
+}
+
+Game::StealOutcome Game::attemptTheft(int food, std::optional<double> quantity)
+{
     m_services.Reseed();
     if (!isQuantityUpTo(quantity, m_state.FreeSpace))
         return StealOutcome::Refused;
@@ -436,8 +450,10 @@ Game::StealOutcome Game::steal(int food, std::optional<double> quantity)
         m_services.PlaySoundFile(soundFile("cashreg.wav"));
         return StealOutcome::GotAway;
     }
-    if (m_state.StealCount == kFinesBeforeArrest)
+    if (m_state.StealCount == kFinesBeforeArrest) {
+        Q_EMIT gameEnded();
         return StealOutcome::Arrested;
+    }
 
     // The message tells the fine from the cash before it is taken.
     const QString told = m_state.Cash < 1 ? QStringLiteral("You have been caught, 0")
@@ -499,4 +515,33 @@ bool Game::treat(std::optional<double> points)
     showHealth();
     showCash();
     return true;
+}
+
+// ---- a game kept between runs ------------------------------------------------------
+
+Game::Scene Game::scene() const
+{
+    return {m_place, m_storeHere, m_finishing, m_over, m_newGameOffered};
+}
+
+void Game::resume(const Scene& scene)
+{
+    m_place = scene.place;
+    m_storeHere = scene.storeHere;
+    m_finishing = scene.finishing;
+    m_over = scene.over;
+    m_newGameOffered = scene.newGameOffered;
+    // The figures count as shown: the bank and the day's events do not run.
+    m_shownDay = m_day;
+    m_shownDebit = m_state.Debit;
+    Q_EMIT buttonsChanged();
+    Q_EMIT dayChanged();
+    Q_EMIT placeChanged();
+    Q_EMIT debitChanged();
+    Q_EMIT cashChanged();
+    Q_EMIT itemsChanged();
+    Q_EMIT healthChanged();
+    Q_EMIT truckChanged();
+    Q_EMIT pricesChanged();
+    Q_EMIT weaponsChanged();
 }

@@ -9,7 +9,6 @@
 #include "core/GameState.h"
 #include "platform/Services.h"
 
-
 // The game: the rules over GameState, one action at a time, each in the order
 // the game plays it. What the player sees changes through the signals, at the
 // moments the rules show it; the windows follow them and never keep a figure
@@ -110,6 +109,32 @@ public:
     // A sound of the game's own: the folder is empty while other sounds are off.
     QString soundFile(const char* name) const;
 
+    // ---- a game kept between runs ----
+    // A move whose outcome the dice decide: a trip, a theft, or inside a trip
+    // the player's move in a chase.
+    struct Move {
+        enum class Kind { Trip, Theft, Run, Stay, Fight };
+        Kind kind = Kind::Trip;
+        // The supermarket of a trip (its Store number), the food of a theft,
+        // the weapon of a fight.
+        int target = 0;
+        // A theft's quantity, as typed (nothing when it was not a number).
+        std::optional<double> quantity;
+    };
+    // What the main window shows beside the state and the day.
+    struct Scene {
+        Store place = Store::Coles;
+        Store storeHere = Store::Coles;
+        bool finishing = false;
+        bool over = false;
+        bool newGameOffered = false;
+    };
+    Scene scene() const;
+    // Takes up a game kept from an earlier run, whose state and day are
+    // already in place: every display shows it afresh, and no rule runs (the
+    // bank and the day's events had their say when the figures were new).
+    void resume(const Scene& scene);
+
 Q_SIGNALS:
     void cashChanged();
     void debitChanged();
@@ -133,8 +158,18 @@ Q_SIGNALS:
     void weaponsChanged();
     // Death has been dealt with: a new game began (or the program ended).
     void died();
+    // A move is told before its first draw, so that a kept game can take it
+    // again with the same draws; a trip or a theft also tells its end.
+    void moveTaken(const Game::Move& move);
+    void moveDone();
+    // The game in progress is over: its score taken, or the player dead,
+    // bankrupt or arrested. Told before the player is asked what comes next.
+    void gameEnded();
+    // A new game has been laid out.
+    void newGame();
 
 private:
+    StealOutcome attemptTheft(int food, std::optional<double> quantity);
     void dailyEvents();
     void bankRules();
     void setPlace(Store store);

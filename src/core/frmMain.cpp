@@ -18,7 +18,6 @@
 #include "controls/MenuKeys.h"
 #include "controls/NamedWidgets.h"
 #include "core/Game.h"
-#include "core/OpenMainWindow.h"
 #include "encounters/frmDoctor.h"
 #include "encounters/frmManager.h"
 #include "encounters/frmPolice.h"
@@ -35,13 +34,6 @@
 #include "views/StorePanel.h"
 #include "views/frmHistory.h"
 #include "views/frmSplash.h"
-
-void OpenMainWindow(GameState& state, Services& services)
-{
-    auto* main = new frmMain(state, services);
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->show();
-}
 
 frmMain::frmMain(GameState& state, Services& services, QWidget* parent)
     : QMainWindow(parent)

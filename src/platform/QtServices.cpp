@@ -406,6 +406,13 @@ double QtServices::Random01()
 
 void QtServices::Reseed()
 {
+    if (m_drawKey) {
+        // The same key and count give the same sequence, in any run.
+        const quint64 n = m_keyedReseeds++;
+        std::seed_seq seed{quint32(*m_drawKey), quint32(*m_drawKey >> 32), quint32(n), quint32(n >> 32)};
+        m_generator.seed(seed);
+        return;
+    }
     // The clock alone can repeat within one tick; the device and a counter
     // make every reseed a new sequence.
     std::random_device device;
@@ -413,4 +420,26 @@ void QtServices::Reseed()
     std::seed_seq seed{quint32(ticks), quint32(quint64(ticks) >> 32), device(),
                        device(),       quint32(++m_reseeds),          quint32(m_reseeds >> 32)};
     m_generator.seed(seed);
+}
+
+QString QtServices::SavedGameFile()
+{
+    // Beside the high scores kept for a player who cannot write beside the program.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/SavedGame.json");
+}
+
+quint64 QtServices::NewDrawKey()
+{
+    std::random_device device;
+    const auto ticks = quint64(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq seed{device(), device(), device(), device(), quint32(ticks), quint32(ticks >> 32)};
+    std::mt19937_64 mixer(seed);
+    return mixer();
+}
+
+void QtServices::SeedDrawsFrom(std::optional<quint64> key)
+{
+    m_drawKey = key;
+    m_keyedReseeds = 0;
 }

@@ -37,6 +37,9 @@ public:
     [[noreturn]] void EndProgram() override;
     double Random01() override;
     void Reseed() override;
+    QString SavedGameFile() override;
+    quint64 NewDrawKey() override;
+    void SeedDrawsFrom(std::optional<quint64> key) override;
 
     // Finds a sound file whatever the case of its name; empty when there is none.
     static QString resolveSoundFile(const QString& path);
@@ -68,4 +71,7 @@ private:
     SoundEffect* m_playing = nullptr;
     std::mt19937_64 m_generator;
     quint64 m_reseeds = 0;
+    // The key of the move in progress, and the reseeds drawn from it so far.
+    std::optional<quint64> m_drawKey;
+    quint64 m_keyedReseeds = 0;
 };

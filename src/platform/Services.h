@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QString>
+#include <optional>
 class QDialog;
 
 enum class MessageIcon { None, Information, Warning, Question, Critical };
@@ -29,4 +30,17 @@ public:
     [[noreturn]] virtual void EndProgram() = 0;
     virtual double Random01() = 0; // 0 <= r < 1
     virtual void Reseed() = 0;
+
+    // ---- keeping the game in progress between runs: off unless implemented ----
+    // The file that keeps the game in progress; empty when games are not
+    // kept, and the game then plays exactly as it always has.
+    virtual QString SavedGameFile() { return QString(); }
+    // A key nobody can foresee, for the draws of one move (a trip, a theft).
+    virtual quint64 NewDrawKey() { return 0; }
+    // While a key is set, every Reseed() seeds the generator from the key and
+    // the number of reseeds since it was set instead of from the clock, so
+    // that a move taken again from a saved game draws the same numbers;
+    // std::nullopt hands reseeding back to the clock. A platform that keeps
+    // games implements all three.
+    virtual void SeedDrawsFrom(std::optional<quint64> /*key*/) {}
 };

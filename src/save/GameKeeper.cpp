@@ -1,0 +1,304 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "save/GameKeeper.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTreeWidget>
+
+#include "core/Numbers.h"
+#include "core/frmMain.h"
+#include "platform/Logging.h"
+
+namespace {
+
+using Kind = Game::Move::Kind;
+
+bool isMoveOfItsOwn(const Game::Move& move)
+{
+    return move.kind == Kind::Trip || move.kind == Kind::Theft;
+}
+
+// The food of a list's current row; 0 when there is none.
+int currentFood(const QTreeWidget& list)
+{
+    const QTreeWidgetItem* row = list.currentItem();
+    return row ? row->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void makeCurrent(QTreeWidget& list, int food)
+{
+    for (int r = 0; r < list.topLevelItemCount(); ++r) {
+        if (list.topLevelItem(r)->data(0, Qt::UserRole).toInt() == food) {
+            list.setCurrentItem(list.topLevelItem(r));
+            return;
+        }
+    }
+    list.setCurrentItem(nullptr);
+}
+
+} // namespace
+
+GameKeeper::GameKeeper(GameState& state, Services& platform, QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_platform(platform)
+    , m_services(platform)
+    , m_file(platform.SavedGameFile())
+{
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(0);
+    connect(&m_rest, &QTimer::timeout, this, [this] {
+        if (m_dirty && !m_inMove)
+            keepNow();
+    });
+    m_services.onAnswer = [this](bool yes) {
+        SavedGame::Decision answer;
+        answer.yes = yes;
+        decided(answer);
+    };
+}
+
+// ---- starting ---------------------------------------------------------------------------
+
+bool GameKeeper::offerKeptGame()
+{
+    if (m_file.isEmpty())
+        return false;
+    const SavedGameReading reading = SavedGame::read(m_file);
+    if (reading.found == SavedGameReading::Found::Nothing)
+        return false;
+    if (reading.found == SavedGameReading::Found::Unreadable) {
+        const std::optional<QString> aside = SavedGame::setAside(m_file);
+        qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 could not be read (%2); %3")
+                                           .arg(m_file, reading.why,
+                                                aside ? QStringLiteral("it is set aside as ") + *aside
+                                                      : QStringLiteral("it could not be set aside"));
+        m_platform.ShowMessage(QStringLiteral("The saved game could not be read, so a new game begins."),
+                               MessageIcon::Warning);
+        return false;
+    }
+
+    const SavedGame& kept = *reading.game;
+    const QString question = QStringLiteral("Do you want to continue your game on day %1 with %2 in cash? "
+                                            "No starts a new game.")
+                                 .arg(kept.day)
+                                 .arg(MoneyText(kept.cash));
+    if (m_platform.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        discard();
+        return false;
+    }
+    m_kept = kept;
+    m_continuing = true;
+    m_keeping = true;
+    m_movePending = m_kept.move.has_value();
+    // Built for it, the main window lays out a new game first, with its
+    // price news: none of that is for the player.
+    m_services.setQuiet(true);
+    return true;
+}
+
+void GameKeeper::attach(frmMain& main)
+{
+    m_main = &main;
+    Game& game = main.game();
+    if (m_continuing) {
+        m_kept.applyTo(m_state);
+        main.Day = m_kept.day;
+        game.resume(m_kept.scene);
+        makeCurrent(main.foodList(), m_kept.marketFood);
+        makeCurrent(main.truckList(), m_kept.truckFood);
+        m_services.setQuiet(false);
+    }
+
+    connect(&game, &Game::moveTaken, this, &GameKeeper::moveTaken);
+    connect(&game, &Game::moveDone, this, &GameKeeper::moveDone);
+    connect(&game, &Game::gameEnded, this, &GameKeeper::gameEnded);
+    connect(&game, &Game::newGame, this, &GameKeeper::newGame);
+    for (auto signal : {&Game::cashChanged, &Game::debitChanged, &Game::itemsChanged, &Game::truckChanged,
+                        &Game::healthChanged, &Game::dayChanged, &Game::placeChanged, &Game::buttonsChanged,
+                        &Game::pricesChanged, &Game::accountChanged, &Game::weaponsChanged})
+        connect(&game, signal, this, &GameKeeper::changed);
+    connect(&game, &Game::truckRowChanged, this, &GameKeeper::changed);
+
+    // Exit, Ctrl+Q and the close box all close the main window.
+    main.installEventFilter(this);
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // A session that logs out asks first; it may end the program without a close.
+        connect(app, &QGuiApplication::commitDataRequest, this, &GameKeeper::flush);
+        connect(app, &QCoreApplication::aboutToQuit, this, &GameKeeper::flush);
+    }
+}
+
+void GameKeeper::resumeMove()
+{
+    if (!m_main || !m_kept.move || m_inMove)
+        return;
+    const SavedGame::MoveUnderWay kept = *m_kept.move;
+    m_movePending = false;
+    m_services.replay(kept.then);
+    m_platform.SeedDrawsFrom(kept.key);
+    m_resuming = true;
+    Game& game = m_main->game();
+    if (kept.move.kind == Kind::Trip) {
+        game.travelTo(Store(kept.move.target));
+    } else if (game.steal(kept.move.target, kept.move.quantity) == Game::StealOutcome::Arrested) {
+        // As the theft window does.
+        game.playAgainOrQuit(game.arrest());
+    }
+    if (m_resuming) {
+        // The move never started (nothing in a possible game does that).
+        m_resuming = false;
+        m_services.replay({});
+        m_platform.SeedDrawsFrom(std::nullopt);
+        m_kept.move.reset();
+        keepNow();
+    }
+}
+
+bool GameKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_main && event->type() == QEvent::Close)
+        flush();
+    return QObject::eventFilter(watched, event);
+}
+
+void GameKeeper::flush()
+{
+    // A move under way, or one still to be taken up, is in the file as far
+    // as it has gone.
+    if (m_inMove || m_movePending || !m_main)
+        return;
+    if (m_keeping || m_dirty)
+        keepNow();
+}
+
+// ---- what the game tells ------------------------------------------------------------------
+
+void GameKeeper::moveTaken(const Game::Move& move)
+{
+    if (isMoveOfItsOwn(move)) {
+        if (m_inMove) {
+            qCWarning(lcSave, "a move was taken inside another; only the first is kept");
+            return;
+        }
+        m_inMove = true;
+        m_endedInMove = false;
+        m_rest.stop();
+        // A kept move taken again: the file holds it already.
+        if (m_resuming) {
+            m_resuming = false;
+            m_firstLiveDecision = true;
+            return;
+        }
+        // Saved as taken, before its first draw, with the key of its draws.
+        m_kept = capture();
+        const quint64 key = m_platform.NewDrawKey();
+        m_platform.SeedDrawsFrom(key);
+        m_kept.move = SavedGame::MoveUnderWay{move, key, {}};
+        m_keeping = true;
+        m_dirty = false;
+        write();
+        return;
+    }
+    if (m_services.replaying() && m_services.takeChaseMove(move))
+        return;
+    SavedGame::Decision chaseMove;
+    chaseMove.chase = move;
+    decided(chaseMove);
+}
+
+void GameKeeper::decided(const SavedGame::Decision& decision)
+{
+    if (!m_inMove || !m_keeping || !m_kept.move)
+        return;
+    // After a kept move taken again, the record goes on from what was given
+    // again; anything beyond it went another way.
+    if (m_firstLiveDecision) {
+        m_firstLiveDecision = false;
+        m_kept.move->then.resize(m_services.replayed());
+    }
+    m_kept.move->then.append(decision);
+    write();
+}
+
+void GameKeeper::moveDone()
+{
+    if (!m_inMove)
+        return;
+    m_inMove = false;
+    m_firstLiveDecision = false;
+    m_services.stopReplay("a move that ended before its record");
+    m_platform.SeedDrawsFrom(std::nullopt);
+    m_kept.move.reset();
+    // A game that ended on the way is not kept; nor is a new one begun on the
+    // way, until the player acts in it.
+    if (!m_endedInMove)
+        keepNow();
+}
+
+void GameKeeper::gameEnded()
+{
+    m_endedInMove = m_endedInMove || m_inMove;
+    m_keeping = false;
+    m_dirty = false;
+    m_rest.stop();
+    m_kept.move.reset();
+    discard();
+}
+
+void GameKeeper::newGame()
+{
+    // The old game goes; the new one is kept once the player acts in it.
+    gameEnded();
+}
+
+void GameKeeper::changed()
+{
+    if (m_inMove || !m_main || m_main->game().isOver())
+        return;
+    m_dirty = true;
+    m_rest.start();
+}
+
+// ---- the file -------------------------------------------------------------------------------
+
+SavedGame GameKeeper::capture() const
+{
+    SavedGame game = SavedGame::of(m_state, m_main->Day, m_main->game().scene());
+    game.marketFood = currentFood(m_main->foodList());
+    game.truckFood = currentFood(m_main->truckList());
+    return game;
+}
+
+void GameKeeper::keepNow()
+{
+    if (!m_main)
+        return;
+    m_rest.stop();
+    m_dirty = false;
+    m_keeping = true;
+    m_kept = capture();
+    write();
+}
+
+void GameKeeper::write()
+{
+    const QString impossible = m_kept.impossibility();
+    if (!impossible.isEmpty())
+        qCWarning(lcSave).noquote() << QStringLiteral("keeping a game that will not be read back: ") + impossible;
+    QString why;
+    const bool written = m_kept.write(m_file, &why);
+    // Told once, not at every action, until it works again.
+    if (!written && !m_writeFailed)
+        qCWarning(lcSave).noquote() << QStringLiteral("the game cannot be kept in %1: %2").arg(m_file, why);
+    m_writeFailed = !written;
+}
+
+void GameKeeper::discard()
+{
+    if (QFileInfo::exists(m_file) && !QFile::remove(m_file))
+        qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 could not be removed").arg(m_file);
+}

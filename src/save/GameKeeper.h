@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include "save/ReplayServices.h"
+#include "save/SavedGame.h"
+
+class frmMain;
+struct GameState;
+
+// Keeps the game in progress in one file, so that a quit, a crash or a logout
+// never loses it, and killing the game never improves the player's lot.
+//
+// When it is written:
+// - after every action the player completes (a purchase, a sale, a loan...),
+//   once the game is at rest;
+// - when a move whose outcome the dice decide is taken (a trip, a theft), as
+//   the figures from just before it and the move, with a fresh key that
+//   every draw of the move is seeded from; then again with each decision the
+//   player makes inside it (a chase move, an answer); and once it is done;
+// - when the program is asked to end.
+// A game that ends (won, or lost to death, the bank or an arrest) and New
+// Game remove it; a new game is kept from its first action on.
+//
+// A game continued in the middle of a move takes the move again with the
+// same key, so it meets the same events with the same outcomes; the
+// decisions already made are given again (ReplayServices).
+class GameKeeper : public QObject {
+    Q_OBJECT
+public:
+    // The file is the platform's SavedGameFile().
+    GameKeeper(GameState& state, Services& platform, QObject* parent = nullptr);
+
+    // The platform the main window must be built on.
+    Services& services() { return m_services; }
+
+    // Before the main window is built: looks at the file the last run left.
+    // A game in it is offered once, to continue (true) or to start anew (the
+    // file goes); a file that cannot be read is set aside and the player told.
+    bool offerKeptGame();
+    // The main window, built on services(): shows the offered game if the
+    // player continues it, and keeps the game from now on.
+    void attach(frmMain& main);
+    // Takes up the move the continued game was in the middle of, if any;
+    // once the main window shows.
+    void resumeMove();
+    // Writes now what is not written yet (the program is asked to end).
+    void flush();
+
+    QString file() const { return m_file; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void moveTaken(const Game::Move& move);
+    void moveDone();
+    void gameEnded();
+    void newGame();
+    void decided(const SavedGame::Decision& decision);
+    // A display changed: an action may have completed.
+    void changed();
+    void keepNow();
+    void write();
+    void discard();
+    SavedGame capture() const;
+
+    GameState& m_state;
+    Services& m_platform;
+    ReplayServices m_services;
+    QString m_file;
+    QPointer<frmMain> m_main;
+    // What the file holds, or is about to.
+    SavedGame m_kept;
+    bool m_continuing = false;
+    // The continued game's move under way, not yet taken up.
+    bool m_movePending = false;
+    // The game in progress is worth keeping: the player has acted in it.
+    bool m_keeping = false;
+    bool m_inMove = false;
+    bool m_resuming = false;
+    // The next decision after a kept move taken again is the first made live.
+    bool m_firstLiveDecision = false;
+    // Inside the move under way: the game ended, or a new one began.
+    bool m_endedInMove = false;
+    // An action has changed the game since it was last written.
+    bool m_dirty = false;
+    bool m_writeFailed = false;
+    // Writes once the game is at rest, after the action that changed it.
+    QTimer m_rest;
+};

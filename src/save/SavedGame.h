@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+#include "core/Game.h"
+#include "core/GameState.h"
+
+// The game in progress as it is kept between runs: one JSON document, written
+// whole through QSaveFile and read back with every figure checked, so that a
+// damaged or hand-made file can never start an impossible game.
+//
+// Version 1, every key always present (foods and weapons in catalogue order,
+// supermarkets by name: "Coles", "Maxi", "Safeway", "IGA", "Franklins", "BI-LO"):
+//
+//   {
+//     "format": "Marlowick saved game", "version": 1,
+//     "player": "Jane",                the name the game was played under
+//     "day": 12, "cash": 45300.5, "debit": 3450, "health": 100, "finalScore": 0,
+//     "capacity": 200, "freeSpace": 180, "itemsHeld": 20,
+//     "stealCount": 0, "hasStolen": false, "hasSold": true, "hasFought": false,
+//     "foods": [ { "name": "Apricots", "price": 140, "qty": 20, "cost": 123.5 }, ... 17 ],
+//     "weapons": [ "Magnum" ],         the weapons owned
+//     "priceHistory": [ [ 140, 39, ... 17 ], ... 35 ],   null for a day or price never drawn
+//     "window": { "place": "Maxi", "storeHere": "Maxi", "finishing": false, "over": false,
+//                 "newGameOffered": false, "marketFood": 3, "truckFood": 1 },
+//     "move": null
+//   }
+//
+// "window" is what the main window shows beside the figures: the supermarket
+// the place label names and the one whose button is disabled, the FINISH
+// captions, the end of the game, the New Game command, and the food of the
+// selected row of each list (0 for none).
+//
+// "move" is the move under way when the game was kept, or null. The figures
+// are then those from just before it; the move is taken again with the same
+// draws, and the player's decisions in it so far are given again:
+//
+//   "move": { "kind": "trip", "to": "Safeway", "key": "9e3779b97f4a7c15",
+//             "then": [ { "chase": "run" }, { "chase": "fight", "weapon": 3 }, { "answer": "yes" } ] }
+//   "move": { "kind": "theft", "food": 5, "quantity": 12, "key": "...", "then": [] }
+//
+// "key" (16 hexadecimal digits) seeds every draw of the move (see
+// Services::SeedDrawsFrom); "quantity" is null when what was typed was not a
+// number. The order of a move's draws is part of the format: a game that
+// draws in another order must raise the version, or a move kept by the old
+// game would be taken again with other outcomes.
+struct SavedGame {
+    static constexpr int kVersion = 1;
+    // Limits that keep reading a file bounded in time and memory; a real
+    // save is a few kilobytes.
+    static constexpr qint64 kMaxFileSize = 1 << 20;
+    static constexpr int kMaxDecisions = 10000;
+
+    // ---- the figures, as GameState holds them ----
+    QString playerName;
+    qint16 day = 0;
+    double cash = 0;
+    qint32 debit = 0;
+    double finalScore = 0;
+    qint16 health = 0;
+    qint16 capacity = 0;
+    qint16 freeSpace = 0;
+    qint16 itemsHeld = 0;
+    quint8 stealCount = 0;
+    bool hasStolen = false;
+    bool hasSold = false;
+    bool hasFought = false;
+    OneBased<qint32, kFoodCount> foodPrices;
+    OneBased<qint16, kFoodCount> foodQty;
+    OneBased<double, kFoodCount> foodCost;
+    OneBased<bool, kWeaponCount> weaponOwned;
+    OneBased<OneBased<std::optional<qint32>, kFoodCount>, kLastDay> priceHistory;
+
+    // ---- the main window ----
+    Game::Scene scene;
+    int marketFood = 0;
+    int truckFood = 0;
+
+    // ---- the move under way ----
+    // A decision of the player's inside the move: a move in a chase, or the
+    // answer to a question.
+    struct Decision {
+        std::optional<Game::Move> chase;
+        bool yes = false;
+    };
+    struct MoveUnderWay {
+        Game::Move move;
+        quint64 key = 0;
+        QVector<Decision> then;
+    };
+    std::optional<MoveUnderWay> move;
+
+    // The game's figures, from the state and the day (the names, the sound
+    // paths and the high-score list are the program's, not the game's).
+    static SavedGame of(const GameState& state, qint16 day, const Game::Scene& scene);
+    // Puts the figures back into the state; the caller sets the day.
+    void applyTo(GameState& state) const;
+
+    // What makes the game impossible (a day past the last, a truck whose
+    // counts do not add up, money that is not a number...); empty when none.
+    QString impossibility() const;
+
+    QByteArray toJson() const;
+    // A game from a document; nothing, with the reason in `why`, when the
+    // document is not a saved game of this version or the game is impossible.
+    static std::optional<SavedGame> fromJson(const QByteArray& json, QString* why = nullptr);
+
+    // Reads the file at `path` without following a link and without ever
+    // blocking: anything but a regular file of at most kMaxFileSize bytes
+    // holding a possible game is Unreadable.
+    static struct SavedGameReading read(const QString& path);
+    // Replaces the file at `path` as a whole (the folder is made if needed);
+    // on failure says why in `why`.
+    bool write(const QString& path, QString* why = nullptr) const;
+    // Moves whatever is at `path` aside under a name of its own beside it
+    // (SavedGame.json.unreadable, then -2, -3...); returns that name, or
+    // nothing when it could not be moved.
+    static std::optional<QString> setAside(const QString& path);
+
+    bool operator==(const SavedGame& other) const;
+    bool operator!=(const SavedGame& other) const { return !(*this == other); }
+};
+
+// What the file left by the last run holds.
+struct SavedGameReading {
+    enum class Found { Nothing, Game, Unreadable };
+    Found found = Found::Nothing;
+    std::optional<SavedGame> game;
+    // Why it could not be read.
+    QString why;
+};

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+//
+// Writes the saved games the end-to-end test of a kept game starts from,
+// finding with the game's own rules and draws a trip key that brings what
+// the test needs:
+//   keptgame police FILE   day 10, a trip to Maxi under way that brings the
+//                          police; running gets away, alive, after two runs or more
+//   keptgame muggers FILE  day 10, a trip to Maxi under way that brings muggers
+//   keptgame lastday FILE  day 35 with an empty truck: a store button ends the game
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "core/Chase.h"
+#include "core/Game.h"
+#include "core/Rules.h"
+#include "platform/QtServices.h"
+#include "save/SavedGame.h"
+
+namespace {
+
+// The real draws, with nothing shown or heard; a question is answered Yes.
+class Quiet : public QtServices {
+public:
+    using QtServices::QtServices;
+    QStringList told;
+    MessageAnswer ShowMessage(const QString& text, MessageIcon, MessageButtons buttons, const QString&) override
+    {
+        told << text;
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::OK;
+    }
+    void PlaySoundFile(const QString&) override {}
+    void PlaySoundAndWait(const QString&) override {}
+};
+
+class NoWindow : public ChaseView {
+public:
+    bool open = true;
+    void announce(const QString&, const QString&, Status) override {}
+    void showCopCount(qint16) override {}
+    void closeChase() override { open = false; }
+    bool chaseOpen() const override { return open; }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: keptgame police|muggers|lastday FILE\n");
+        return 2;
+    }
+    const QString kind = args.at(1);
+    Quiet services(QCoreApplication::applicationDirPath() + QStringLiteral("/keptgame.lock"));
+    GameState state;
+    qint16 day = 0;
+    Game game(state, services, day);
+    int runs = 0;
+    game.setFront({[] {},
+                   [&] {
+                       NoWindow view;
+                       PoliceChase chase(game, view);
+                       for (runs = 0; view.open && runs < 100; ++runs)
+                           chase.run();
+                   },
+                   [] {}, [](const QString&, qint32) { return false; }});
+    game.Init();
+
+    SavedGame kept = SavedGame::of(state, day, game.scene());
+    kept.marketFood = 1;
+    if (kind == QLatin1String("lastday")) {
+        kept.day = kLastDay;
+        kept.scene.finishing = true;
+        kept.scene.newGameOffered = true;
+        return kept.write(args.at(2)) ? 0 : 1;
+    }
+    kept.day = 10;
+    kept.hasStolen = kind == QLatin1String("police");
+    for (quint64 key = 1; key < 1000000; ++key) {
+        kept.applyTo(state);
+        day = kept.day;
+        game.resume(kept.scene);
+        services.told.clear();
+        runs = 0;
+        services.SeedDrawsFrom(key);
+        game.travelTo(Store::Maxi);
+        services.SeedDrawsFrom(std::nullopt);
+        const bool alive = day == kept.day + 1;
+        const bool wanted = kind == QLatin1String("police")
+            ? runs >= 2 && alive
+            : !services.told.isEmpty() && services.told.first().startsWith(QStringLiteral("Two guys attacked you"));
+        if (!wanted)
+            continue;
+        kept.move = SavedGame::MoveUnderWay{{Game::Move::Kind::Trip, int(Store::Maxi), std::nullopt}, key, {}};
+        return kept.write(args.at(2)) ? 0 : 1;
+    }
+    return 1;
+}

@@ -1,0 +1,304 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Marlowick developers
+# SPDX-License-Identifier: MIT
+#
+# The real program keeps the game in progress. Under an X server of its own:
+# a game killed with SIGKILL between actions, in a chase and at a message,
+# then started again, continues as it was kept (the saved game, the status
+# panel, the message, and the same end as a copy of the game that was never
+# killed); Ctrl+Q then a start continues; SIGTERM keeps what the player last
+# looked at; a finished game leaves no save.
+#   usage: resume.sh FOLDER-OF-THE-BUILT-GAME KEPTGAME-TOOL
+set -euo pipefail
+build=$(cd "$1" && pwd)
+keptgame=$2
+work=$(mktemp -d)
+pids=()
+xvfb=""
+cleanup() {
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        for _ in $(seq 1 30); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+disown "$xvfb"
+for _ in $(seq 1 100); do [ "$(wc -l <"$work/display")" -ge 1 ] && break; sleep 0.1; done
+[ "$(wc -l <"$work/display")" -ge 1 ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb on $DISPLAY does not answer" >&2; exit 1; }
+
+mkdir -p "$work/prog"
+cp "$build/Marlowick" "$work/prog/"
+cp -r "$build/Sounds" "$work/prog/"
+cp "$build"/*marlowick_sound.* "$work/prog/"
+export QT_QPA_PLATFORM=xcb
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+
+# Each player has a home of their own.
+player() { # name
+    local home="$work/$1"
+    mkdir -p "$home/run"
+    chmod 700 "$home/run"
+    export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run"
+    save="$XDG_DATA_HOME/Marlowick/SavedGame.json"
+    mkdir -p "$(dirname "$save")"
+}
+
+windows_named() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
+wait_window() { # pid title -> window id
+    local i id
+    for ((i = 0; i < 600; i++)); do
+        id=$(windows_named "$1" "$2" | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+width_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$WIDTH"; }
+# A window titled Marlowick other than the main window (473 pixels wide): a message.
+wait_message() { # pid -> window id
+    local i id
+    for ((i = 0; i < 600; i++)); do
+        for id in $(windows_named "$1" "Marlowick"); do
+            [ "$(width_of "$id")" -ne 473 ] && { echo "$id"; return 0; }
+        done
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+wait_main() { # pid -> window id
+    local i id
+    for ((i = 0; i < 600; i++)); do
+        for id in $(windows_named "$1" "Marlowick"); do
+            [ "$(width_of "$id")" -eq 473 ] && { echo "$id"; return 0; }
+        done
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+# A new game's first prices can bring news before the main window shows: answered.
+wait_new_main() { # pid -> window id
+    local i id
+    for ((i = 0; i < 600; i++)); do
+        for id in $(windows_named "$1" "Marlowick"); do
+            [ "$(width_of "$id")" -eq 473 ] && { echo "$id"; return 0; }
+            press "$id" Return
+        done
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+press() { # window keys...
+    local w=$1; shift
+    xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
+    xdotool key --clearmodifiers "$@"
+}
+# Answers whatever comes (messages with Return, chases with Run) until
+# nothing has come for a second.
+answer_everything() { # pid main-window
+    local quiet=0 id
+    while [ $quiet -lt 10 ]; do
+        local busy=0
+        for id in $(windows_named "$1" "Marlowick"); do
+            [ "$id" = "$2" ] && continue
+            press "$id" Return; busy=1
+        done
+        for id in $(windows_named "$1" "Police chase"); do
+            press "$id" alt+r; busy=1
+        done
+        if [ $busy -eq 1 ]; then quiet=0; sleep 0.3; else quiet=$((quiet + 1)); sleep 0.1; fi
+    done
+}
+wait_for() { # description command... : until the command succeeds
+    local what=$1 i; shift
+    for ((i = 0; i < 300; i++)); do "$@" && return 0; sleep 0.1; done
+    fail "$what"
+}
+at_rest() { grep -q '"move": null' "$save" 2>/dev/null; }
+has() { grep -q "$1" "$save" 2>/dev/null; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
+start() { # -> sets game
+    "$work/prog/Marlowick" &
+    game=$!
+    pids+=("$game")
+    local name
+    name=$(wait_window "$game" "Enter your name") || fail "no name window"
+    press "$name" ctrl+a
+    xdotool type --delay 20 "Kept Player"
+    press "$name" Return
+}
+# Starts the game and answers Yes to the offer to continue.
+continue_game() { # -> sets game, main
+    start
+    local offer
+    offer=$(wait_message "$game") || fail "no offer to continue"
+    [ "$(windows_named "$game" "Marlowick" | wc -l)" -eq 1 ] || fail "the offer came with the main window"
+    press "$offer" Return
+    main=$(wait_main "$game") || fail "no main window after continuing"
+}
+quit() { # pid window
+    press "$2" ctrl+q
+    wait_for "the game did not end on Ctrl+Q" gone "$1"
+    local status=0
+    wait "$1" || status=$?
+    [ "$status" -eq 0 ] || fail "exit code $status"
+}
+kill9() { kill -9 "$1"; wait "$1" 2>/dev/null || true; }
+# What the status panel shows (cash, debit, day, items, health) and the place label.
+status_panel() { # window file
+    local menu
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    menu=$((HEIGHT - 445))
+    import -window "$1" -crop "473x150+0+$menu" +repage "$2"
+}
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = "0" ]; }
+# A window's picture once it stays the same (its sound over, its labels set).
+steady_picture() { # window file
+    local i
+    import -window "$1" "${2%.png}.prev.png"
+    for ((i = 0; i < 100; i++)); do
+        sleep 0.3
+        import -window "$1" "$2"
+        same_picture "$2" "${2%.png}.prev.png" && return 0
+        mv "$2" "${2%.png}.prev.png"
+    done
+    fail "window $1 never stood still"
+}
+
+step "between actions: killed, started again, it continues as kept"
+player between
+start
+main=$(wait_new_main "$game") || fail "no main window"
+answer_everything "$game" "$main"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool windowfocus --sync "$main"
+xdotool mousemove --window "$main" $((188 + 36)) $((HEIGHT - 445 + 184 + 12)) click 1
+buy=$(wait_window "$game" "Buy") || fail "Buy did not open"
+press "$buy" Return
+press "$main" alt+m
+answer_everything "$game" "$main"
+wait_for "no saved game after a trip" at_rest
+has '"day": 2,' || fail "the saved game is not on day 2"
+cp "$save" "$work/kept.json"
+status_panel "$main" "$work/before.png"
+kill9 "$game"
+continue_game
+cmp -s "$save" "$work/kept.json" || fail "continuing changed the saved game"
+status_panel "$main" "$work/after.png"
+same_picture "$work/before.png" "$work/after.png" || fail "the continued status panel differs"
+
+step "Ctrl+Q, then a start continues"
+press "$main" alt+c
+answer_everything "$game" "$main"
+wait_for "the trip to Coles was not kept" has '"day": 3,'
+status_panel "$main" "$work/before.png"
+quit "$game" "$main"
+[ -f "$save" ] || fail "Ctrl+Q left no saved game"
+cp "$save" "$work/kept.json"
+continue_game
+status_panel "$main" "$work/after.png"
+same_picture "$work/before.png" "$work/after.png" || fail "the status panel after Ctrl+Q differs"
+
+step "SIGTERM keeps what the player looked at last"
+# A click on another row of the market list; the row shows selected.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+import -window "$main" -crop "180x273+5+$((HEIGHT - 445 + 168))" +repage "$work/list.png"
+xdotool windowfocus --sync "$main"
+xdotool mousemove --window "$main" 60 $((HEIGHT - 445 + 168 + 130)) click 1
+list_changed() {
+    import -window "$main" -crop "180x273+5+$((HEIGHT - 445 + 168))" +repage "$work/list2.png"
+    ! same_picture "$work/list.png" "$work/list2.png"
+}
+wait_for "the click selected no row" list_changed
+kill -TERM "$game"
+wait_for "the game did not end on SIGTERM" gone "$game"
+status=0; wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
+cmp -s "$save" "$work/kept.json" && fail "SIGTERM kept nothing new"
+at_rest || fail "SIGTERM left a move under way"
+
+# Two players start from the same trip under way: one plays it through, the
+# other is killed in its middle and started again. Both must end alike.
+play_through() { # kind -> the saved game after the trip, in $work/$1.end
+    player "$1-through"
+    "$keptgame" "$1" "$save" || fail "keptgame $1"
+    cp "$save" "$work/$1.json"
+    continue_game
+    answer_everything "$game" "$main"
+    wait_for "the $1 trip did not end" has '"day": 11,'
+    status_panel "$main" "$work/$1.through.png"
+    quit "$game" "$main"
+    cp "$save" "$work/$1.end"
+}
+
+step "killed in a chase"
+play_through police
+player police-killed
+cp "$work/police.json" "$save"
+continue_game
+chase=$(wait_window "$game" "Police chase") || fail "no chase"
+press "$chase" alt+r
+wait_for "the run was not kept" has '"chase": "run"'
+kill9 "$game"
+continue_game
+chase=$(wait_window "$game" "Police chase") || fail "no chase after starting again"
+has '"chase": "run"' || fail "the run was dropped"
+answer_everything "$game" "$main"
+wait_for "the chase trip did not end" has '"day": 11,'
+status_panel "$main" "$work/police.killed.png"
+quit "$game" "$main"
+cmp -s "$save" "$work/police.end" || fail "the chase killed and continued ended otherwise"
+same_picture "$work/police.through.png" "$work/police.killed.png" || fail "the chase ended with another status panel"
+
+step "killed at a message"
+play_through muggers
+player muggers-killed
+cp "$work/muggers.json" "$save"
+continue_game
+message=$(wait_message "$game") || fail "no muggers"
+steady_picture "$message" "$work/muggers.first.png"
+kill9 "$game"
+continue_game
+message=$(wait_message "$game") || fail "no muggers after starting again"
+steady_picture "$message" "$work/muggers.again.png"
+same_picture "$work/muggers.first.png" "$work/muggers.again.png" || fail "another message after starting again"
+answer_everything "$game" "$main"
+wait_for "the muggers' trip did not end" has '"day": 11,'
+quit "$game" "$main"
+cmp -s "$save" "$work/muggers.end" || fail "the game killed at the message ended otherwise"
+
+step "a finished game leaves no save"
+player finished
+"$keptgame" lastday "$save" || fail "keptgame lastday"
+continue_game
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool windowfocus --sync "$main"
+# Maxi's button, which reads FINISH.
+xdotool mousemove --window "$main" $((264 + 104 + 44)) $((HEIGHT - 445 + 24 + 16 + 12)) click 1
+wait_for "the finished game was kept" test ! -e "$save"
+for _ in $(seq 1 20); do
+    for id in $(xdotool search --all --onlyvisible --pid "$game" --name . 2>/dev/null); do
+        [ "$id" = "$main" ] || press "$id" Escape
+    done
+    [ "$(xdotool search --all --onlyvisible --pid "$game" --name . 2>/dev/null | wc -l)" -le 1 ] && break
+    sleep 0.2
+done
+quit "$game" "$main"
+[ -e "$save" ] && fail "a finished game left a save after Ctrl+Q"
+
+echo "e2e resume: 1 passed, 0 failed"
