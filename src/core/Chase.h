@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/Happening.h"
+
 class Game;
 class Services;
 struct GameState;
@@ -36,6 +38,8 @@ protected:
     // An announcement that may cost the player health, taken once its sound
     // has played.
     void announce(const QString& text, const char* soundFile, ChaseView::Status after, int damage = 0);
+    // What the player does, for the game's record.
+    void reportMove(Happened::ChaseMove::Move move, int weapon = 0);
 
     Game& m_game;
     GameState& m_state;

@@ -7,6 +7,7 @@
 #include "core/Catalogue.h"
 #include "core/GameFront.h"
 #include "core/GameState.h"
+#include "core/Happening.h"
 #include "platform/Services.h"
 
 
@@ -110,6 +111,10 @@ public:
     // A sound of the game's own: the folder is empty while other sounds are off.
     QString soundFile(const char* name) const;
 
+    // Tells whoever keeps a record what the rules just did (the chases report
+    // their moves and shots through it too).
+    void report(const Happening& what) { Q_EMIT happened(what); }
+
 Q_SIGNALS:
     void cashChanged();
     void debitChanged();
@@ -133,6 +138,8 @@ Q_SIGNALS:
     void weaponsChanged();
     // Death has been dealt with: a new game began (or the program ended).
     void died();
+    // What the rules did, with its figures, at the moment they did it.
+    void happened(const Happening& what);
 
 private:
     void dailyEvents();
