@@ -18,6 +18,8 @@ constexpr int kShortestSpan = 7;
 constexpr double kMarkerRadius = 2.5;
 constexpr double kRingRadius = 4.5;
 constexpr double kLineWidth = 2;
+// Clear of the ring that marks the last day's point.
+constexpr int kLabelGap = 10;
 
 // A step of 1, 2 or 5 times a power of ten that cuts `top` into at most five parts.
 double niceStep(double top)
@@ -91,8 +93,14 @@ QRectF PriceChart::plotArea() const
     const int left = metrics.horizontalAdvance(MoneyText(m_top)) + 10;
     const int bottom = metrics.height() + 8;
     const int top = metrics.height() / 2 + 4;
-    const int right = 12;
+    // Room on the right for the usual price's label, clear of the line.
+    const int right = kLabelGap + metrics.horizontalAdvance(usualLabel()) + 4;
     return QRectF(left, top, width() - left - right, height() - top - bottom);
+}
+
+QString PriceChart::usualLabel()
+{
+    return QStringLiteral("usual");
 }
 
 QPointF PriceChart::pointOf(double day, double price) const
@@ -185,10 +193,9 @@ void PriceChart::drawLevels(QPainter& painter, const QRectF& plot) const
     painter.setPen(dashed);
     painter.drawLine(QPointF(plot.left(), usual), QPointF(plot.right(), usual));
     painter.setPen(text);
-    const QString label = QStringLiteral("usual ") + QString::number(m_series.base);
-    const QRectF labelBox(plot.left() + 4, usual - fontMetrics().height() - 1, plot.width() - 8,
-                          fontMetrics().height());
-    painter.drawText(labelBox, Qt::AlignRight | Qt::AlignBottom, label);
+    const QRectF labelBox(plot.right() + kLabelGap, usual - fontMetrics().height(), width() - plot.right() - kLabelGap,
+                          2 * fontMetrics().height());
+    painter.drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter, usualLabel());
 }
 
 // The axes, the price levels and the days, in the palette's text colour.

@@ -44,6 +44,7 @@ protected:
 
 private:
     QRectF plotArea() const;
+    static QString usualLabel();
     void drawGrid(QPainter& painter, const QRectF& plot) const;
     void drawLevels(QPainter& painter, const QRectF& plot) const;
     void drawPrices(QPainter& painter) const;

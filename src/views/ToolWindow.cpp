@@ -3,6 +3,7 @@
 #include "views/ToolWindow.h"
 
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 constexpr int kGap = 8;
@@ -26,13 +27,34 @@ void ToolWindow::showEvent(QShowEvent* event)
         return;
     const QRect room = screen->availableGeometry();
     const QRect ownerFrame = owner->frameGeometry();
-    QRect frame = frameGeometry();
-    frame.moveTop(ownerFrame.top());
-    frame.moveLeft(ownerFrame.right() + 1 + kGap);
-    if (!room.contains(frame)) {
-        frame.moveRight(ownerFrame.left() - 1 - kGap);
-        if (!room.contains(frame))
+    // The other tool window, if open, keeps its place.
+    QList<QRect> taken;
+    for (const ToolWindow* other : owner->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly))
+        if (other != this && other->isVisible())
+            taken << other->frameGeometry();
+    const auto free = [&](const QRect& place) {
+        return room.contains(place)
+            && std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(place); });
+    };
+
+    QRect right = frameGeometry();
+    right.moveTopLeft({ownerFrame.right() + 1 + kGap, ownerFrame.top()});
+    QRect left = right;
+    left.moveRight(ownerFrame.left() - 1 - kGap);
+    for (const QRect& place : {right, left}) {
+        if (free(place)) {
+            move(place.topLeft());
             return;
+        }
     }
-    move(frame.topLeft());
+    // No room beside it: at the screen's edge on the side with more room,
+    // so that as much of the owner as possible stays in view.
+    QRect edge = right;
+    if (room.right() - ownerFrame.right() >= ownerFrame.left() - room.left())
+        edge.moveRight(room.right());
+    else
+        edge.moveLeft(room.left());
+    edge.moveBottom(std::min(edge.bottom(), room.bottom()));
+    edge.moveTop(std::max(edge.top(), room.top()));
+    move(edge.topLeft());
 }

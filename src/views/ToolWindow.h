@@ -4,8 +4,9 @@
 #include "controls/GameDialog.h"
 
 // A window that helps the player see the market (the price chart, the
-// journal). It opens beside the window it belongs to when it fits on the
-// screen there, so that the market stays in view, and over it otherwise.
+// journal). It opens beside the window it belongs to, right or left where the
+// screen has room and the other tool window is not, so that the market stays
+// in view; without room, at the screen's edge.
 class ToolWindow : public GameDialog {
     Q_OBJECT
 protected:

@@ -24,6 +24,15 @@ QString dayText(int day)
     return QStringLiteral("Day ") + QString::number(day);
 }
 
+// How to read the chart, with the food's levels.
+QString legend(const PriceSeries& series)
+{
+    return QStringLiteral("Dashed: the usual price, %1. Band: most days, %2 to %3. A ring marks a jump (up to %4) "
+                          "or a special (down to %5).")
+        .arg(QString::number(series.base), QString::number(series.daily.lowest), QString::number(series.daily.highest),
+             QString::number(series.news.highest), QString::number(series.news.lowest));
+}
+
 // What the chart shows, in words: for the chart's accessible description.
 QString summary(const PriceSeries& series)
 {
@@ -89,7 +98,7 @@ void frmChart::setFood(int food)
 void frmChart::showFood()
 {
     PriceSeries series = PriceSeriesOf(m_game.state(), m_game.day(), food());
-    m_lblLevels->setText(PriceLevelsText(series.food));
+    m_lblLevels->setText(legend(series));
     m_chart->setAccessibleDescription(summary(series));
     m_lstPrices->clear();
     for (const PricePoint& p : series.points) {

@@ -12,10 +12,23 @@
 
 namespace {
 
-// The row that opens a day stands out in bold.
+// The row that opens a day stands out in bold; a long line wraps within its
+// column instead of being cut short.
 class JournalDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit JournalDelegate(QTreeView& view)
+        : QStyledItemDelegate(&view)
+        , m_view(view)
+    {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // The style wraps the text to the width it is given: the column's.
+        QStyleOptionViewItem within(option);
+        within.rect.setSize({m_view.columnWidth(index.column()), qMax(1, option.rect.height())});
+        within.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(within, index);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -24,6 +37,9 @@ protected:
         if (index.data(Journal::DayOpensRole).toBool())
             option->font.setBold(true);
     }
+
+private:
+    QTreeView& m_view;
 };
 
 } // namespace
@@ -38,7 +54,7 @@ frmJournal::frmJournal(Journal& journal, QWidget* parent)
     m_lvJournal->setWordWrap(true);
     m_lvJournal->setUniformRowHeights(false);
     m_lvJournal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lvJournal->setItemDelegate(new JournalDelegate(m_lvJournal));
+    m_lvJournal->setItemDelegate(new JournalDelegate(*m_lvJournal));
     m_lvJournal->setModel(&journal);
     m_lvJournal->header()->setSectionsMovable(false);
     m_lvJournal->header()->setStretchLastSection(true);

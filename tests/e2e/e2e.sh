@@ -4,10 +4,11 @@
 #
 # Plays the real game as a player would, through the keyboard, under an X
 # server of its own (Xvfb, on a display number it picks itself): a name, a few trips with their
-# messages answered, a purchase, a new game after day 15, the About panel, the
-# sound options, then Ctrl+Q. Checks what a player can see from outside: the
-# windows, the settings file, the exit code, no process left behind. Then two
-# copies started at once, and a copy killed with SIGKILL.
+# messages answered, a purchase, the journal and the price chart, a new game
+# after day 15, the About panel, the sound options, then Ctrl+Q. Checks what a
+# player can see from outside: the windows, the settings file, the exit code,
+# no process left behind. Then two copies started at once, and a copy killed
+# with SIGKILL.
 #   usage: e2e.sh FOLDER-OF-THE-BUILT-GAME
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -146,6 +147,15 @@ buy=$(wait_window "$game" "Buy" 20) || fail "Buy did not open"
 press "$buy" Return
 wait_gone "$buy" || fail "Enter did not buy"
 answer_everything "$game" "$main"
+
+step "Ctrl+J and Ctrl+G open the journal and the chart beside the game"
+press "$main" ctrl+j
+wait_window "$game" "Journal" 20 >/dev/null || fail "Ctrl+J did not open the journal"
+press "$main" ctrl+g
+chart=$(wait_window "$game" "Price Chart" 20) || fail "Ctrl+G did not open the price chart"
+press "$chart" Escape
+wait_gone "$chart" || fail "Escape did not close the price chart"
+# The journal stays open through a new game and the end of the program.
 
 step "F2 starts a new game"
 press "$main" F2
