@@ -15,18 +15,13 @@ QString storeName(Store store)
     return QString::fromLatin1(SupermarketAt(store).caption).remove(QLatin1Char('&'));
 }
 
-QString money(double amount)
-{
-    return MoneyText(amount);
-}
-
 // A price as the truck list shows an average: rounded half to even.
 QString price(double amount)
 {
     return MoneyText(RoundHalfEven(amount));
 }
 
-QString count(double quantity)
+QString quantityText(double quantity)
 {
     return PlainNumber(quantity);
 }
@@ -40,27 +35,29 @@ QString cops(qint16 n)
 struct Words {
     QString operator()(const Happened::NewGame& h) const
     {
-        return QStringLiteral("A new game in Coles with %1 in cash and a debt of %2").arg(money(h.cash), money(h.debt));
+        return QStringLiteral("A new game in Coles with %1 in cash and a debt of %2")
+            .arg(MoneyText(h.cash), MoneyText(h.debt));
     }
     QString operator()(const Happened::Trip& h) const
     {
         const QString drove = QStringLiteral("Drove from %1 to %2").arg(storeName(h.from), storeName(h.to));
         if (h.debt == 0)
             return drove + QStringLiteral(": no debt, no interest");
-        return drove + QStringLiteral(": interest %1, the debt is now %2").arg(money(h.interest), money(h.debt));
+        return drove
+            + QStringLiteral(": interest %1, the debt is now %2").arg(MoneyText(h.interest), MoneyText(h.debt));
     }
     QString operator()(const Happened::PriceNews& h) const
     {
         if (h.after > h.before)
             return QStringLiteral("News: the price of %1 jumped from %2 to %3")
-                .arg(FoodName(h.food), money(h.before), money(h.after));
+                .arg(FoodName(h.food), MoneyText(h.before), MoneyText(h.after));
         return QStringLiteral("News: a special on %1, down from %2 to %3")
-            .arg(FoodName(h.food), money(h.before), money(h.after));
+            .arg(FoodName(h.food), MoneyText(h.before), MoneyText(h.after));
     }
     QString operator()(const Happened::TruckOffer& h) const
     {
         return QStringLiteral("Offered a truck for %1 items at %2: %3")
-            .arg(QString::number(h.capacity), money(h.price),
+            .arg(QString::number(h.capacity), MoneyText(h.price),
                  h.bought ? QStringLiteral("bought it") : QStringLiteral("turned it down"));
     }
     QString operator()(const Happened::FoundFood& h) const
@@ -69,38 +66,38 @@ struct Words {
     }
     QString operator()(const Happened::Mugged& h) const
     {
-        return QStringLiteral("Mugged: lost %1").arg(money(h.taken));
+        return QStringLiteral("Mugged: lost %1").arg(MoneyText(h.taken));
     }
     QString operator()(const Happened::BikeFine& h) const
     {
-        return QStringLiteral("Fined %1 for a bike you did not steal").arg(money(h.paid));
+        return QStringLiteral("Fined %1 for a bike you did not steal").arg(MoneyText(h.paid));
     }
     QString operator()(const Happened::Purchase& h) const
     {
         return QStringLiteral("Bought %1 %2 at %3 each: %4")
-            .arg(count(h.quantity), FoodName(h.food), money(h.price), money(h.quantity * h.price));
+            .arg(quantityText(h.quantity), FoodName(h.food), MoneyText(h.price), MoneyText(h.quantity * h.price));
     }
     QString operator()(const Happened::Sale& h) const
     {
         const double total = h.quantity * h.price;
         const double profit = total - h.quantity * h.averagePaid;
         const QString sold = QStringLiteral("Sold %1 %2 at %3 each: %4")
-                                 .arg(count(h.quantity), FoodName(h.food), money(h.price), money(total));
+                                 .arg(quantityText(h.quantity), FoodName(h.food), MoneyText(h.price), MoneyText(total));
         const QString paid = price(h.averagePaid);
         if (std::round(profit) == 0)
             return sold + QStringLiteral(", no profit on the %1 paid each").arg(paid);
         if (profit > 0)
-            return sold + QStringLiteral(", a profit of %1 on the %2 paid each").arg(money(profit), paid);
-        return sold + QStringLiteral(", a loss of %1 on the %2 paid each").arg(money(-profit), paid);
+            return sold + QStringLiteral(", a profit of %1 on the %2 paid each").arg(MoneyText(profit), paid);
+        return sold + QStringLiteral(", a loss of %1 on the %2 paid each").arg(MoneyText(-profit), paid);
     }
     QString operator()(const Happened::Theft& h) const
     {
-        const QString goods = count(h.quantity) + QLatin1Char(' ') + FoodName(h.food);
+        const QString goods = quantityText(h.quantity) + QLatin1Char(' ') + FoodName(h.food);
         switch (h.outcome) {
         case Happened::Theft::Outcome::GotAway:
             return QStringLiteral("Stole %1 and got away").arg(goods);
         case Happened::Theft::Outcome::Fined:
-            return QStringLiteral("Caught stealing %1: fined %2").arg(goods, money(h.fine));
+            return QStringLiteral("Caught stealing %1: fined %2").arg(goods, MoneyText(h.fine));
         case Happened::Theft::Outcome::Arrested:
             return QStringLiteral("Caught stealing %1 a third time: arrested").arg(goods);
         }
@@ -108,24 +105,24 @@ struct Words {
     }
     QString operator()(const Happened::Loan& h) const
     {
-        return QStringLiteral("Borrowed %1: the debt is now %2").arg(money(h.amount), money(h.debt));
+        return QStringLiteral("Borrowed %1: the debt is now %2").arg(MoneyText(h.amount), MoneyText(h.debt));
     }
     QString operator()(const Happened::Payment& h) const
     {
-        return QStringLiteral("Paid back %1: the debt is now %2").arg(money(h.amount), money(h.debt));
+        return QStringLiteral("Paid back %1: the debt is now %2").arg(MoneyText(h.amount), MoneyText(h.debt));
     }
     QString operator()(const Happened::BankWarning& h) const
     {
-        return QStringLiteral("The bank warned you about the debt of %1").arg(money(h.debt));
+        return QStringLiteral("The bank warned you about the debt of %1").arg(MoneyText(h.debt));
     }
     QString operator()(const Happened::BankDemand& h) const
     {
-        return QStringLiteral("The bank called in the debt of %1: pay it now").arg(money(h.debt));
+        return QStringLiteral("The bank called in the debt of %1: pay it now").arg(MoneyText(h.debt));
     }
     QString operator()(const Happened::Bankrupt& h) const
     {
         return QStringLiteral("The bank called in the debt of %1, and %2 in cash could not pay it")
-            .arg(money(h.debt), money(h.cash));
+            .arg(MoneyText(h.debt), MoneyText(h.cash));
     }
     QString operator()(const Happened::ChaseBegins& h) const
     {
@@ -155,7 +152,7 @@ struct Words {
     QString operator()(const Happened::CopsLeft& h) const { return QStringLiteral("%1 left").arg(cops(h.cops)); }
     QString operator()(const Happened::Reward& h) const
     {
-        return QStringLiteral("Won the chase: %1 from the cops").arg(money(h.amount));
+        return QStringLiteral("Won the chase: %1 from the cops").arg(MoneyText(h.amount));
     }
     QString operator()(const Happened::LetOff&) const
     {
@@ -164,15 +161,15 @@ struct Words {
     QString operator()(const Happened::Treatment& h) const
     {
         return QStringLiteral("The doctor gave you %1 health for %2: health %3")
-            .arg(count(h.points), money(h.cost), QString::number(h.health));
+            .arg(quantityText(h.points), MoneyText(h.cost), QString::number(h.health));
     }
     QString operator()(const Happened::WeaponBought& h) const
     {
-        return QStringLiteral("Bought a %1 for %2").arg(WeaponName(h.weapon), money(h.price));
+        return QStringLiteral("Bought a %1 for %2").arg(WeaponName(h.weapon), MoneyText(h.price));
     }
     QString operator()(const Happened::GameOver& h) const
     {
-        return QStringLiteral("The game is over: your score is %1").arg(money(h.score));
+        return QStringLiteral("The game is over: your score is %1").arg(MoneyText(h.score));
     }
 };
 
