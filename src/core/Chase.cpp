@@ -14,6 +14,7 @@
 namespace {
 
 using Status = ChaseView::Status;
+using Move = Happened::ChaseMove::Move;
 
 constexpr qint32 kMaxReward = std::numeric_limits<qint32>::max();
 constexpr int kChainsaw = 1;
@@ -88,6 +89,12 @@ void Chase::announce(const QString& text, const char* soundFile, Status after, i
     m_view.announce(text, QString::fromLatin1(soundFile), after);
     if (damage != 0)
         m_state.Health = qint16(m_state.Health - damage);
+    m_game.report({Happened::Shot{text, damage, m_state.Health}});
+}
+
+void Chase::reportMove(Happened::ChaseMove::Move move, int weapon)
+{
+    m_game.report({Happened::ChaseMove{move, weapon}});
 }
 
 // ---- the police ----------------------------------------------------------------
@@ -99,6 +106,7 @@ PoliceChase::PoliceChase(Game& game, ChaseView& view)
     do
         m_copCount = qint16(draw(kMaxCops));
     while (m_copCount < kMinCops);
+    m_game.report({Happened::ChaseBegins{true, m_copCount}});
 }
 
 void PoliceChase::copHits(int damage)
@@ -114,6 +122,7 @@ void PoliceChase::copMisses()
 void PoliceChase::run()
 {
     takeMove(Game::Move::Kind::Run);
+    reportMove(Move::Run);
     m_services.Reseed();
     const int m = draw(kRunSides);
     const int d = drawDamage(kCopDamageSides, kCopDamageFloor);
@@ -146,6 +155,7 @@ qint32 PoliceChase::drawReward()
 void PoliceChase::fight(int weapon)
 {
     takeMove(Game::Move::Kind::Fight, weapon);
+    reportMove(Move::Fight, weapon);
     m_services.Reseed();
     m_state.HasFought = true;
     const Weapon& w = WeaponAt(weapon);
@@ -168,9 +178,11 @@ void PoliceChase::fight(int weapon)
 
         if (m_copCount >= 1) {
             m_view.showCopCount(m_copCount);
+            m_game.report({Happened::CopsLeft{m_copCount}});
         } else {
             // Only the reward of the last hit is paid; the cops do not fire back.
             m_state.Cash = m_state.Cash + reward;
+            m_game.report({Happened::Reward{reward}});
             const QString opening = weapon == kNineMillimetre ? QStringLiteral("You killed the cop(s) and got ")
                                                               : QStringLiteral("You killed the cops and got ");
             m_services.ShowMessage(opening + MoneyText(reward) + QStringLiteral(" from them"));
@@ -200,7 +212,9 @@ void PoliceChase::copsFireBack()
 
 ManagerChase::ManagerChase(Game& game, ChaseView& view)
     : Chase(game, view)
-{}
+{
+    m_game.report({Happened::ChaseBegins{false, 0}});
+}
 
 void ManagerChase::attack(int weapon, bool hit, int damage)
 {
@@ -231,6 +245,7 @@ void ManagerChase::endAction()
 void ManagerChase::run()
 {
     takeMove(Game::Move::Kind::Run);
+    reportMove(Move::Run);
     m_services.Reseed();
     const int a = draw(kManagerWeaponSides);
     const int o = draw(kManagerRunSides);
@@ -249,8 +264,10 @@ void ManagerChase::run()
 void ManagerChase::stay()
 {
     takeMove(Game::Move::Kind::Stay);
+    reportMove(Move::Stay);
     if (!CarriesFood(m_state)) {
         m_services.ShowMessage(QStringLiteral("He lets you off because he finds you have no food on you!"));
+        m_game.report({Happened::LetOff{}});
         m_view.closeChase();
         return;
     }
@@ -267,6 +284,7 @@ void ManagerChase::stay()
 void ManagerChase::fight(int weapon)
 {
     takeMove(Game::Move::Kind::Fight, weapon);
+    reportMove(Move::Fight, weapon);
     m_services.Reseed();
     m_state.HasFought = true;
     const Weapon& w = WeaponAt(weapon);

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "core/Game.h"
+#include "core/Happening.h"
 
 class Services;
 struct GameState;
@@ -39,6 +40,8 @@ protected:
     // An announcement that may cost the player health, taken once its sound
     // has played.
     void announce(const QString& text, const char* soundFile, ChaseView::Status after, int damage = 0);
+    // What the player does, for the game's record.
+    void reportMove(Happened::ChaseMove::Move move, int weapon = 0);
 
     Game& m_game;
     GameState& m_state;

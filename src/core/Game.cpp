@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/DailyEvents.h"
+#include "core/Figures.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
 #include "core/Truck.h"
@@ -19,12 +20,6 @@ bool settingIsTrue(const QString& text)
 {
     const QString t = text.trimmed();
     return !(t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"));
-}
-
-// A quantity the rules accept: a whole number from 1 to the limit.
-bool isQuantityUpTo(std::optional<double> quantity, double limit)
-{
-    return quantity && *quantity >= 1 && *quantity <= limit;
 }
 
 const QString kOptions = QStringLiteral("Options");
@@ -100,6 +95,7 @@ void Game::Init()
     m_state.HasStolen = false;
     m_state.HasFought = false;
     m_state.HasSold = false;
+    report({Happened::NewGame{m_state.Cash, m_state.Debit}});
 
     // The game starts in Coles.
     m_storeHere = Store::Coles;
@@ -130,9 +126,9 @@ void Game::travelTo(Store store)
         return;
     Q_EMIT moveTaken({Move::Kind::Trip, int(store), std::nullopt});
     m_day = qint16(m_day + 1);
-    // Interest in double precision; a debt past the 32-bit range is held at
-    // its top instead of wrapping into a negative debt.
-    m_state.Debit = ToWhole<qint32>(double(m_state.Debit) + double(m_state.Debit) * kInterestPerTrip);
+    const qint32 before = m_state.Debit;
+    m_state.Debit = DebtAfterTrip(m_state.Debit);
+    report({Happened::Trip{m_place, store, m_state.Debit - before, m_state.Debit}});
     ShowDebit();
     setPlace(store);
     showDay();
@@ -161,6 +157,7 @@ bool Game::CheckGameEnd()
     }
     m_over = true;
     Q_EMIT buttonsChanged();
+    report({Happened::GameOver{FloorToInt32(m_state.FinalScore)}});
     Q_EMIT gameEnded();
     if (!m_front.enterHighScore(m_state.PlayerName, FloorToInt32(m_state.FinalScore)))
         m_services.ShowMessage(QStringLiteral("Your time has run out. You can play a new game or quit?"));
@@ -175,7 +172,8 @@ void Game::ChangeCaptions()
 
 void Game::NewPrices()
 {
-    ::NewPrices(m_state, m_services, m_day);
+    if (const std::optional<Happened::PriceNews> news = ::NewPrices(m_state, m_services, m_day))
+        report({*news});
     Q_EMIT pricesChanged();
 }
 
@@ -220,31 +218,44 @@ void Game::dailyEvents()
     switch (EventOfRoll(roll, m_state)) {
     case DailyEvent::None:
         break;
-    case DailyEvent::BigTruck:
-        if (OfferBigTruck(m_state, m_services)) {
+    case DailyEvent::BigTruck: {
+        const bool bought = OfferBigTruck(m_state, m_services);
+        if (bought) {
             showCash();
             showItems();
         }
+        report({Happened::TruckOffer{kBigTruck, kBigTruckPrice, bought}});
         break;
-    case DailyEvent::BiggestTruck:
-        if (OfferBiggestTruck(m_state, m_services)) {
+    }
+    case DailyEvent::BiggestTruck: {
+        const bool bought = OfferBiggestTruck(m_state, m_services);
+        if (bought) {
             showItems();
             showCash();
         }
+        report({Happened::TruckOffer{kBiggestTruck, kBiggestTruckPrice, bought}});
         break;
+    }
     case DailyEvent::Chocolates:
         FindChocolates(m_state, m_services);
         showItems();
         Q_EMIT truckChanged();
+        report({Happened::FoundFood{kChocolates, kFoundChocolates}});
         break;
-    case DailyEvent::Muggers:
+    case DailyEvent::Muggers: {
+        const double before = m_state.Cash;
         MeetMuggers(m_state, m_services);
         showCash();
+        report({Happened::Mugged{before - m_state.Cash}});
         break;
-    case DailyEvent::BikeFine:
+    }
+    case DailyEvent::BikeFine: {
+        const double before = m_state.Cash;
         PayBikeFine(m_state, m_services);
         showCash();
+        report({Happened::BikeFine{before - m_state.Cash}});
         break;
+    }
     case DailyEvent::Manager:
         m_front.managerChase();
         break;
@@ -268,10 +279,12 @@ void Game::ShowDebit()
 
 void Game::bankRules()
 {
-    if (kWarnDebtAbove < m_state.Debit && m_state.Debit < kCallInDebtAbove)
+    if (kWarnDebtAbove < m_state.Debit && m_state.Debit < kCallInDebtAbove) {
         m_services.ShowMessage(QStringLiteral("The bank want their money, they don't trust you with that huge debit. "
                                               "Pay up or else they will take you to court"),
                                MessageIcon::Warning);
+        report({Happened::BankWarning{m_state.Debit}});
+    }
     if (m_state.Debit <= kCallInDebtAbove)
         return;
 
@@ -282,6 +295,7 @@ void Game::bankRules()
         m_services.ShowMessage(QStringLiteral("The bank wants their money, you have enough money to pay off this "
                                               "loan. You have to pay it now"),
                                MessageIcon::Information);
+        report({Happened::BankDemand{m_state.Debit}});
         const QScopedValueRollback<bool> holding(m_forcedPayment, true);
         do
             m_front.demandPayment();
@@ -294,6 +308,7 @@ void Game::bankRules()
         m_services.ShowMessage(QStringLiteral("You don't have enough money to pay of this loan. Next time try to keep "
                                               "track of your debit"),
                                MessageIcon::Critical);
+        report({Happened::Bankrupt{m_state.Debit, m_state.Cash}});
         playAgainOrQuit(m_services.ShowMessage(QStringLiteral("Do you want to play again?"), MessageIcon::Question,
                                                MessageButtons::YesNo));
     }
@@ -310,6 +325,7 @@ bool Game::borrow(double answer)
     }
     m_state.Debit = m_state.Debit + qint32(a);
     m_state.Cash = m_state.Cash + a;
+    report({Happened::Loan{a, m_state.Debit}});
     Q_EMIT accountChanged();
     ShowDebit();
     showCash();
@@ -324,6 +340,7 @@ bool Game::pay(double answer)
     // Paying is not limited by the cash in hand: paying more leaves it negative.
     m_state.Debit = m_state.Debit - qint32(a);
     m_state.Cash = m_state.Cash - a;
+    report({Happened::Payment{a, m_state.Debit}});
     Q_EMIT accountChanged();
     ShowDebit();
     showCash();
@@ -393,12 +410,12 @@ int Game::mostToBuy(int food) const
 
 bool Game::buy(int food, std::optional<double> quantity)
 {
-    if (!isQuantityUpTo(quantity, m_state.FreeSpace))
+    // A whole number from 1 to the free space, paid for by the cash.
+    const TradeQuote quote = QuoteBuy(m_state, food, quantity);
+    if (quote.refusal != Refusal::None)
         return false;
-    const double q = *quantity;
+    const double q = quote.quantity;
     const double p = m_state.FoodPrices[food];
-    if (q * p > m_state.Cash)
-        return false;
 
     m_state.Cash = m_state.Cash - q * p;
     showCash();
@@ -406,14 +423,17 @@ bool Game::buy(int food, std::optional<double> quantity)
     Q_EMIT truckChanged();
     showItems();
     m_services.PlaySoundFile(soundFile("cashreg.wav"));
+    report({Happened::Purchase{food, q, quote.unitPrice}});
     return true;
 }
 
 bool Game::sell(int food, std::optional<double> quantity)
 {
-    if (!isQuantityUpTo(quantity, m_state.FoodQty[food]))
+    // A whole number from 1 to the units held.
+    const TradeQuote quote = QuoteSell(m_state, food, quantity);
+    if (quote.refusal != Refusal::None)
         return false;
-    const double q = *quantity;
+    const double q = quote.quantity;
     m_state.Cash = m_state.Cash + q * m_state.FoodPrices[food];
     showCash();
     UnloadTruck(m_state, food, q);
@@ -422,6 +442,7 @@ bool Game::sell(int food, std::optional<double> quantity)
     showItems();
     m_state.HasSold = true;
     m_services.PlaySoundFile(soundFile("cashreg.wav"));
+    report({Happened::Sale{food, q, quote.unitPrice, quote.averagePaid}});
     return true;
 }
 
@@ -436,9 +457,11 @@ Game::StealOutcome Game::steal(int food, std::optional<double> quantity)
 Game::StealOutcome Game::attemptTheft(int food, std::optional<double> quantity)
 {
     m_services.Reseed();
-    if (!isQuantityUpTo(quantity, m_state.FreeSpace))
+    // A whole number from 1 to the free space; the price plays no part.
+    const TradeQuote quote = QuoteSteal(m_state, food, quantity);
+    if (quote.refusal != Refusal::None)
         return StealOutcome::Refused;
-    const double q = *quantity;
+    const double q = quote.quantity;
 
     const int r = DrawFrom1To(m_services, kStealSides);
     m_state.HasStolen = true;
@@ -448,9 +471,11 @@ Game::StealOutcome Game::attemptTheft(int food, std::optional<double> quantity)
         Q_EMIT truckChanged();
         showItems();
         m_services.PlaySoundFile(soundFile("cashreg.wav"));
+        report({Happened::Theft{food, q, Happened::Theft::Outcome::GotAway, 0}});
         return StealOutcome::GotAway;
     }
-    if (m_state.StealCount == kFinesBeforeArrest) {
+    if (NextCatchArrests(m_state)) {
+        report({Happened::Theft{food, q, Happened::Theft::Outcome::Arrested, 0}});
         Q_EMIT gameEnded();
         return StealOutcome::Arrested;
     }
@@ -459,9 +484,11 @@ Game::StealOutcome Game::attemptTheft(int food, std::optional<double> quantity)
     const QString told = m_state.Cash < 1 ? QStringLiteral("You have been caught, 0")
                                           : PlainNumber(m_state.Cash * (kStealFineTenths / 10.0));
     m_services.ShowMessage(told + QStringLiteral(" has been deducted from your account"), MessageIcon::Warning);
-    m_state.Cash = m_state.Cash - m_state.Cash * kStealFineTenths / 10;
+    const double fine = StealFine(m_state.Cash);
+    m_state.Cash = m_state.Cash - fine;
     m_state.StealCount = quint8(m_state.StealCount + 1);
     showCash();
+    report({Happened::Theft{food, q, Happened::Theft::Outcome::Fined, fine}});
     return StealOutcome::Fined;
 }
 
@@ -487,6 +514,7 @@ Game::WeaponPurchase Game::buyWeapon(int weapon)
     m_state.WeaponOwned[weapon] = true;
     showCash();
     Q_EMIT weaponsChanged();
+    report({Happened::WeaponBought{weapon, price}});
     return WeaponPurchase::Bought;
 }
 
@@ -514,6 +542,7 @@ bool Game::treat(std::optional<double> points)
     m_state.Health = ToWhole<qint16>(n + m_state.Health);
     showHealth();
     showCash();
+    report({Happened::Treatment{n, n * kDoctorPointPrice, m_state.Health}});
     return true;
 }
 

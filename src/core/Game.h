@@ -7,6 +7,7 @@
 #include "core/Catalogue.h"
 #include "core/GameFront.h"
 #include "core/GameState.h"
+#include "core/Happening.h"
 #include "platform/Services.h"
 
 // The game: the rules over GameState, one action at a time, each in the order
@@ -135,6 +136,10 @@ public:
     // bank and the day's events had their say when the figures were new).
     void resume(const Scene& scene);
 
+    // Tells whoever keeps a record what the rules just did (the chases report
+    // their moves and shots through it too).
+    void report(const Happening& what) { Q_EMIT happened(what); }
+
 Q_SIGNALS:
     void cashChanged();
     void debitChanged();
@@ -167,6 +172,9 @@ Q_SIGNALS:
     void gameEnded();
     // A new game has been laid out.
     void newGame();
+
+    // What the rules did, with its figures, at the moment they did it.
+    void happened(const Happening& what);
 
 private:
     StealOutcome attemptTheft(int food, std::optional<double> quantity);

@@ -30,6 +30,7 @@
 #include "trade/frmSell.h"
 #include "trade/frmSteal.h"
 #include "views/FoodLists.h"
+#include "views/MarketTools.h"
 #include "views/StatusPanel.h"
 #include "views/StorePanel.h"
 #include "views/frmHistory.h"
@@ -40,6 +41,7 @@ frmMain::frmMain(GameState& state, Services& services, QWidget* parent)
     , m_state(state)
     , m_services(services)
     , m_game(new Game(state, services, Day, this))
+    , m_tools(new MarketTools(*m_game, *this))
 {
     buildWindow();
     buildMenus();
@@ -148,6 +150,9 @@ void frmMain::buildMenus()
     QAction* scores =
         action(tools, "mnuViewScores", QStringLiteral("&High Scores"), QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction* history = action(tools, "mnuHistory", QStringLiteral("&History"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    tools->addSeparator();
+    QAction* chart = action(tools, "mnuChart", QStringLiteral("Price &Chart"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    QAction* journal = action(tools, "mnuJournal", QStringLiteral("&Journal"), QKeySequence(Qt::CTRL | Qt::Key_J));
 
     QMenu* sounds = menu("mnuOptions", QStringLiteral("&Options"))->addMenu(QStringLiteral("&Enable Sounds"));
     sounds->setObjectName(QStringLiteral("mnuSounds"));
@@ -168,6 +173,9 @@ void frmMain::buildMenus()
     connect(m_mnuFinances, &QAction::triggered, this, &frmMain::mnuFinances_Click);
     connect(scores, &QAction::triggered, this, &frmMain::mnuViewScores_Click);
     connect(history, &QAction::triggered, this, &frmMain::cmdHistory_Click);
+    // The chart opens on the market's selected food.
+    connect(chart, &QAction::triggered, this, [this] { m_tools->showChart(m_lstFoods->selectedFood()); });
+    connect(journal, &QAction::triggered, m_tools, &MarketTools::showJournal);
     // The check mark has already flipped when the command runs.
     connect(m_mnuTruck, &QAction::triggered, m_game,
             [this](bool on) { m_game->setSoundOption(QStringLiteral("Truck"), on); });
@@ -318,6 +326,8 @@ void frmMain::cmdStore_Click()
 void frmMain::cmdHistory_Click()
 {
     frmHistory history(m_state, m_game->day(), this);
+    connect(&history, &frmHistory::chartRequested, this,
+            [this, &history](int food) { m_tools->showChartOver(history, food); });
     history.Start();
     m_services.ShowModal(history);
 }
@@ -406,5 +416,6 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     if (m_finances)
         m_finances->close();
+    m_tools->closeAll();
     QMainWindow::closeEvent(event);
 }

@@ -16,6 +16,7 @@ class ProgBar;
 class Services;
 class StatusPanel;
 class TruckList;
+class MarketTools;
 class frmFinances;
 class frmScores;
 
@@ -112,6 +113,8 @@ private:
     QAction* m_mnuOther = nullptr;
 
     frmScores* m_scores = nullptr;
+    // The price chart and the journal, beside the game's own windows.
+    MarketTools* m_tools = nullptr;
     // The one finances window, however it was opened.
     QPointer<frmFinances> m_finances;
     bool m_placed = false;

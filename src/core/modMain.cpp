@@ -27,7 +27,7 @@ void LoadWeapons(GameState& state)
         state.WeaponNames[i] = WeaponName(i);
 }
 
-void NewPrices(GameState& state, Services& services, qint16 day)
+std::optional<Happened::PriceNews> NewPrices(GameState& state, Services& services, qint16 day)
 {
     services.Reseed();
     for (int i = 1; i <= kFoodCount; ++i) {
@@ -40,23 +40,28 @@ void NewPrices(GameState& state, Services& services, qint16 day)
     }
 
     // The news comes once every price is drawn, before the market shows them.
+    std::optional<Happened::PriceNews> news;
     const int k = DrawFrom1To(services, kPriceEventSides);
     if (k == kPriceJumpRoll) {
         const int j = DrawFrom1To(services, kFoodCount);
-        state.FoodPrices[j] = state.FoodPrices[j] * kPriceEventFactor;
+        news = Happened::PriceNews{j, state.FoodPrices[j], state.FoodPrices[j] * kPriceEventFactor};
+        state.FoodPrices[j] = news->after;
         services.ShowMessage(QStringLiteral("The price of ") + state.FoodNames[j] + QStringLiteral(" has raised!"),
                              MessageIcon::Information);
     } else if (k == kPriceSpecialRoll) {
         const int j = DrawFrom1To(services, kFoodCount);
-        state.FoodPrices[j] = ToWhole<qint32>(state.FoodPrices[j] / double(kPriceEventFactor));
+        news = Happened::PriceNews{j, state.FoodPrices[j],
+                                   ToWhole<qint32>(state.FoodPrices[j] / double(kPriceEventFactor))};
+        state.FoodPrices[j] = news->after;
         services.ShowMessage(QStringLiteral("Today's special is on ") + state.FoodNames[j], MessageIcon::Information);
     }
 
     // A day outside the game (never in play) has no column to keep.
     if (day < 1 || day > kLastDay)
-        return;
+        return news;
     for (int i = 1; i <= kFoodCount; ++i)
         state.PriceHistory[day][i] = state.FoodPrices[i];
+    return news;
 }
 
 Trend TrendOf(int food, qint32 price)

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "core/GameState.h"
+#include "core/Happening.h"
 
 class Services;
 
@@ -19,8 +20,8 @@ void LoadWeapons(GameState& state);
 
 // Draws the prices of `day` for all foods, with one chance in six of a price
 // jump or a special (announced once all are drawn), and records them in the
-// price history.
-void NewPrices(GameState& state, Services& services, qint16 day);
+// price history. Returns the day's news, if there was any.
+std::optional<Happened::PriceNews> NewPrices(GameState& state, Services& services, qint16 day);
 
 // Where today's price stands against the food's base price: the market
 // list's arrow.

@@ -89,29 +89,38 @@ bool QuantityEntry::eventFilter(QObject* watched, QEvent* event)
 
 namespace {
 
-int windowHeight(int promptHeight)
+constexpr int kFigureHeight = 16;
+
+int windowHeight(int promptHeight, int figures)
 {
-    // The prompt, the entry and its bar, the buttons, with margins between.
-    return 8 + promptHeight + 6 + 51 + 25 + 8;
+    // The prompt, the entry and its bar, the figures, the buttons, with margins between.
+    return 8 + promptHeight + 6 + 51 + figures * kFigureHeight + 25 + 8;
 }
 
 } // namespace
 
 QuantityWindow::QuantityWindow(Game& game, QWidget* parent, const char* name, const QString& caption, int width,
                                const QString& prompt, int promptHeight, const char* actionName,
-                               const QString& actionText)
-    : GameDialog(parent, name, caption, QSize(width, windowHeight(promptHeight)), Placement::OverOwner)
+                               const QString& actionText, const char* thirdFigure)
+    : GameDialog(parent, name, caption, QSize(width, windowHeight(promptHeight, thirdFigure ? 3 : 2)),
+                 Placement::OverOwner)
     , m_game(game)
     , m_entry(new QuantityEntry(*this))
 {
     const int top = 8 + promptHeight + 6;
-    const int buttons = top + 51;
+    const int figures = top + 44;
+    const int buttons = top + 51 + (thirdFigure ? 3 : 2) * kFigureHeight;
     QLabel* inform = NamedLabel(*this, "lblInform", prompt, {8, 8, width - 16, promptHeight});
     inform->setWordWrap(promptHeight > 16);
     inform->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_entry->place(8, top, 121);
     NameByLabel(m_entry->textBox(), *inform);
     NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, top + 3, 80, 16});
+    m_lblPrice = NamedLabel(*this, "lblPrice", QString(), {8, figures, width - 16, kFigureHeight});
+    m_lblTotal = NamedLabel(*this, "lblTotal", QString(), {8, figures + kFigureHeight, width - 16, kFigureHeight});
+    if (thirdFigure)
+        m_lblThird =
+            NamedLabel(*this, thirdFigure, QString(), {8, figures + 2 * kFigureHeight, width - 16, kFigureHeight});
     m_action = NamedButton(*this, actionName, actionText, {width - 176, buttons, 81, 25});
     QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {width - 89, buttons, 81, 25});
     m_action->setDefault(true);

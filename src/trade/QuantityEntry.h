@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <QLineEdit>
 #include <QObject>
 #include <optional>
 
 #include "controls/GameDialog.h"
 
 class Game;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -55,19 +57,34 @@ private:
 
 // A trading window, laid out the one way all three share: the prompt along
 // the top (wrapped when it needs more than one line), the entry with
-// "Item(s)" to its right and its bar under it, then the action button (the
-// default, pressed by Enter) and Cancel. It opens over the main window.
+// "Item(s)" to its right and its bar under it, the figures of the quantity in
+// the box, then the action button (the default, pressed by Enter) and Cancel.
+// It opens over the main window.
 class QuantityWindow : public GameDialog {
     Q_OBJECT
 protected:
+    // `thirdFigure` names the window's own line of figures under the price
+    // and the total (nullptr: none).
     QuantityWindow(Game& game, QWidget* parent, const char* name, const QString& caption, int width,
-                   const QString& prompt, int promptHeight, const char* actionName, const QString& actionText);
+                   const QString& prompt, int promptHeight, const char* actionName, const QString& actionText,
+                   const char* thirdFigure = nullptr);
 
     // Opens the entry on `value`, with the bar's range 1 to `value`, all
     // selected so that typing replaces it.
     void openOn(int value);
 
+    // Calls `showFigures` whenever the text in the box changes (opening the entry writes it).
+    template <typename Window> void followQuantity(void (Window::*showFigures)())
+    {
+        connect(&m_entry->textBox(), &QLineEdit::textChanged, static_cast<Window*>(this), showFigures);
+    }
+
     Game& m_game;
     QuantityEntry* m_entry = nullptr;
     QPushButton* m_action = nullptr;
+    // The price of one unit, the total for the quantity in the box, and the
+    // window's own third line (or nullptr).
+    QLabel* m_lblPrice = nullptr;
+    QLabel* m_lblTotal = nullptr;
+    QLabel* m_lblThird = nullptr;
 };

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmBuy.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/Game.h"
+#include "trade/TradeFigures.h"
 
 frmBuy::frmBuy(Game& game, int food, QWidget* parent)
     : QuantityWindow(game, parent, "frmBuy", QStringLiteral("Buy"), 264,
@@ -12,7 +14,15 @@ frmBuy::frmBuy(Game& game, int food, QWidget* parent)
     , m_food(food)
 {
     connect(m_action, &QPushButton::clicked, this, &frmBuy::cmdBuy_Click);
+    followQuantity(&frmBuy::showFigures);
     openOn(m_game.mostToBuy(m_food));
+}
+
+void frmBuy::showFigures()
+{
+    const TradeQuote quote = QuoteBuy(m_game.state(), m_food, m_entry->wholeQuantity());
+    m_lblPrice->setText(UnitPriceFigure(QStringLiteral("Price"), quote));
+    m_lblTotal->setText(TotalFigure(QStringLiteral("Total"), quote, m_game.state(), m_food));
 }
 
 void frmBuy::cmdBuy_Click()

@@ -12,6 +12,7 @@ public:
 
 private:
     void cmdBuy_Click();
+    void showFigures();
 
     int m_food;
 };

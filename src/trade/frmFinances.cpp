@@ -10,16 +10,22 @@
 #include "controls/Accessibility.h"
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
+#include "core/Figures.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
 
 namespace {
 const QString kBankTitle = QStringLiteral("Bank Loan");
+
+QString percent()
+{
+    return QString::number(qRound(kInterestPerTrip * 100));
+}
 } // namespace
 
 frmFinances::frmFinances(Game& game, QWidget* parent)
-    : GameDialog(parent, "frmFinances", QStringLiteral("Your Finances"), {294, 168}, Placement::OverOwner)
+    : GameDialog(parent, "frmFinances", QStringLiteral("Your Finances"), {294, 208}, Placement::OverOwner)
     , m_game(game)
 {
     QFont bold = font();
@@ -46,7 +52,12 @@ frmFinances::frmFinances(Game& game, QWidget* parent)
 
     QPushButton* loan = NamedButton(*this, "cmdLoan", QStringLiteral("&Loan"), {205, 8, 81, 25});
     QPushButton* pay = NamedButton(*this, "cmdPay", QStringLiteral("&Pay"), {205, 39, 81, 25});
-    m_cmdExit = NamedButton(*this, "cmdExit", QStringLiteral("&Exit"), {205, 135, 81, 25});
+    m_cmdExit = NamedButton(*this, "cmdExit", QStringLiteral("&Exit"), {205, 175, 81, 25});
+
+    // What the interest means for the debt shown, under the list.
+    NamedLabel(*this, "lblInterest", QStringLiteral("Interest: ") + percent() + QStringLiteral(" % per trip"),
+               {8, 166, 190, 16});
+    m_lblNextTrip = NamedLabel(*this, "lblNextTrip", QString(), {8, 184, 190, 16});
     connect(loan, &QPushButton::clicked, this, &frmFinances::cmdLoan_Click);
     connect(pay, &QPushButton::clicked, this, &frmFinances::cmdPay_Click);
     connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -63,12 +74,13 @@ void frmFinances::showAccount()
     const GameState& s = m_game.state();
     m_lstLoan->clear();
     if (s.Debit > 0) {
-        const QString interest = QString::number(qRound(kInterestPerTrip * 100)) + QLatin1Char('%');
+        const QString interest = percent() + QLatin1Char('%');
         m_lstLoan->addTopLevelItem(new QTreeWidgetItem(QStringList{MoneyText(s.Debit), interest}));
         SelectFirstRow(*m_lstLoan);
     }
     m_txtCash->setText(MoneyText(s.Cash));
     m_txtDebit->setText(MoneyText(s.Debit));
+    m_lblNextTrip->setText(QStringLiteral("After the next trip: ") + MoneyText(DebtAfterTrip(s.Debit)));
 }
 
 // The answer as a number; the bank floors it and checks it against its

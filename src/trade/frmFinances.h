@@ -4,6 +4,7 @@
 #include "controls/GameDialog.h"
 
 class Game;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -28,4 +29,5 @@ private:
     QLineEdit* m_txtDebit = nullptr;
     QTreeWidget* m_lstLoan = nullptr;
     QPushButton* m_cmdExit = nullptr;
+    QLabel* m_lblNextTrip = nullptr;
 };

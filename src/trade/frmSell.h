@@ -12,6 +12,7 @@ public:
 
 private:
     void cmdSell_Click();
+    void showFigures();
 
     int m_food;
 };

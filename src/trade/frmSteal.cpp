@@ -2,21 +2,33 @@
 // SPDX-License-Identifier: MIT
 #include "trade/frmSteal.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/Game.h"
+#include "trade/TradeFigures.h"
 
 frmSteal::frmSteal(Game& game, int food, QWidget* parent)
     // The warning needs three lines.
     : QuantityWindow(game, parent, "frmSteal", QStringLiteral("Steal"), 300,
                      QStringLiteral("Stealing items is a risk. If you steel an item you may  get caught and you will "
                                     "have to pay large fines. How many items do you want to steal?"),
-                     48, "cmdSteal", QStringLiteral("&Steal"))
+                     48, "cmdSteal", QStringLiteral("&Steal"), "lblRisk")
     , m_food(food)
 {
     connect(m_action, &QPushButton::clicked, this, &frmSteal::cmdSteal_Click);
+    followQuantity(&frmSteal::showFigures);
     // The price plays no part.
     openOn(m_game.state().FreeSpace);
+}
+
+// What the goods are worth at today's price, and what a catch would cost.
+void frmSteal::showFigures()
+{
+    const TradeQuote quote = QuoteSteal(m_game.state(), m_food, m_entry->wholeQuantity());
+    m_lblPrice->setText(UnitPriceFigure(QStringLiteral("Worth"), quote));
+    m_lblTotal->setText(TotalFigure(QStringLiteral("In all"), quote, m_game.state(), m_food));
+    m_lblThird->setText(RiskFigure(m_game.state()));
 }
 
 void frmSteal::cmdSteal_Click()

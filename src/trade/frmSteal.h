@@ -13,6 +13,7 @@ public:
 
 private:
     void cmdSteal_Click();
+    void showFigures();
 
     int m_food;
 };

@@ -8,10 +8,43 @@
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
 #include "controls/StaticTextDelegate.h"
+#include "core/Catalogue.h"
+#include "core/Figures.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/modMain.h"
 #include "views/TrendIcons.h"
+
+QString PriceLevelsText(int food)
+{
+    const PriceRange daily = DailyPriceRange(food);
+    const PriceRange news = NewsPriceRange(food);
+    return QStringLiteral("Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.")
+        .arg(QString::number(BasePrice(food)), QString::number(daily.lowest), QString::number(daily.highest),
+             QString::number(news.highest), QString::number(news.lowest));
+}
+
+namespace {
+
+// A market row words its food's price levels only when a tooltip asks for
+// them, so that filling the market costs nothing more.
+class MarketRow : public QTreeWidgetItem {
+public:
+    MarketRow(const QString& name, int food)
+        : QTreeWidgetItem(QStringList{name})
+    {
+        setData(0, Qt::UserRole, food);
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::ToolTipRole)
+            return PriceLevelsText(QTreeWidgetItem::data(0, Qt::UserRole).toInt());
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
+} // namespace
 
 FoodList::FoodList(Game& game, QWidget* parent, const char* name, const QStringList& headers, QRect geometry)
     : QTreeWidget(parent)
@@ -83,7 +116,7 @@ void MarketList::showFoods()
     clear();
     QList<QTreeWidgetItem*> rows;
     for (int i = 1; i <= kFoodCount; ++i)
-        rows.append(foodRow({m_game.state().FoodNames[i]}, i));
+        rows.append(new MarketRow(m_game.state().FoodNames[i], i));
     addTopLevelItems(rows);
     SelectFirstRow(*this);
 }

@@ -5,6 +5,10 @@
 
 class Game;
 
+// A food's price levels in words: its usual (base) price, the prices a day's
+// draw gives it, and how far a jump or a special can take it.
+QString PriceLevelsText(int food);
+
 // The main window's two lists of food. Each row carries its food's number;
 // every figure in it comes from the game's state.
 class FoodList : public QTreeWidget {
@@ -22,7 +26,7 @@ protected:
 };
 
 // The market: one row per food in catalogue order, with today's price and
-// its trend arrow.
+// its trend arrow, and the food's price levels as the row's tooltip.
 class MarketList : public FoodList {
     Q_OBJECT
 public:

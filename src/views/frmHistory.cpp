@@ -19,6 +19,7 @@ frmHistory::frmHistory(const GameState& state, qint16 day, QWidget* parent)
     , m_cmbDay(Named<QComboBox>(*this, "cmbDay", {8, 8, 97, 21}))
     , m_lvPrice(Named<QTreeWidget>(*this, "lvPrice", {8, 36, 190, 226}))
     , m_cmdClose(NamedButton(*this, "cmdClose", QStringLiteral("&Close"), {206, 36, 73, 25}))
+    , m_cmdChart(NamedButton(*this, "cmdChart", QStringLiteral("C&hart"), {206, 68, 73, 25}))
 {
     const QFont small = GameFont(QStringLiteral("Comic Sans MS"), 6.75);
 
@@ -43,6 +44,13 @@ frmHistory::frmHistory(const GameState& state, qint16 day, QWidget* parent)
     connect(m_cmbDay, &QComboBox::currentIndexChanged, this, &frmHistory::cmbDay_Click);
     connect(m_cmbDay, &QComboBox::activated, this, &frmHistory::cmbDay_Click);
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter still closes the window, whichever button has the focus.
+    m_cmdChart->setAutoDefault(false);
+    m_cmdChart->setToolTip(QStringLiteral("The selected food's prices as a chart"));
+    connect(m_cmdChart, &QPushButton::clicked, this, [this] {
+        const QTreeWidgetItem* row = m_lvPrice->currentItem();
+        Q_EMIT chartRequested(row ? row->data(0, Qt::UserRole).toInt() : 1);
+    });
 }
 
 void frmHistory::Start()
@@ -65,6 +73,7 @@ void frmHistory::cmbDay_Click()
         const std::optional<qint32>& price = m_state.PriceHistory[SelectedDay][i];
         auto* row = new QTreeWidgetItem(m_lvPrice);
         row->setText(0, m_state.FoodNames[i]);
+        row->setData(0, Qt::UserRole, i);
         row->setText(1, price ? QString::number(*price) : QString());
     }
     SelectFirstRow(*m_lvPrice);

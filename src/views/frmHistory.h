@@ -17,6 +17,10 @@ public:
     // Offers days 1 to today and opens on today's prices.
     void Start();
 
+Q_SIGNALS:
+    // The Chart button asks for the chart of the food selected in the list.
+    void chartRequested(int food);
+
 private:
     void cmbDay_Click();
 
@@ -25,6 +29,7 @@ private:
     QComboBox* m_cmbDay = nullptr;
     QTreeWidget* m_lvPrice = nullptr;
     QPushButton* m_cmdClose = nullptr;
+    QPushButton* m_cmdChart = nullptr;
     // The day on show, counted from 1.
     qint16 SelectedDay = 0;
 };

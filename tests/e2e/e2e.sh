@@ -6,7 +6,8 @@
 # X server of its own (Xvfb, on a display number it picks itself) with a small
 # window manager (openbox), since where the keyboard goes only means something
 # under one: a name, a few trips with their messages answered, a purchase with
-# Enter on the button tabbed to, a new game after day 15, where windows open
+# Enter on the button tabbed to, the journal and the price chart, a new
+# game after day 15, where windows open
 # with the main window moved aside, a sale, trips until
 # the manager lets an empty truck off, the File menu at one Alt+F, the About
 # panel, the sound options, then Ctrl+Q. Every key goes to whichever window
@@ -217,6 +218,18 @@ wait_active "$buy" || fail "the Buy window did not get the keyboard"
 key Return
 wait_gone "$buy" || fail "Enter did not buy"
 answer_everything "$game" "$main"
+
+step "Ctrl+J and Ctrl+G open the journal and the chart beside the game"
+press "$main" ctrl+j
+journal=$(wait_window "$game" "Journal" 20) || fail "Ctrl+J did not open the journal"
+press "$journal" Escape
+wait_gone "$journal" || fail "Escape did not close the journal"
+wait_active "$main" || fail "the main window did not get the keyboard back from the journal"
+key ctrl+g
+chart=$(wait_window "$game" "Price Chart" 20) || fail "Ctrl+G did not open the price chart"
+press "$chart" Escape
+wait_gone "$chart" || fail "Escape did not close the price chart"
+wait_active "$main" || fail "the main window did not get the keyboard back from the chart"
 
 step "F2 starts a new game"
 key F2

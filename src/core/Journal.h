@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+#include "core/Happening.h"
+
+class Game;
+
+// The journal of the game: what happened, day by day, with its figures, in
+// the order it happened. It listens to the game from the first game on and
+// starts afresh with every new game. It keeps each happening as the game
+// reported it and words it only when a view asks, so a game with the
+// journal's window closed pays for little more than a copy of the figures.
+class Journal : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { DayColumn, WhatColumn, ColumnCount };
+    // True on the row that opens a day (a trip, or a new game's first day).
+    static constexpr int DayOpensRole = Qt::UserRole + 1;
+
+    explicit Journal(Game& game, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // A row's day and words: "Day 2: Bought 10 Apricots at 95 each: 950".
+    QString line(int row) const;
+    QStringList lines() const;
+
+private:
+    struct Entry {
+        qint16 day;
+        Happening what;
+    };
+    void record(const Happening& what);
+    bool opensDay(int row) const;
+    bool firstOfItsDay(int row) const;
+
+    Game& m_game;
+    std::vector<Entry> m_entries;
+};

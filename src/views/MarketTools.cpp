@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "views/MarketTools.h"
+
+#include "core/Game.h"
+#include "core/Journal.h"
+#include "views/frmChart.h"
+#include "views/frmJournal.h"
+
+namespace {
+
+void bringForward(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+MarketTools::MarketTools(Game& game, QWidget& owner)
+    : QObject(&owner)
+    , m_game(game)
+    , m_owner(owner)
+    , m_journal(new Journal(game, this))
+{}
+
+void MarketTools::showChart(int food)
+{
+    if (m_chart) {
+        m_chart->setFood(food);
+    } else {
+        m_chart = new frmChart(m_game, food, &m_owner);
+        m_chart->setAttribute(Qt::WA_DeleteOnClose);
+        m_chart->setWindowModality(Qt::NonModal);
+    }
+    bringForward(*m_chart);
+}
+
+void MarketTools::showJournal()
+{
+    if (!m_journalWindow) {
+        m_journalWindow = new frmJournal(*m_journal, &m_owner);
+        m_journalWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_journalWindow->setWindowModality(Qt::NonModal);
+    }
+    bringForward(*m_journalWindow);
+}
+
+void MarketTools::showChartOver(QWidget& window, int food)
+{
+    frmChart chart(m_game, food, &window);
+    m_game.services().ShowModal(chart);
+}
+
+void MarketTools::closeAll()
+{
+    if (m_chart)
+        m_chart->close();
+    if (m_journalWindow)
+        m_journalWindow->close();
+}

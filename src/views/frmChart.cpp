@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "views/frmChart.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "controls/ListSelection.h"
+#include "controls/NamedWidgets.h"
+#include "core/Catalogue.h"
+#include "core/Figures.h"
+#include "core/Game.h"
+#include "views/FoodLists.h"
+#include "views/PriceChart.h"
+
+namespace {
+
+QString dayText(int day)
+{
+    return QStringLiteral("Day ") + QString::number(day);
+}
+
+// How to read the chart, with the food's levels.
+QString legend(const PriceSeries& series)
+{
+    return QStringLiteral("Dashed: the usual price, %1. Band: most days, %2 to %3. A ring marks a jump (up to %4) "
+                          "or a special (down to %5).")
+        .arg(QString::number(series.base), QString::number(series.daily.lowest), QString::number(series.daily.highest),
+             QString::number(series.news.highest), QString::number(series.news.lowest));
+}
+
+// What the chart shows, in words: for the chart's accessible description.
+QString summary(const PriceSeries& series)
+{
+    QString words = FoodName(series.food);
+    if (!series.points.empty()) {
+        const auto [low, high] =
+            std::minmax_element(series.points.begin(), series.points.end(),
+                                [](const PricePoint& a, const PricePoint& b) { return a.price < b.price; });
+        words += QStringLiteral(", days 1 to %1: lowest %2 on day %3, highest %4 on day %5, last %6. ")
+                     .arg(QString::number(series.points.back().day), QString::number(low->price),
+                          QString::number(low->day), QString::number(high->price), QString::number(high->day),
+                          QString::number(series.points.back().price));
+    }
+    return words + PriceLevelsText(series.food);
+}
+
+} // namespace
+
+frmChart::frmChart(Game& game, int food, QWidget* parent)
+    : ToolWindow(parent, "frmChart", QStringLiteral("Price Chart"), {560, 334})
+    , m_game(game)
+{
+    QLabel* caption = NamedLabel(*this, "lblFood", QStringLiteral("&Food:"), {8, 11, 40, 16});
+    m_cmbFood = Named<QComboBox>(*this, "cmbFood", {48, 8, 160, 22});
+    m_cmbFood->setEditable(false);
+    for (int i = 1; i <= kFoodCount; ++i)
+        m_cmbFood->addItem(FoodName(i), i);
+    setFood(food);
+    caption->setBuddy(m_cmbFood);
+
+    m_chart = Named<PriceChart>(*this, "picChart", {8, 38, 400, 250});
+
+    m_lstPrices = ReportList(*this, "lstPrices", {QStringLiteral("Day"), QStringLiteral("Price")}, {416, 38, 136, 250});
+    m_lstPrices->setColumnWidth(0, 58);
+    m_lstPrices->setAccessibleName(QStringLiteral("Prices by day"));
+
+    m_lblLevels = NamedLabel(*this, "lblLevels", QString(), {8, 292, 400, 34});
+    m_lblLevels->setWordWrap(true);
+    m_lblLevels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QPushButton* close = NamedButton(*this, "cmdClose", QStringLiteral("&Close"), {471, 301, 81, 25});
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    connect(m_cmbFood, &QComboBox::currentIndexChanged, this, &frmChart::showFood);
+    connect(m_lstPrices, &QTreeWidget::currentItemChanged, this, &frmChart::markSelectedDay);
+    // A new day (or a new game) brings new prices while the window is open.
+    connect(&m_game, &Game::pricesChanged, this, &frmChart::showFood);
+    showFood();
+}
+
+int frmChart::food() const
+{
+    return m_cmbFood->currentData().toInt();
+}
+
+// A food out of range (no market row selected) shows the first.
+void frmChart::setFood(int food)
+{
+    m_cmbFood->setCurrentIndex(std::clamp(food, 1, int(kFoodCount)) - 1);
+}
+
+void frmChart::showFood()
+{
+    PriceSeries series = PriceSeriesOf(m_game.state(), m_game.day(), food());
+    m_lblLevels->setText(legend(series));
+    m_chart->setAccessibleDescription(summary(series));
+    m_lstPrices->clear();
+    for (const PricePoint& p : series.points) {
+        auto* row = new QTreeWidgetItem(QStringList{dayText(p.day), QString::number(p.price)});
+        row->setData(0, Qt::UserRole, int(p.day));
+        m_lstPrices->addTopLevelItem(row);
+    }
+    m_chart->setSeries(std::move(series));
+    // Today is the day a trader looks at first.
+    if (QTreeWidgetItem* last = m_lstPrices->topLevelItem(m_lstPrices->topLevelItemCount() - 1)) {
+        m_lstPrices->setCurrentItem(last);
+        m_lstPrices->scrollToItem(last);
+    }
+    markSelectedDay();
+}
+
+void frmChart::markSelectedDay()
+{
+    const QTreeWidgetItem* row = m_lstPrices->currentItem();
+    m_chart->setMarkedDay(row ? row->data(0, Qt::UserRole).toInt() : 0);
+}
