@@ -48,7 +48,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 std::optional<SavedGame> onDisk(const QString& path)
 {
-    return SavedGame::read(path).game;
+    return SavedGame::readFile(path).game;
 }
 
 // A quiet day: no event, every price at the top of its range, no news.
@@ -800,7 +800,7 @@ void tst_resume::aRecordTheChaseDoesNotAllowPlaysOnLive()
     kept.move->then.resize(2);
     kept.move->then[0].chase = Game::Move{Kind::Stay, 0, std::nullopt};
     kept.move->then[1].chase = Game::Move{Kind::Run, 0, std::nullopt};
-    QVERIFY(kept.write(file));
+    QVERIFY(kept.writeFile(file));
 
     bool chaseShown = false;
     Kept k(file, [&](FakeServices& fx) {
@@ -831,11 +831,11 @@ void tst_resume::endingBeforeTheKeptMoveIsTakenUpKeepsIt()
     }
     SavedGame kept = *onDisk(file);
     kept.move = SavedGame::MoveUnderWay{{Kind::Trip, int(Store::IGA), std::nullopt}, 42, {}};
-    QVERIFY(kept.write(file));
+    QVERIFY(kept.writeFile(file));
     {
         Kept second(file, [](FakeServices& fx) { fx.queueAnswer(MessageAnswer::Yes); });
         QVERIFY(second.continued);
-        second.keeper->flush();
+        second.keeper->keepBeforeEnding();
         second.main->close();
     }
     QVERIFY(*onDisk(file) == kept);

@@ -200,8 +200,8 @@ void tst_savedgame::everyFigureSurvivesTheFile()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("deep/folder/SavedGame.json"));
-    QVERIFY(game.write(path));
-    const SavedGameReading reading = SavedGame::read(path);
+    QVERIFY(game.writeFile(path));
+    const SavedGameReading reading = SavedGame::readFile(path);
     QCOMPARE(reading.found, SavedGameReading::Found::Game);
     QVERIFY(*reading.game == game);
 
@@ -481,7 +481,7 @@ void tst_savedgame::badSavesStartANewGameAndAreSetAside()
         break;
     }
 
-    QCOMPARE(SavedGame::read(path).found, SavedGameReading::Found::Unreadable);
+    QCOMPARE(SavedGame::readFile(path).found, SavedGameReading::Found::Unreadable);
 
     FakeServices fx;
     fx.programFolder = dir.path();

@@ -33,7 +33,7 @@ void OpenMainWindow(GameState& state, Services& services)
     // once, wherever it is (unwinding a chase or the bank's demand would play
     // on without the player).
     QObject::connect(&QuitSignals::install(), &QuitSignals::received, keeper, [keeper, &services] {
-        keeper->flush();
+        keeper->keepBeforeEnding();
         services.EndProgram();
     });
     main->show();

@@ -57,7 +57,7 @@ GameKeeper::GameKeeper(GameState& state, Services& platform, QObject* parent)
     m_services.onAnswer = [this](bool yes) {
         SavedGame::Decision answer;
         answer.yes = yes;
-        decided(answer);
+        keepDecision(answer);
     };
 }
 
@@ -67,7 +67,7 @@ bool GameKeeper::offerKeptGame()
 {
     if (m_file.isEmpty())
         return false;
-    const SavedGameReading reading = SavedGame::read(m_file);
+    const SavedGameReading reading = SavedGame::readFile(m_file);
     if (reading.found == SavedGameReading::Found::Nothing)
         return false;
     if (reading.found == SavedGameReading::Found::Unreadable) {
@@ -113,22 +113,22 @@ void GameKeeper::attach(frmMain& main)
         m_services.setQuiet(false);
     }
 
-    connect(&game, &Game::moveTaken, this, &GameKeeper::moveTaken);
-    connect(&game, &Game::moveDone, this, &GameKeeper::moveDone);
-    connect(&game, &Game::gameEnded, this, &GameKeeper::gameEnded);
-    connect(&game, &Game::newGame, this, &GameKeeper::newGame);
+    connect(&game, &Game::moveTaken, this, &GameKeeper::keepMoveTaken);
+    connect(&game, &Game::moveDone, this, &GameKeeper::keepMoveDone);
+    connect(&game, &Game::gameEnded, this, &GameKeeper::forgetEndedGame);
+    connect(&game, &Game::newGame, this, &GameKeeper::keepFromNewGame);
     for (auto signal : {&Game::cashChanged, &Game::debitChanged, &Game::itemsChanged, &Game::truckChanged,
                         &Game::healthChanged, &Game::dayChanged, &Game::placeChanged, &Game::buttonsChanged,
                         &Game::pricesChanged, &Game::accountChanged, &Game::weaponsChanged})
-        connect(&game, signal, this, &GameKeeper::changed);
-    connect(&game, &Game::truckRowChanged, this, &GameKeeper::changed);
+        connect(&game, signal, this, &GameKeeper::noteChange);
+    connect(&game, &Game::truckRowChanged, this, &GameKeeper::noteChange);
 
     // Exit, Ctrl+Q and the close box all close the main window.
     main.installEventFilter(this);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         // A session that logs out asks first; it may end the program without a close.
-        connect(app, &QGuiApplication::commitDataRequest, this, &GameKeeper::flush);
-        connect(app, &QCoreApplication::aboutToQuit, this, &GameKeeper::flush);
+        connect(app, &QGuiApplication::commitDataRequest, this, &GameKeeper::keepBeforeEnding);
+        connect(app, &QCoreApplication::aboutToQuit, this, &GameKeeper::keepBeforeEnding);
     }
 }
 
@@ -161,11 +161,11 @@ void GameKeeper::resumeMove()
 bool GameKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_main && event->type() == QEvent::Close)
-        flush();
+        keepBeforeEnding();
     return QObject::eventFilter(watched, event);
 }
 
-void GameKeeper::flush()
+void GameKeeper::keepBeforeEnding()
 {
     // A move under way, or one still to be taken up, is in the file as far
     // as it has gone.
@@ -177,7 +177,7 @@ void GameKeeper::flush()
 
 // ---- what the game tells ------------------------------------------------------------------
 
-void GameKeeper::moveTaken(const Game::Move& move)
+void GameKeeper::keepMoveTaken(const Game::Move& move)
 {
     if (isMoveOfItsOwn(move)) {
         if (m_inMove) {
@@ -200,17 +200,17 @@ void GameKeeper::moveTaken(const Game::Move& move)
         m_kept.move = SavedGame::MoveUnderWay{move, key, {}};
         m_keeping = true;
         m_dirty = false;
-        write();
+        writeKept();
         return;
     }
     if (m_services.replaying() && m_services.takeChaseMove(move))
         return;
     SavedGame::Decision chaseMove;
     chaseMove.chase = move;
-    decided(chaseMove);
+    keepDecision(chaseMove);
 }
 
-void GameKeeper::decided(const SavedGame::Decision& decision)
+void GameKeeper::keepDecision(const SavedGame::Decision& decision)
 {
     if (!m_inMove || !m_keeping || !m_kept.move)
         return;
@@ -221,10 +221,10 @@ void GameKeeper::decided(const SavedGame::Decision& decision)
         m_kept.move->then.resize(m_services.replayed());
     }
     m_kept.move->then.append(decision);
-    write();
+    writeKept();
 }
 
-void GameKeeper::moveDone()
+void GameKeeper::keepMoveDone()
 {
     if (!m_inMove)
         return;
@@ -239,7 +239,7 @@ void GameKeeper::moveDone()
         keepNow();
 }
 
-void GameKeeper::gameEnded()
+void GameKeeper::forgetEndedGame()
 {
     m_endedInMove = m_endedInMove || m_inMove;
     m_keeping = false;
@@ -249,13 +249,13 @@ void GameKeeper::gameEnded()
     discard();
 }
 
-void GameKeeper::newGame()
+void GameKeeper::keepFromNewGame()
 {
     // The old game goes; the new one is kept once the player acts in it.
-    gameEnded();
+    forgetEndedGame();
 }
 
-void GameKeeper::changed()
+void GameKeeper::noteChange()
 {
     if (m_inMove || !m_main || m_main->game().isOver())
         return;
@@ -281,16 +281,16 @@ void GameKeeper::keepNow()
     m_dirty = false;
     m_keeping = true;
     m_kept = capture();
-    write();
+    writeKept();
 }
 
-void GameKeeper::write()
+void GameKeeper::writeKept()
 {
     const QString impossible = m_kept.impossibility();
     if (!impossible.isEmpty())
         qCWarning(lcSave).noquote() << QStringLiteral("keeping a game that will not be read back: ") + impossible;
     QString why;
-    const bool written = m_kept.write(m_file, &why);
+    const bool written = m_kept.writeFile(m_file, &why);
     // Told once, not at every action, until it works again.
     if (!written && !m_writeFailed)
         qCWarning(lcSave).noquote() << QStringLiteral("the game cannot be kept in %1: %2").arg(m_file, why);

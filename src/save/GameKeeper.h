@@ -48,7 +48,7 @@ public:
     // once the main window shows.
     void resumeMove();
     // Writes now what is not written yet (the program is asked to end).
-    void flush();
+    void keepBeforeEnding();
 
     QString file() const { return m_file; }
 
@@ -56,15 +56,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void moveTaken(const Game::Move& move);
-    void moveDone();
-    void gameEnded();
-    void newGame();
-    void decided(const SavedGame::Decision& decision);
+    void keepMoveTaken(const Game::Move& move);
+    void keepMoveDone();
+    void forgetEndedGame();
+    void keepFromNewGame();
+    void keepDecision(const SavedGame::Decision& decision);
     // A display changed: an action may have completed.
-    void changed();
+    void noteChange();
     void keepNow();
-    void write();
+    void writeKept();
     void discard();
     SavedGame capture() const;
 

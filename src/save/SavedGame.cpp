@@ -676,7 +676,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString& why, boo
 
 } // namespace
 
-SavedGameReading SavedGame::read(const QString& path)
+SavedGameReading SavedGame::readFile(const QString& path)
 {
     QString why;
     bool missing = false;
@@ -691,7 +691,7 @@ SavedGameReading SavedGame::read(const QString& path)
     return {SavedGameReading::Found::Game, std::move(game), QString()};
 }
 
-bool SavedGame::write(const QString& path, QString* why) const
+bool SavedGame::writeFile(const QString& path, QString* why) const
 {
     auto failed = [why](const QString& reason) {
         if (why)

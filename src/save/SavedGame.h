@@ -112,10 +112,10 @@ struct SavedGame {
     // Reads the file at `path` without following a link and without ever
     // blocking: anything but a regular file of at most kMaxFileSize bytes
     // holding a possible game is Unreadable.
-    static struct SavedGameReading read(const QString& path);
+    static struct SavedGameReading readFile(const QString& path);
     // Replaces the file at `path` as a whole (the folder is made if needed);
     // on failure says why in `why`.
-    bool write(const QString& path, QString* why = nullptr) const;
+    bool writeFile(const QString& path, QString* why = nullptr) const;
     // Moves whatever is at `path` aside under a name of its own beside it
     // (SavedGame.json.unreadable, then -2, -3...); returns that name, or
     // nothing when it could not be moved.

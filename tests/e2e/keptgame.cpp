@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
         kept.day = kLastDay;
         kept.scene.finishing = true;
         kept.scene.newGameOffered = true;
-        return kept.write(args.at(2)) ? 0 : 1;
+        return kept.writeFile(args.at(2)) ? 0 : 1;
     }
     kept.day = 10;
     kept.hasStolen = kind == QLatin1String("police");
@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
         if (!wanted)
             continue;
         kept.move = SavedGame::MoveUnderWay{{Game::Move::Kind::Trip, int(Store::Maxi), std::nullopt}, key, {}};
-        return kept.write(args.at(2)) ? 0 : 1;
+        return kept.writeFile(args.at(2)) ? 0 : 1;
     }
     return 1;
 }
