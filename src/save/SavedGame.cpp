@@ -15,16 +15,9 @@
 #include <initializer_list>
 #include <limits>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include "core/Catalogue.h"
 #include "core/Rules.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -574,105 +567,32 @@ SavedGameReading unreadable(const QString& why)
     return {SavedGameReading::Found::Unreadable, std::nullopt, why};
 }
 
-#ifdef Q_OS_UNIX
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Whether anything at all (a dangling link too) has this name.
 bool taken(const QString& path)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    QString problem;
+    return KindOfFile(path, Links::Refuse, problem) != FileKind::Missing;
 }
 
 // The file's bytes, read without following a link and without waiting on
-// anything that is not a regular file.
+// anything that is not a regular file. One byte more than allowed is read to
+// tell a file that is too large.
 std::optional<QByteArray> readRegularFile(const QString& path, QString& why, bool& missing)
 {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0) {
-        missing = errno == ENOENT || errno == ENOTDIR;
-        why = systemError();
-        return std::nullopt;
-    }
-    // Before opening: opening a FIFO would wait for a writer.
-    if (!S_ISREG(st.st_mode)) {
-        why = QStringLiteral("it is not a regular file");
-        return std::nullopt;
-    }
-    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = systemError();
-        return std::nullopt;
-    }
+    QString problem;
+    const FileKind kind = KindOfFile(path, Links::Refuse, problem);
+    missing = kind == FileKind::Missing;
     QByteArray bytes;
-    // Looked at again once open, in case it was swapped in between.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = QStringLiteral("it is not a regular file");
-    } else if (st.st_size > SavedGame::kMaxFileSize) {
-        why = QStringLiteral("it is too large");
-    } else {
-        // One byte more than allowed tells a file that grew meanwhile.
-        bytes.resize(qsizetype(SavedGame::kMaxFileSize) + 1);
-        qsizetype got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n < 0)
-                    why = systemError();
-                break;
-            }
-            got += n;
-        }
-        bytes.truncate(got);
-        if (got > SavedGame::kMaxFileSize)
-            why = QStringLiteral("it is too large");
-    }
-    ::close(fd);
-    if (!why.isEmpty())
-        return std::nullopt;
-    return bytes;
-}
-#else
-bool taken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-std::optional<QByteArray> readRegularFile(const QString& path, QString& why, bool& missing)
-{
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
-        missing = true;
+    if (kind != FileKind::Regular || !ReadFileHead(path, SavedGame::kMaxFileSize + 1, Links::Refuse, bytes, problem)) {
+        why = QStringLiteral("it ") + problem;
         return std::nullopt;
     }
-    if (info.isSymLink() || !info.isFile()) {
-        why = QStringLiteral("it is not a regular file");
-        return std::nullopt;
-    }
-    if (info.size() > SavedGame::kMaxFileSize) {
-        why = QStringLiteral("it is too large");
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(SavedGame::kMaxFileSize + 1);
     if (bytes.size() > SavedGame::kMaxFileSize) {
         why = QStringLiteral("it is too large");
         return std::nullopt;
     }
     return bytes;
 }
-#endif
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #endif
 
 #include "platform/Logging.h"
+#include "platform/RegularFile.h"
 #include "platform/Services.h"
 #include "scores/ScoreAlphabet.h"
 
@@ -99,134 +100,18 @@ void inform(const QString& text)
 
 // ---- The file itself ----
 //
-// Before anything opens the list's file, its kind is looked at without
-// following a symlink: a device, a FIFO, a socket or a folder is never
-// opened, read, truncated or replaced (opening a FIFO waits forever for its
-// other end; replacing a device node breaks the system). A symlink is
-// followed only to a regular file. Every open is non-blocking and checks the
-// kind again on what it opened, so that a FIFO put in the file's place in
-// between cannot block the game either.
-
-enum class Kind { Missing, Regular, Other };
-
-#ifdef Q_OS_UNIX
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// Opens a regular file without ever waiting; -1 when it is not one or cannot
-// be opened (`problem` says why).
-int openRegular(const QString& path, int mode, QString& problem)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = (mode == O_RDONLY ? QStringLiteral("cannot be read (%1)") : QStringLiteral("cannot be written (%1)"))
-                      .arg(systemError());
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        problem = QStringLiteral("is not a regular file");
-        return -1;
-    }
-    return fd;
-}
-#endif
-
-Kind kindOf(const QString& path, QString& problem)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return Kind::Missing;
-        problem = QStringLiteral("cannot be reached (%1)").arg(systemError());
-        return Kind::Other;
-    }
-    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0) {
-        problem = QStringLiteral("is not a regular file (a symlink to nothing that can be reached)");
-        return Kind::Other;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        problem = QStringLiteral("is not a regular file");
-        return Kind::Other;
-    }
-    return Kind::Regular;
-#else
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return Kind::Missing;
-    if (!info.isFile()) {
-        problem = QStringLiteral("is not a regular file");
-        return Kind::Other;
-    }
-    return Kind::Regular;
-#endif
-}
-
-// The first `limit` bytes of a regular file (all of it when shorter); false
-// when it cannot be opened or read. A limit of 0 only tries the opening.
-bool readHead(const QString& path, qsizetype limit, QByteArray& head, QString& problem)
-{
-#ifdef Q_OS_UNIX
-    const int fd = openRegular(path, O_RDONLY, problem);
-    if (fd < 0)
-        return false;
-    head.resize(limit);
-    qsizetype got = 0;
-    while (got < limit) {
-        const ssize_t n = ::read(fd, head.data() + got, size_t(limit - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            problem = QStringLiteral("cannot be read (%1)").arg(systemError());
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    head.truncate(got);
-    return true;
-#else
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
-        return false;
-    }
-    head = file.read(limit);
-    return true;
-#endif
-}
+// The list's file is only ever a regular file (RegularFile.h): a device, a
+// FIFO, a socket or a folder in its place is never opened, read, truncated
+// or replaced. A symlink is followed, to a regular file only.
 
 // Nothing, a regular file whose list can be read, or anything else
 // (`problem` says what).
-Kind usableKind(const QString& path, QString& problem)
+FileKind usableKind(const QString& path, QString& problem)
 {
     QByteArray nothing;
-    const Kind kind = kindOf(path, problem);
-    return kind == Kind::Regular && !readHead(path, 0, nothing, problem) ? Kind::Other : kind;
-}
-
-// Whether a regular file may be written, tried without changing it.
-bool canWrite(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    QString problem;
-    const int fd = openRegular(path, O_WRONLY, problem);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-#else
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly);
-#endif
+    const FileKind kind = KindOfFile(path, Links::Follow, problem);
+    return kind == FileKind::Regular && !ReadFileHead(path, 0, Links::Follow, nothing, problem) ? FileKind::Other
+                                                                                                : kind;
 }
 
 // Tried for real rather than read from permission bits, which do not tell the
@@ -245,7 +130,7 @@ QString syncToDisk(QSaveFile& file)
     // Some file systems cannot sync at all; there is nothing more to do.
     if (::fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP)
         return QString();
-    return systemError();
+    return SystemError();
 #else
     return file.flush() ? QString() : file.errorString();
 #endif
@@ -256,7 +141,7 @@ QString writeError(const QSaveFile& file)
 {
 #ifdef Q_OS_UNIX
     if (errno != 0)
-        return systemError();
+        return SystemError();
 #endif
     return file.errorString();
 }
@@ -455,15 +340,16 @@ QString HighScoreList::AppFolder() const
     const QString besideProgram = programFolder + kFileName;
     QString problem;
     switch (usableKind(besideProgram, problem)) {
-    case Kind::Missing:
+    case FileKind::Missing:
         if (canCreateFileIn(programFolder))
             return programFolder;
         break;
-    case Kind::Regular:
-        if (canWrite(besideProgram) && canCreateFileIn(QFileInfo(QFileInfo(besideProgram).canonicalFilePath()).path()))
+    case FileKind::Regular:
+        if (CanWriteRegularFile(besideProgram)
+            && canCreateFileIn(QFileInfo(QFileInfo(besideProgram).canonicalFilePath()).path()))
             return programFolder;
         break;
-    case Kind::Other:
+    case FileKind::Other:
         break;
     }
 
@@ -525,11 +411,12 @@ void HighScoreList::ensureFilePath()
 HighScoreList::StoredList HighScoreList::readStoredList(const QString& path) const
 {
     StoredList stored;
-    const Kind kind = kindOf(path, stored.problem);
-    if (kind == Kind::Missing)
+    const FileKind kind = KindOfFile(path, Links::Follow, stored.problem);
+    if (kind == FileKind::Missing)
         return stored;
     QByteArray head;
-    if (kind != Kind::Regular || !readHead(path, kCountedBytes + kLineLimit, head, stored.problem)) {
+    if (kind != FileKind::Regular
+        || !ReadFileHead(path, kCountedBytes + kLineLimit, Links::Follow, head, stored.problem)) {
         stored.state = StoredList::State::Unusable;
         return stored;
     }
@@ -573,7 +460,7 @@ bool HighScoreList::writeLines(const QStringList& entryTails) const
     // replaced: never a device, a FIFO or a folder, and never a file whose
     // list would be lost unseen.
     QString problem;
-    if (usableKind(FilePath, problem) == Kind::Other) {
+    if (usableKind(FilePath, problem) == FileKind::Other) {
         warn(QStringLiteral("High-score file %1 %2; it is not written").arg(shown(FilePath), problem));
         return false;
     }
