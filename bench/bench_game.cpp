@@ -258,7 +258,7 @@ void keptGame(const QString& folder)
     for (int i = 0; i < 500; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const SavedGameReading reading = SavedGame::readFile(keeper->file());
+        const SavedGameReading reading = SavedGame::readFile(keeper->savedGamePath());
         reads.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (!reading.game) {
             std::fprintf(stderr, "the saved game could not be read\n");
@@ -267,13 +267,13 @@ void keptGame(const QString& folder)
     }
     std::printf("save_read_median %.3f ms\n", median(reads));
     std::printf("save_read_max %.3f ms\n", *std::max_element(reads.begin(), reads.end()));
-    std::printf("save_size %.3f kB\n", double(QFileInfo(keeper->file()).size()) / 1024);
-    const SavedGame game = *SavedGame::readFile(keeper->file()).game;
+    std::printf("save_size %.3f kB\n", double(QFileInfo(keeper->savedGamePath()).size()) / 1024);
+    const SavedGame game = *SavedGame::readFile(keeper->savedGamePath()).game;
     std::vector<double> writes;
     for (int i = 0; i < 30; ++i) {
         QElapsedTimer timer;
         timer.start();
-        game.writeFile(keeper->file());
+        game.writeFile(keeper->savedGamePath());
         writes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("save_write_median %.3f ms\n", median(writes));

@@ -50,7 +50,7 @@ public:
     // Writes now what is not written yet (the program is asked to end).
     void keepBeforeEnding();
 
-    QString file() const { return m_file; }
+    QString savedGamePath() const { return m_file; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
