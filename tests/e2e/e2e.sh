@@ -17,71 +17,12 @@
 # behind. Then two copies started at once, and a copy killed with SIGKILL.
 #   usage: e2e.sh FOLDER-OF-THE-BUILT-GAME
 set -euo pipefail
-build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-pids=()
-xvfb=""
-wm=""
-cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-    # The X server is asked to stop, so that it removes its lock and socket.
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        for _ in $(seq 1 30); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb chooses a free display and tells us which, so two runs never race
-# for the same number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-disown "$xvfb"
-# The number arrives with a line end once the server listens; then wait
-# until it really answers.
-for _ in $(seq 1 100); do grep -q . "$work/display" 2>/dev/null && [ "$(wc -l <"$work/display")" -ge 1 ] && break; sleep 0.1; done
-[ "$(wc -l <"$work/display")" -ge 1 ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb on $DISPLAY does not answer" >&2; exit 1; }
-
-# A fresh player on a fresh copy of the program folder.
-mkdir -p "$work/prog" "$work/home" "$work/run"
-chmod 700 "$work/run"
-cp "$build/Marlowick" "$work/prog/"
-cp -r "$build/Sounds" "$work/prog/"
-# The sound module, as installed beside the game: loaded at the first trip.
-cp "$build"/*marlowick_sound.* "$work/prog/"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/lib.sh" "$1"
+# A fresh player, under a window manager.
+player_home "$work/home"
 settings="$XDG_CONFIG_HOME/Marlowick/Marlowick.conf"
+start_window_manager
 
-# The window manager, in the throw-away home with a configuration of its own;
-# it is ready once it has announced itself on the root window.
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 1 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "FAIL: no window manager" >&2; exit 1; }
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "-- $* (${SECONDS} s)"; }
-
-# Visible windows of one process, by title (an exact match).
-windows_named() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
-wait_window() { # pid title [seconds] -> window id
-    local i
-    for ((i = 0; i < ${3:-30} * 10; i++)); do
-        local id
-        id=$(windows_named "$1" "$2" | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
 wait_gone() { # window id
     local i
     for ((i = 0; i < 200; i++)); do
@@ -90,11 +31,6 @@ wait_gone() { # window id
         sleep 0.1
     done
     return 1
-}
-press() { # window keys...
-    local w=$1; shift
-    xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
-    xdotool key --clearmodifiers "$@"
 }
 # The window that has the keyboard, or nothing.
 active() { xdotool getactivewindow 2>/dev/null || true; }

@@ -10,61 +10,16 @@
 # looked at; a finished game leaves no save.
 #   usage: resume.sh FOLDER-OF-THE-BUILT-GAME KEPTGAME-TOOL
 set -euo pipefail
-build=$(cd "$1" && pwd)
+source "$(dirname "$0")/lib.sh" "$1"
 keptgame=$2
-work=$(mktemp -d)
-pids=()
-xvfb=""
-cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        for _ in $(seq 1 30); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-disown "$xvfb"
-for _ in $(seq 1 100); do [ "$(wc -l <"$work/display")" -ge 1 ] && break; sleep 0.1; done
-[ "$(wc -l <"$work/display")" -ge 1 ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb on $DISPLAY does not answer" >&2; exit 1; }
-
-mkdir -p "$work/prog"
-cp "$build/Marlowick" "$work/prog/"
-cp -r "$build/Sounds" "$work/prog/"
-cp "$build"/*marlowick_sound.* "$work/prog/"
-export QT_QPA_PLATFORM=xcb
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "-- $*"; }
 
 # Each player has a home of their own.
 player() { # name
-    local home="$work/$1"
-    mkdir -p "$home/run"
-    chmod 700 "$home/run"
-    export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run"
+    player_home "$work/$1"
     save="$XDG_DATA_HOME/Marlowick/SavedGame.json"
     mkdir -p "$(dirname "$save")"
 }
 
-windows_named() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
-wait_window() { # pid title -> window id
-    local i id
-    for ((i = 0; i < 600; i++)); do
-        id=$(windows_named "$1" "$2" | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
 width_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$WIDTH"; }
 # A window titled Marlowick other than the main window (473 pixels wide): a message.
 wait_message() { # pid -> window id
@@ -101,11 +56,6 @@ wait_new_main() { # pid -> window id
         sleep 0.1
     done
     return 1
-}
-press() { # window keys...
-    local w=$1; shift
-    xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
-    xdotool key --clearmodifiers "$@"
 }
 # Answers whatever comes (messages with Return, chases with Run) until
 # nothing has come for a second.
