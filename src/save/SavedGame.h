@@ -15,8 +15,9 @@
 // whole through QSaveFile and read back with every figure checked, so that a
 // damaged or hand-made file can never start an impossible game.
 //
-// Version 1, every key always present (foods and weapons in catalogue order,
-// supermarkets by name: "Coles", "Maxi", "Safeway", "IGA", "Franklins", "BI-LO"):
+// Version 1, every key always written and, but for "journal", required
+// (foods and weapons in catalogue order, supermarkets by name: "Coles",
+// "Maxi", "Safeway", "IGA", "Franklins", "BI-LO"):
 //
 //   {
 //     "format": "Marlowick saved game", "version": 1,
@@ -59,7 +60,9 @@
 // words, so that it is worded in the player's language when it is shown.
 // With a move under way it is the journal as it stood when the move began,
 // since the move reports what happens in it again as it is taken again. A
-// file without the key has an empty journal. The kinds and their figures
+// file without the key (kept before the journal was) has an empty journal,
+// and a program that knows no journal reads a file with one as the same
+// game without it: the version stays 1. The kinds and their figures
 // (foods and weapons numbered from 1 in catalogue order, supermarkets by
 // name, "quantity" a number of items that may have a fraction):
 //
