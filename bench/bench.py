@@ -143,6 +143,8 @@ def main():
     row(f"reading the saved game, {figures['save_size']:.1f} kB (median)", figures["save_read_median"], "ms",
         "<= 1", figures["save_read_median"] <= 1)
     row("writing the saved game (median)", figures["save_write_median"], "ms", "-", True)
+    row(f"reading the saved game with a busy journal, {figures['save_busy_entries']:.0f} entries, "
+        f"{figures['save_busy_size']:.1f} kB (median)", figures["save_busy_read_median"], "ms", "-", True)
     row("a trip with the game kept, two writes (median)", figures["kept_trip_median"], "ms", "-", True)
 
     # Each part in a process of its own, so that the first sound really is

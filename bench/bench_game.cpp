@@ -14,7 +14,9 @@
 //           recording of the server's null sink; without one, how long after
 //           the file's length the wait returns.
 //   save  - a trip with the game kept (its two writes of the saved game),
-//           then reading and writing the saved game of a whole game.
+//           then reading and writing the saved game of a whole game, and
+//           reading one whose journal holds a busy game (trades, news and a
+//           chase every day).
 // Every part plays the game's sounds for real, so that a server's cost shows.
 // Prints one "name value unit" line per figure.
 #include <QApplication>
@@ -277,6 +279,47 @@ void keptGame(const QString& folder)
         writes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("save_write_median %.3f ms\n", median(writes));
+
+    // The same game with the journal of a busy one: every day a trip, two
+    // price news, three purchases, three sales and a police chase of six
+    // rounds.
+    SavedGame busy = game;
+    busy.journal.clear();
+    busy.journal.push_back({1, {Happened::NewGame{1000, 3000}}});
+    for (qint16 day = 2; day <= busy.day; ++day) {
+        auto add = [&busy, day](const auto& what) { busy.journal.push_back({day, {what}}); };
+        add(Happened::Trip{Store::Coles, Store::Maxi, 4500, 34500});
+        add(Happened::PriceNews{3, 120, 600});
+        add(Happened::PriceNews{9, 3000, 600});
+        for (int food = 1; food <= 3; ++food) {
+            add(Happened::Purchase{food, 25, 140});
+            add(Happened::Sale{food + 3, 12.5, 310, 287.25});
+        }
+        add(Happened::ChaseBegins{true, 6});
+        for (qint16 round = 0; round < 6; ++round) {
+            add(Happened::ChaseMove{Happened::ChaseMove::Move::Fight, 2});
+            add(Happened::Shot{QStringLiteral("You killed one!"), 0, 100});
+            add(Happened::CopsLeft{qint16(5 - round)});
+            add(Happened::Shot{QStringLiteral("One cop took a shot and got you!"), 1, 99});
+        }
+        add(Happened::Reward{18100});
+    }
+    const QString busyFile = folder + QStringLiteral("/Busy.json");
+    busy.writeFile(busyFile);
+    std::vector<double> busyReads;
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const SavedGameReading reading = SavedGame::readFile(busyFile);
+        busyReads.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!reading.game) {
+            std::fprintf(stderr, "the busy saved game could not be read: %s\n", qPrintable(reading.why));
+            return;
+        }
+    }
+    std::printf("save_busy_entries %zu\n", busy.journal.size());
+    std::printf("save_busy_read_median %.3f ms\n", median(busyReads));
+    std::printf("save_busy_size %.3f kB\n", double(QFileInfo(busyFile).size()) / 1024);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "controls/ProgBar.h"
 #include "core/DailyEvents.h"
 #include "core/Game.h"
+#include "core/Journal.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
 #include "core/frmMain.h"
@@ -208,8 +209,10 @@ struct Kept {
         };
         g.marketFood = food(main->foodList());
         g.truckFood = food(main->truckList());
+        g.journal = journal().entries();
         return g;
     }
+    Journal& journal() const { return *main->findChild<Journal*>(QStringLiteral("journal")); }
     bool kept() const { return QFileInfo::exists(file); }
 };
 
@@ -230,6 +233,7 @@ private Q_SLOTS:
     void aTripKilledAtAnyMomentResumesToTheSameEnd();
     void aRecordTheChaseDoesNotAllowPlaysOnLive();
     void endingBeforeTheKeptMoveIsTakenUpKeepsIt();
+    void aGameKilledInAChaseTellsEachShotOnce();
     void cleanup();
 };
 
@@ -839,6 +843,84 @@ void tst_resume::endingBeforeTheKeptMoveIsTakenUpKeepsIt()
         second.main->close();
     }
     QVERIFY(*onDisk(file) == kept);
+}
+
+// Killed in a police chase after its second shot and continued, the game
+// shows the journal of the game that was never killed: what came before the
+// trip, then the trip and each shot once.
+void tst_resume::aGameKilledInAChaseTellsEachShotOnce()
+{
+    QTemporaryDir dir;
+    const Game::Move magnum{Kind::Fight, 2, std::nullopt};
+    const Trip trip{[](GameState& s) {
+                        s.HasStolen = true;
+                        s.WeaponOwned[2] = true;
+                    },
+                    DailyEvent::Police,
+                    {magnum, magnum, magnum, magnum},
+                    {}};
+    GameState probeState;
+    trip.before(probeState);
+
+    // The first key that brings the police, at least three shots and no death.
+    QByteArray atTheSecondShot;
+    QStringList told;
+    QByteArray end;
+    for (quint64 key = 1; key < 5000 && told.isEmpty(); ++key) {
+        FakeServices probe;
+        probe.SeedDrawsFrom(key);
+        probe.Reseed();
+        if (EventOfRoll(int(std::floor(probe.Random01() * kDailyRollSides)), probeState) != DailyEvent::Police)
+            continue;
+        Kept a(dir.filePath(QStringLiteral("uninterrupted%1.json").arg(key)));
+        a.game().borrow(1000);
+        a.rest();
+        int taken = 0;
+        countChaseMoves(a.game(), taken);
+        script(a.fx, trip, taken);
+        trip.before(a.state);
+        a.game().resume(a.game().scene());
+        a.fx.queueDrawKey(key);
+        int shots = 0;
+        QByteArray killed;
+        connect(&a.game(), &Game::happened, this, [&](const Happening& h) {
+            if (std::holds_alternative<Happened::Shot>(h.what) && ++shots == 2)
+                killed = readBytes(a.file);
+        });
+        try {
+            a.travel(Store::Maxi);
+        } catch (const ProgramEnded&) {
+            continue;
+        }
+        if (shots < 3)
+            continue;
+        atTheSecondShot = killed;
+        told = a.journal().lines();
+        end = readBytes(a.file);
+    }
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.filter(QStringLiteral("Drove from Coles to Maxi")).size(), 1);
+    const QStringList shots = told.filter(QRegularExpression(QStringLiteral("^Day 2: \"")));
+    QVERIFY(shots.size() >= 3);
+
+    const std::optional<SavedGame> copy = SavedGame::fromJson(atTheSecondShot);
+    QVERIFY(copy && copy->move && !copy->move->then.isEmpty());
+    const QString file = dir.filePath(QStringLiteral("continued.json"));
+    writeBytes(file, atTheSecondShot);
+    int taken = 0;
+    Kept b(file, [&](FakeServices& fx) {
+        fx.queueAnswer(MessageAnswer::Yes);
+        script(fx, trip, taken, copy->move->then);
+    });
+    QVERIFY(b.continued);
+    countChaseMoves(b.game(), taken);
+    // The journal as the trip began, the new game the window laid out gone.
+    const QStringList beforeTheTrip = told.mid(0, told.indexOf(QRegularExpression(QStringLiteral("Day 2: Drove.*"))));
+    QVERIFY(beforeTheTrip.last().startsWith(QStringLiteral("Day 1: Borrowed 1,000")));
+    QCOMPARE(b.journal().lines(), beforeTheTrip);
+    b.resume();
+    QCOMPARE(b.journal().lines(), told);
+    QCOMPARE(readBytes(file), end);
 }
 
 QTEST_MAIN(tst_resume)

@@ -8,13 +8,16 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "FakeServices.h"
 #include "core/Game.h"
+#include "core/Journal.h"
 #include "core/OpenMainWindow.h"
 #include "core/Rules.h"
 #include "core/frmMain.h"
@@ -24,6 +27,7 @@ using Change = std::function<void(SavedGame&)>;
 using Play = std::function<void(struct Played&)>;
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Play)
+Q_DECLARE_METATYPE(Happening)
 
 // A game played by the rules with no window; the front end pays the bank and
 // lets every score in.
@@ -105,6 +109,29 @@ void setFood(QJsonObject& o, int food, const char* key, const QJsonValue& value)
     o.insert(QStringLiteral("foods"), foods);
 }
 
+// A journal entry as the file holds it: a purchase on day 3 with one edit.
+QJsonObject purchaseEntry(const std::function<void(QJsonObject&)>& edit = {})
+{
+    QJsonObject entry{{QStringLiteral("day"), 3},
+                      {QStringLiteral("kind"), QStringLiteral("purchase")},
+                      {QStringLiteral("food"), 2},
+                      {QStringLiteral("quantity"), 5},
+                      {QStringLiteral("price"), 40}};
+    if (edit)
+        edit(entry);
+    return entry;
+}
+
+// A journal of a new game and one entry.
+void setJournal(QJsonObject& o, const QJsonObject& entry)
+{
+    const QJsonObject newGame{{QStringLiteral("day"), 1},
+                              {QStringLiteral("kind"), QStringLiteral("newGame")},
+                              {QStringLiteral("cash"), 1000},
+                              {QStringLiteral("debt"), 3000}};
+    o.insert(QStringLiteral("journal"), QJsonArray{newGame, entry});
+}
+
 QJsonObject tripTo(const QString& store)
 {
     return {{QStringLiteral("kind"), QStringLiteral("trip")},
@@ -140,6 +167,10 @@ private Q_SLOTS:
     void badSavesStartANewGameAndAreSetAside_data();
     void badSavesStartANewGameAndAreSetAside();
     void aSecondBadSaveIsSetAsideBesideTheFirst();
+    void theJournalSurvivesTheFile_data();
+    void theJournalSurvivesTheFile();
+    void theJournalIsKeptAsFigures();
+    void aJournalNoGameKeepsIsImpossible();
     void cleanup();
 };
 
@@ -439,6 +470,80 @@ void tst_savedgame::badSavesStartANewGameAndAreSetAside_data()
                              {QStringLiteral("then"), QJsonArray()}});
     });
 
+    impossible("a journal that is not a list",
+               [](QJsonObject& o) { o.insert(QStringLiteral("journal"), QJsonObject()); });
+    impossible("a journal entry that is not an object",
+               [](QJsonObject& o) { o.insert(QStringLiteral("journal"), QJsonArray{5}); });
+    impossible("a journal entry of no known kind", [](QJsonObject& o) {
+        setJournal(o,
+                   purchaseEntry([](QJsonObject& e) { e.insert(QStringLiteral("kind"), QStringLiteral("lottery")); }));
+    });
+    impossible("a journal entry without its kind", [](QJsonObject& o) {
+        setJournal(o, purchaseEntry([](QJsonObject& e) { e.remove(QStringLiteral("kind")); }));
+    });
+    impossible("a journal entry without a figure", [](QJsonObject& o) {
+        setJournal(o, purchaseEntry([](QJsonObject& e) { e.remove(QStringLiteral("price")); }));
+    });
+    impossible("a journal figure as text", [](QJsonObject& o) {
+        setJournal(o, purchaseEntry([](QJsonObject& e) { e.insert(QStringLiteral("quantity"), QStringLiteral("5")); }));
+    });
+    impossible("a journal price with a fraction", [](QJsonObject& o) {
+        setJournal(o, purchaseEntry([](QJsonObject& e) { e.insert(QStringLiteral("price"), 40.5); }));
+    });
+    bad("a journal figure beyond any number",
+        QString::fromUtf8(edited([](QJsonObject& o) {
+            setJournal(o, purchaseEntry([](QJsonObject& e) { e.insert(QStringLiteral("quantity"), 12345.5); }));
+        }))
+            .replace(QStringLiteral("12345.5"), QStringLiteral("1e999"))
+            .toUtf8());
+    impossible("a journal food out of the catalogue", [](QJsonObject& o) {
+        setJournal(o, purchaseEntry([](QJsonObject& e) { e.insert(QStringLiteral("food"), kFoodCount + 1); }));
+    });
+    impossible("a journal food 0", [](QJsonObject& o) {
+        setJournal(o, purchaseEntry([](QJsonObject& e) { e.insert(QStringLiteral("food"), 0); }));
+    });
+    impossible("a journal weapon out of the catalogue", [](QJsonObject& o) {
+        setJournal(o,
+                   QJsonObject{{QStringLiteral("day"), 2},
+                               {QStringLiteral("kind"), QStringLiteral("weaponBought")},
+                               {QStringLiteral("weapon"), kWeaponCount + 1},
+                               {QStringLiteral("price"), 300}});
+    });
+    impossible("a journal shot fired from no weapon", [](QJsonObject& o) {
+        setJournal(o,
+                   QJsonObject{{QStringLiteral("day"), 2},
+                               {QStringLiteral("kind"), QStringLiteral("chaseMove")},
+                               {QStringLiteral("move"), QStringLiteral("fight")},
+                               {QStringLiteral("weapon"), 0}});
+    });
+    impossible("a journal chase move of no known name", [](QJsonObject& o) {
+        setJournal(o,
+                   QJsonObject{{QStringLiteral("day"), 2},
+                               {QStringLiteral("kind"), QStringLiteral("chaseMove")},
+                               {QStringLiteral("move"), QStringLiteral("hide")},
+                               {QStringLiteral("weapon"), 0}});
+    });
+    impossible("a journal trip from no supermarket", [](QJsonObject& o) {
+        setJournal(o,
+                   QJsonObject{{QStringLiteral("day"), 2},
+                               {QStringLiteral("kind"), QStringLiteral("trip")},
+                               {QStringLiteral("from"), QStringLiteral("Aldi")},
+                               {QStringLiteral("to"), QStringLiteral("Maxi")},
+                               {QStringLiteral("interest"), 450},
+                               {QStringLiteral("debt"), 3450}});
+    });
+    impossible("a journal entry on day 0", [](QJsonObject& o) {
+        setJournal(o, purchaseEntry([](QJsonObject& e) { e.insert(QStringLiteral("day"), 0); }));
+    });
+    impossible("a journal entry after the game's day", [](QJsonObject& o) {
+        setJournal(o, purchaseEntry([&o](QJsonObject& e) {
+                       e.insert(QStringLiteral("day"), o.value(QStringLiteral("day")).toInt() + 1);
+                   }));
+    });
+    impossible("a journal entry on day 36", [](QJsonObject& o) {
+        setJournal(o, purchaseEntry([](QJsonObject& e) { e.insert(QStringLiteral("day"), 36); }));
+    });
+
     QTest::newRow("a folder") << Kind::Folder << QByteArray();
     QTest::newRow("a FIFO") << Kind::Fifo << QByteArray();
     QTest::newRow("a link to a good save") << Kind::LinkToASave << good;
@@ -542,6 +647,136 @@ void tst_savedgame::aSecondBadSaveIsSetAsideBesideTheFirst()
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), QByteArray("first"));
     QCOMPARE(second.readAll(), QByteArray("second"));
+}
+
+void tst_savedgame::theJournalSurvivesTheFile_data()
+{
+    using namespace Happened;
+    QTest::addColumn<Happening>("what");
+    QTest::addRow("a new game") << Happening{NewGame{1000.25, 3000}};
+    QTest::addRow("a trip") << Happening{Trip{Store::Franklins, Store::BILO, 517, 3967}};
+    QTest::addRow("a trip with no debt") << Happening{Trip{Store::Coles, Store::Maxi, 0, 0}};
+    QTest::addRow("a jump") << Happening{PriceNews{17, 3000, 15000}};
+    QTest::addRow("a special") << Happening{PriceNews{1, 120, 24}};
+    QTest::addRow("a truck bought") << Happening{TruckOffer{400, 200000, true}};
+    QTest::addRow("a truck turned down") << Happening{TruckOffer{600, 500000, false}};
+    QTest::addRow("food found") << Happening{FoundFood{5, 10}};
+    QTest::addRow("mugged") << Happening{Mugged{1234.5678}};
+    QTest::addRow("a bike fine") << Happening{BikeFine{0.1 + 0.2}};
+    QTest::addRow("a purchase") << Happening{Purchase{3, 12, 95}};
+    QTest::addRow("a sale at a profit") << Happening{Sale{3, 4.5, 130, 95.333333333333}};
+    QTest::addRow("a sale at a loss") << Happening{Sale{9, 2, 10, 40}};
+    QTest::addRow("got away with a theft") << Happening{Theft{4, 25, Theft::Outcome::GotAway, 0}};
+    QTest::addRow("fined for a theft") << Happening{Theft{4, 5, Theft::Outcome::Fined, 712.5}};
+    QTest::addRow("arrested") << Happening{Theft{16, 1e6, Theft::Outcome::Arrested, 0}};
+    QTest::addRow("a loan") << Happening{Loan{5000, 8000}};
+    QTest::addRow("a payment") << Happening{Payment{299.99, 2700}};
+    QTest::addRow("the bank's warning") << Happening{BankWarning{2100000}};
+    QTest::addRow("the bank's demand") << Happening{BankDemand{3600000}};
+    QTest::addRow("bankrupt") << Happening{Bankrupt{3900000, -12.5}};
+    QTest::addRow("the police") << Happening{ChaseBegins{true, 3}};
+    QTest::addRow("the manager") << Happening{ChaseBegins{false, 0}};
+    QTest::addRow("run") << Happening{ChaseMove{ChaseMove::Move::Run, 0}};
+    QTest::addRow("stay") << Happening{ChaseMove{ChaseMove::Move::Stay, 0}};
+    QTest::addRow("fire") << Happening{ChaseMove{ChaseMove::Move::Fight, 4}};
+    QTest::addRow("a shot") << Happening{Shot{QStringLiteral("One cop took a shot and got you!"), 15, 85}};
+    QTest::addRow("a shot that missed") << Happening{Shot{QStringLiteral("You missed \"them\"\n"), 0, 100}};
+    QTest::addRow("cops left") << Happening{CopsLeft{1}};
+    QTest::addRow("a reward") << Happening{Reward{2147483647}};
+    QTest::addRow("let off") << Happening{LetOff{}};
+    QTest::addRow("the doctor") << Happening{Treatment{7, 7 * 2250.5, 97}};
+    QTest::addRow("a weapon") << Happening{WeaponBought{1, 300}};
+    QTest::addRow("the game over") << Happening{GameOver{-2147483647}};
+}
+
+// Each kind of happening, with figures a game could report, comes back from
+// the file with every figure: the comparison sees it, and the journal words
+// it as it worded the happening the game reported.
+void tst_savedgame::theJournalSurvivesTheFile()
+{
+    QFETCH(Happening, what);
+    const SavedGame base = midGame();
+    SavedGame game = base;
+    game.journal = {{1, {Happened::NewGame{1000, 3000}}}, {3, what}, {base.day, what}};
+    QCOMPARE(game.impossibility(), QString());
+    QVERIFY(game != base);
+
+    QString why;
+    const SavedGame back = roundTrip(game, &why);
+    QCOMPARE(why, QString());
+    QVERIFY(back == game);
+    QCOMPARE(back.journal.size(), std::size_t(3));
+
+    Played p;
+    Journal told(p.game);
+    Journal restored(p.game);
+    told.restore(game.journal);
+    restored.restore(back.journal);
+    QCOMPARE(restored.lines(), told.lines());
+    QVERIFY(restored.lines().at(1).startsWith(QStringLiteral("Day 3: ")));
+    // Another day is another entry.
+    SavedGame otherDay = game;
+    otherDay.journal[1].day = 2;
+    QVERIFY(otherDay != game);
+}
+
+// Figures and names, never words; a file kept before the journal was has an
+// empty one.
+void tst_savedgame::theJournalIsKeptAsFigures()
+{
+    SavedGame game = midGame();
+    game.journal = {{2, {Happened::Trip{Store::Coles, Store::IGA, 450, 3450}}},
+                    {2, {Happened::Shot{QStringLiteral("You killed one!"), 0, 100}}},
+                    {4, {Happened::Theft{4, 5, Happened::Theft::Outcome::Fined, 712.5}}}};
+    const QJsonArray journal = document(game).value(QStringLiteral("journal")).toArray();
+    QCOMPARE(journal.size(), 3);
+    QCOMPARE(journal.at(0).toObject(),
+             (QJsonObject{{QStringLiteral("day"), 2},
+                          {QStringLiteral("kind"), QStringLiteral("trip")},
+                          {QStringLiteral("from"), QStringLiteral("Coles")},
+                          {QStringLiteral("to"), QStringLiteral("IGA")},
+                          {QStringLiteral("interest"), 450},
+                          {QStringLiteral("debt"), 3450}}));
+    QCOMPARE(journal.at(1).toObject(),
+             (QJsonObject{{QStringLiteral("day"), 2},
+                          {QStringLiteral("kind"), QStringLiteral("shot")},
+                          {QStringLiteral("text"), QStringLiteral("You killed one!")},
+                          {QStringLiteral("damage"), 0},
+                          {QStringLiteral("health"), 100}}));
+    QCOMPARE(journal.at(2).toObject(),
+             (QJsonObject{{QStringLiteral("day"), 4},
+                          {QStringLiteral("kind"), QStringLiteral("theft")},
+                          {QStringLiteral("food"), 4},
+                          {QStringLiteral("quantity"), 5},
+                          {QStringLiteral("outcome"), QStringLiteral("fined")},
+                          {QStringLiteral("fine"), 712.5}}));
+
+    QJsonObject older = document(game);
+    older.remove(QStringLiteral("journal"));
+    QString why;
+    const std::optional<SavedGame> read = SavedGame::fromJson(bytes(older), &why);
+    QVERIFY2(read, qPrintable(why));
+    QVERIFY(read->journal.empty());
+    SavedGame withoutJournal = game;
+    withoutJournal.journal.clear();
+    QVERIFY(*read == withoutJournal);
+}
+
+// What a file cannot hold but a game kept by a faulty program could: no
+// figure that is not a number, no journal longer than any game's.
+void tst_savedgame::aJournalNoGameKeepsIsImpossible()
+{
+    SavedGame game = midGame();
+    for (const double figure : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        game.journal = {{2, {Happened::Mugged{figure}}}};
+        QVERIFY(!game.impossibility().isEmpty());
+        game.journal = {{2, {Happened::Sale{3, 1, 100, -figure}}}};
+        QVERIFY(!game.impossibility().isEmpty());
+    }
+    game.journal.assign(SavedGame::kMaxJournalEntries, {1, {Happened::LetOff{}}});
+    QCOMPARE(game.impossibility(), QString());
+    game.journal.push_back({1, {Happened::LetOff{}}});
+    QVERIFY(!game.impossibility().isEmpty());
 }
 
 QTEST_MAIN(tst_savedgame)

@@ -196,6 +196,13 @@ void Journal::record(const Happening& what)
     endInsertRows();
 }
 
+void Journal::restore(std::vector<Entry> entries)
+{
+    beginResetModel();
+    m_entries = std::move(entries);
+    endResetModel();
+}
+
 int Journal::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_entries.size());

@@ -32,11 +32,17 @@ public:
     QString line(int row) const;
     QStringList lines() const;
 
-private:
+    // What the journal holds: each happening with the day it happened on.
     struct Entry {
         qint16 day;
         Happening what;
     };
+    const std::vector<Entry>& entries() const { return m_entries; }
+    // In place of what it holds: the entries of a game continued from where
+    // it was kept.
+    void restore(std::vector<Entry> entries);
+
+private:
     void record(const Happening& what);
     bool opensDay(int row) const;
     bool firstOfItsDay(int row) const;

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTreeWidget>
 
+#include "core/Journal.h"
 #include "core/Numbers.h"
 #include "core/frmMain.h"
 #include "platform/Logging.h"
@@ -103,11 +104,15 @@ bool GameKeeper::offerKeptGame()
 void GameKeeper::attach(frmMain& main)
 {
     m_main = &main;
+    m_journal = main.findChild<Journal*>(QStringLiteral("journal"));
     Game& game = main.game();
     if (m_continuing) {
         m_kept.applyTo(m_state);
         main.Day = m_kept.day;
         game.resume(m_kept.scene);
+        // In place of the new game the window laid out.
+        if (m_journal)
+            m_journal->restore(m_kept.journal);
         makeCurrent(main.foodList(), m_kept.marketFood);
         makeCurrent(main.truckList(), m_kept.truckFood);
         m_services.setQuiet(false);
@@ -270,6 +275,8 @@ SavedGame GameKeeper::capture() const
     SavedGame game = SavedGame::of(m_state, m_main->Day, m_main->game().scene());
     game.marketFood = currentFood(m_main->foodList());
     game.truckFood = currentFood(m_main->truckList());
+    if (m_journal)
+        game.journal = m_journal->entries();
     return game;
 }
 

@@ -8,6 +8,7 @@
 #include "save/ReplayServices.h"
 #include "save/SavedGame.h"
 
+class Journal;
 class frmMain;
 struct GameState;
 
@@ -28,6 +29,10 @@ struct GameState;
 // A game continued in the middle of a move takes the move again with the
 // same key, so it meets the same events with the same outcomes; the
 // decisions already made are given again (ReplayServices).
+//
+// The journal goes with the figures: kept with them, and with a move as it
+// stood when the move began, so that the move taken again reports what
+// happens in it once.
 class GameKeeper : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +78,8 @@ private:
     ReplayServices m_services;
     QString m_file;
     QPointer<frmMain> m_main;
+    // The main window's journal.
+    QPointer<Journal> m_journal;
     // What the file holds, or is about to.
     SavedGame m_kept;
     bool m_continuing = false;

@@ -10,10 +10,13 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 #include "core/Catalogue.h"
 #include "core/Rules.h"
@@ -261,6 +264,284 @@ SavedGame::MoveUnderWay readMove(Reader& r, const QJsonObject& o)
     return m;
 }
 
+// ---- the journal's entries ----
+
+using Variant = decltype(Happening::what);
+constexpr std::size_t kKindCount = std::variant_size_v<Variant>;
+
+// The file's names of the kinds of happening, in the order of the variant.
+constexpr std::array<const char*, kKindCount> kKinds = {
+    "newGame",   "trip",  "priceNews", "truckOffer", "foundFood",   "mugged",     "bikeFine",     "purchase",
+    "sale",      "theft", "loan",      "payment",    "bankWarning", "bankDemand", "bankrupt",     "chaseBegins",
+    "chaseMove", "shot",  "copsLeft",  "reward",     "letOff",      "treatment",  "weaponBought", "gameOver"};
+template <std::size_t I, typename H> constexpr bool kKindAt = std::is_same_v<std::variant_alternative_t<I, Variant>, H>;
+static_assert(kKindAt<1, Happened::Trip> && kKindAt<17, Happened::Shot> && kKindAt<kKindCount - 1, Happened::GameOver>,
+              "the kinds' names follow the happenings' order");
+
+constexpr std::array<const char*, 3> kOutcomes = {"gotAway", "fined", "arrested"};
+constexpr std::array<const char*, 3> kChaseMoves = {"run", "stay", "fight"};
+static_assert(int(Happened::Theft::Outcome::Arrested) == 2 && int(Happened::ChaseMove::Move::Fight) == 2,
+              "the names follow the enumerations' order");
+
+// The figures of each kind under the names the file gives them: one list for
+// the writer, the reader and the checks alike.
+template <typename F> void figures(F& f, Happened::NewGame& h)
+{
+    f.number("cash", h.cash);
+    f.whole("debt", h.debt);
+}
+template <typename F> void figures(F& f, Happened::Trip& h)
+{
+    f.store("from", h.from);
+    f.store("to", h.to);
+    f.whole("interest", h.interest);
+    f.whole("debt", h.debt);
+}
+template <typename F> void figures(F& f, Happened::PriceNews& h)
+{
+    f.food("food", h.food);
+    f.whole("before", h.before);
+    f.whole("after", h.after);
+}
+template <typename F> void figures(F& f, Happened::TruckOffer& h)
+{
+    f.whole("capacity", h.capacity);
+    f.number("price", h.price);
+    f.flag("bought", h.bought);
+}
+template <typename F> void figures(F& f, Happened::FoundFood& h)
+{
+    f.food("food", h.food);
+    f.whole("quantity", h.quantity);
+}
+template <typename F> void figures(F& f, Happened::Mugged& h)
+{
+    f.number("taken", h.taken);
+}
+template <typename F> void figures(F& f, Happened::BikeFine& h)
+{
+    f.number("paid", h.paid);
+}
+template <typename F> void figures(F& f, Happened::Purchase& h)
+{
+    f.food("food", h.food);
+    f.number("quantity", h.quantity);
+    f.whole("price", h.price);
+}
+template <typename F> void figures(F& f, Happened::Sale& h)
+{
+    f.food("food", h.food);
+    f.number("quantity", h.quantity);
+    f.whole("price", h.price);
+    f.number("averagePaid", h.averagePaid);
+}
+template <typename F> void figures(F& f, Happened::Theft& h)
+{
+    f.food("food", h.food);
+    f.number("quantity", h.quantity);
+    f.choice("outcome", h.outcome, kOutcomes);
+    f.number("fine", h.fine);
+}
+template <typename F> void figures(F& f, Happened::Loan& h)
+{
+    f.number("amount", h.amount);
+    f.whole("debt", h.debt);
+}
+template <typename F> void figures(F& f, Happened::Payment& h)
+{
+    f.number("amount", h.amount);
+    f.whole("debt", h.debt);
+}
+template <typename F> void figures(F& f, Happened::BankWarning& h)
+{
+    f.whole("debt", h.debt);
+}
+template <typename F> void figures(F& f, Happened::BankDemand& h)
+{
+    f.whole("debt", h.debt);
+}
+template <typename F> void figures(F& f, Happened::Bankrupt& h)
+{
+    f.whole("debt", h.debt);
+    f.number("cash", h.cash);
+}
+template <typename F> void figures(F& f, Happened::ChaseBegins& h)
+{
+    f.flag("police", h.police);
+    f.whole("cops", h.cops);
+}
+template <typename F> void figures(F& f, Happened::ChaseMove& h)
+{
+    f.choice("move", h.move, kChaseMoves);
+    f.weapon("weapon", h.weapon, h.move == Happened::ChaseMove::Move::Fight);
+}
+template <typename F> void figures(F& f, Happened::Shot& h)
+{
+    f.text("text", h.text);
+    f.whole("damage", h.damage);
+    f.whole("health", h.health);
+}
+template <typename F> void figures(F& f, Happened::CopsLeft& h)
+{
+    f.whole("cops", h.cops);
+}
+template <typename F> void figures(F& f, Happened::Reward& h)
+{
+    f.whole("amount", h.amount);
+}
+template <typename F> void figures(F&, Happened::LetOff&)
+{}
+template <typename F> void figures(F& f, Happened::Treatment& h)
+{
+    f.number("points", h.points);
+    f.number("cost", h.cost);
+    f.whole("health", h.health);
+}
+template <typename F> void figures(F& f, Happened::WeaponBought& h)
+{
+    f.weapon("weapon", h.weapon, true);
+    f.whole("price", h.price);
+}
+template <typename F> void figures(F& f, Happened::GameOver& h)
+{
+    f.whole("score", h.score);
+}
+
+// Puts the figures of a happening into its object.
+class FigureWriter {
+public:
+    explicit FigureWriter(QJsonObject& object)
+        : m_object(object)
+    {}
+    void number(const char* key, double value) { m_object.insert(QLatin1String(key), value); }
+    template <typename Int> void whole(const char* key, Int value)
+    {
+        m_object.insert(QLatin1String(key), qint64(value));
+    }
+    void food(const char* key, int value) { whole(key, value); }
+    void weapon(const char* key, int value, bool) { whole(key, value); }
+    void store(const char* key, Store value) { m_object.insert(QLatin1String(key), storeName(value)); }
+    void flag(const char* key, bool value) { m_object.insert(QLatin1String(key), value); }
+    void text(const char* key, const QString& value) { m_object.insert(QLatin1String(key), value); }
+    template <typename Enum, std::size_t N>
+    void choice(const char* key, Enum value, const std::array<const char*, N>& names)
+    {
+        m_object.insert(QLatin1String(key), QLatin1String(names[std::size_t(value)]));
+    }
+
+private:
+    QJsonObject& m_object;
+};
+
+// Takes the figures of a happening from its object, each of its type; what
+// the figures may be is the checker's.
+class FigureReader {
+public:
+    FigureReader(Reader& reader, const QJsonObject& object)
+        : m_r(reader)
+        , m_object(object)
+    {}
+    void number(const char* key, double& value) { value = m_r.number(m_object, key); }
+    template <typename Int> void whole(const char* key, Int& value) { value = m_r.whole<Int>(m_object, key); }
+    void food(const char* key, int& value) { whole(key, value); }
+    void weapon(const char* key, int& value, bool) { whole(key, value); }
+    void store(const char* key, Store& value) { value = m_r.store(m_object, key); }
+    void flag(const char* key, bool& value) { value = m_r.flag(m_object, key); }
+    void text(const char* key, QString& value) { value = m_r.text(m_object, key); }
+    template <typename Enum, std::size_t N>
+    void choice(const char* key, Enum& value, const std::array<const char*, N>& names)
+    {
+        const QString name = m_r.text(m_object, key);
+        for (std::size_t i = 0; i < N; ++i) {
+            if (name == QLatin1String(names[i])) {
+                value = Enum(i);
+                return;
+            }
+        }
+        m_r.fail(QStringLiteral("\"%1\" in the journal is none of its names").arg(QLatin1String(key)));
+    }
+
+private:
+    Reader& m_r;
+    const QJsonObject& m_object;
+};
+
+// Whether a happening's figures are any a game reports: numbers, and foods
+// and weapons of the catalogues.
+class FigureCheck {
+public:
+    bool possible = true;
+    void number(const char*, double value) { possible = possible && std::isfinite(value); }
+    template <typename Int> void whole(const char*, Int) {}
+    void food(const char*, int value) { possible = possible && value >= 1 && value <= kFoodCount; }
+    void weapon(const char*, int value, bool fired)
+    {
+        possible = possible && (fired ? value >= 1 && value <= kWeaponCount : value == 0);
+    }
+    void store(const char*, Store) {}
+    void flag(const char*, bool) {}
+    void text(const char*, const QString&) {}
+    template <typename Enum, std::size_t N> void choice(const char*, Enum value, const std::array<const char*, N>&)
+    {
+        possible = possible && std::size_t(value) < N;
+    }
+};
+
+QJsonObject entryObject(const Journal::Entry& entry)
+{
+    QJsonObject o{{QStringLiteral("day"), entry.day},
+                  {QStringLiteral("kind"), QLatin1String(kKinds[entry.what.what.index()])}};
+    FigureWriter writer(o);
+    Variant what = entry.what.what;
+    std::visit([&writer](auto& h) { figures(writer, h); }, what);
+    return o;
+}
+
+bool possibleEntry(const Journal::Entry& entry)
+{
+    FigureCheck check;
+    Variant what = entry.what.what;
+    std::visit([&check](auto& h) { figures(check, h); }, what);
+    return check.possible;
+}
+
+// A happening of the kind at `index`, its figures all zero.
+template <std::size_t I = 0> Variant blankOfKind(std::size_t index)
+{
+    if constexpr (I + 1 < kKindCount) {
+        if (index != I)
+            return blankOfKind<I + 1>(index);
+    }
+    return Variant(std::in_place_index<I>);
+}
+
+std::vector<Journal::Entry> readJournal(Reader& r, const QJsonValue& value)
+{
+    const QJsonArray list = r.array(value, "journal");
+    if (list.size() > SavedGame::kMaxJournalEntries) {
+        r.fail(QStringLiteral("the journal holds more than a game reports"));
+        return {};
+    }
+    std::vector<Journal::Entry> entries;
+    entries.reserve(std::size_t(list.size()));
+    for (qsizetype i = 0; i < list.size() && r.problem.isEmpty(); ++i) {
+        const QJsonObject o = r.object(list.at(i), "journal");
+        const qint16 day = r.whole<qint16>(o, "day");
+        const QString kind = r.text(o, "kind");
+        const auto known = std::find_if(kKinds.begin(), kKinds.end(),
+                                        [&kind](const char* name) { return kind == QLatin1String(name); });
+        if (known == kKinds.end()) {
+            r.fail(QStringLiteral("the journal holds an entry of no known kind"));
+            break;
+        }
+        Journal::Entry entry{day, {blankOfKind(std::size_t(known - kKinds.begin()))}};
+        FigureReader reader(r, o);
+        std::visit([&reader](auto& h) { figures(reader, h); }, entry.what.what);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 bool sameMove(const Game::Move& a, const Game::Move& b)
 {
     return a.kind == b.kind && a.target == b.target && a.quantity == b.quantity;
@@ -350,6 +631,14 @@ QString SavedGame::impossibility() const
         return QStringLiteral("a market row that is no food");
     if (truckFood < 0 || truckFood > kFoodCount || (truckFood > 0 && foodQty[truckFood] == 0))
         return QStringLiteral("a truck row that is not in the truck");
+    if (journal.size() > std::size_t(kMaxJournalEntries))
+        return QStringLiteral("a journal longer than any game's");
+    for (const Journal::Entry& entry : journal) {
+        if (entry.day < kFirstDay || entry.day > day)
+            return QStringLiteral("a journal entry on day %1").arg(entry.day);
+        if (!possibleEntry(entry))
+            return QStringLiteral("a journal entry with figures no game reports");
+    }
     if (!move)
         return QString();
 
@@ -402,6 +691,9 @@ QByteArray SavedGame::toJson() const
                              {QStringLiteral("newGameOffered"), scene.newGameOffered},
                              {QStringLiteral("marketFood"), marketFood},
                              {QStringLiteral("truckFood"), truckFood}};
+    QJsonArray entries;
+    for (const Journal::Entry& entry : journal)
+        entries.append(entryObject(entry));
     const QJsonObject document{
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("version"), kVersion},
@@ -423,6 +715,7 @@ QByteArray SavedGame::toJson() const
         {QStringLiteral("priceHistory"), history},
         {QStringLiteral("window"), window},
         {QStringLiteral("move"), move ? QJsonValue(moveObject(*move)) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("journal"), entries},
     };
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
@@ -516,6 +809,10 @@ std::optional<SavedGame> SavedGame::fromJson(const QByteArray& json, QString* wh
     const QJsonValue move = r.field(o, "move");
     if (!move.isNull())
         g.move = readMove(r, r.object(move, "move"));
+    // Kept since the journal was; an older file has none.
+    const auto journal = o.constFind(QLatin1String("journal"));
+    if (journal != o.constEnd() && r.problem.isEmpty())
+        g.journal = readJournal(r, *journal);
 
     if (!r.problem.isEmpty())
         return refuse(r.problem);
@@ -541,6 +838,11 @@ bool SavedGame::operator==(const SavedGame& o) const
                           });
     };
     auto sameArray = [](const auto& a, const auto& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
+    auto sameJournal = [](const std::vector<Journal::Entry>& a, const std::vector<Journal::Entry>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Journal::Entry& x, const Journal::Entry& y) {
+            return x.day == y.day && x.what.what.index() == y.what.what.index() && entryObject(x) == entryObject(y);
+        });
+    };
     auto sameHistory = [&sameArray](const auto& a, const auto& b) {
         for (int d = 1; d <= kLastDay; ++d)
             if (!sameArray(a[d], b[d]))
@@ -555,7 +857,7 @@ bool SavedGame::operator==(const SavedGame& o) const
         && sameHistory(priceHistory, o.priceHistory) && scene.place == o.scene.place
         && scene.storeHere == o.scene.storeHere && scene.finishing == o.scene.finishing && scene.over == o.scene.over
         && scene.newGameOffered == o.scene.newGameOffered && marketFood == o.marketFood && truckFood == o.truckFood
-        && sameMoves(move, o.move);
+        && sameMoves(move, o.move) && sameJournal(journal, o.journal);
 }
 
 // ---- the file -----------------------------------------------------------------------------

@@ -5,16 +5,19 @@
 #include <QString>
 #include <QVector>
 #include <optional>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "core/Journal.h"
 
 // The game in progress as it is kept between runs: one JSON document, written
 // whole through QSaveFile and read back with every figure checked, so that a
 // damaged or hand-made file can never start an impossible game.
 //
-// Version 1, every key always present (foods and weapons in catalogue order,
-// supermarkets by name: "Coles", "Maxi", "Safeway", "IGA", "Franklins", "BI-LO"):
+// Version 1, every key always written and, but for "journal", required
+// (foods and weapons in catalogue order, supermarkets by name: "Coles",
+// "Maxi", "Safeway", "IGA", "Franklins", "BI-LO"):
 //
 //   {
 //     "format": "Marlowick saved game", "version": 1,
@@ -27,7 +30,10 @@
 //     "priceHistory": [ [ 140, 39, ... 17 ], ... 35 ],   null for a day or price never drawn
 //     "window": { "place": "Maxi", "storeHere": "Maxi", "finishing": false, "over": false,
 //                 "newGameOffered": false, "marketFood": 3, "truckFood": 1 },
-//     "move": null
+//     "move": null,
+//     "journal": [ { "day": 1, "kind": "newGame", "cash": 1000, "debt": 3000 },
+//                  { "day": 2, "kind": "trip", "from": "Coles", "to": "Maxi", "interest": 450, "debt": 3450 },
+//                  ... ]
 //   }
 //
 // "window" is what the main window shows beside the figures: the supermarket
@@ -48,12 +54,51 @@
 // number. The order of a move's draws is part of the format: a game that
 // draws in another order must raise the version, or a move kept by the old
 // game would be taken again with other outcomes.
+//
+// "journal" is the game's journal, oldest first: each entry the day it
+// happened on (1 to the game's day) and its kind with its figures, never
+// words, so that it is worded in the player's language when it is shown.
+// With a move under way it is the journal as it stood when the move began,
+// since the move reports what happens in it again as it is taken again. A
+// file without the key (kept before the journal was) has an empty journal,
+// and a program that knows no journal reads a file with one as the same
+// game without it: the version stays 1. The kinds and their figures
+// (foods and weapons numbered from 1 in catalogue order, supermarkets by
+// name, "quantity" a number of items that may have a fraction):
+//
+//   "newGame"       "cash", "debt"
+//   "trip"          "from", "to", "interest", "debt" (the debt after the interest)
+//   "priceNews"     "food", "before", "after" (the price before and after a jump or a special)
+//   "truckOffer"    "capacity", "price", "bought" (true or false)
+//   "foundFood"     "food", "quantity"
+//   "mugged"        "taken"
+//   "bikeFine"      "paid"
+//   "purchase"      "food", "quantity", "price" (of one item)
+//   "sale"          "food", "quantity", "price", "averagePaid" (for the items held before the sale)
+//   "theft"         "food", "quantity", "outcome" ("gotAway", "fined" or "arrested"), "fine"
+//   "loan"          "amount", "debt" (the debt after it)
+//   "payment"       "amount", "debt"
+//   "bankWarning"   "debt"
+//   "bankDemand"    "debt"
+//   "bankrupt"      "debt", "cash"
+//   "chaseBegins"   "police" (true; false for the manager), "cops"
+//   "chaseMove"     "move" ("run", "stay" or "fight"), "weapon" (0 unless fired)
+//   "shot"          "text" (the chase's announcement in English, as the game made it),
+//                   "damage", "health" (left after it)
+//   "copsLeft"      "cops"
+//   "reward"        "amount"
+//   "letOff"        no figures
+//   "treatment"     "points", "cost", "health"
+//   "weaponBought"  "weapon", "price"
+//   "gameOver"      "score"
 struct SavedGame {
     static constexpr int kVersion = 1;
     // Limits that keep reading a file bounded in time and memory; a real
     // save is a few kilobytes.
     static constexpr qint64 kMaxFileSize = 1 << 20;
     static constexpr int kMaxDecisions = 10000;
+    // Far more than a game of 35 days reports.
+    static constexpr int kMaxJournalEntries = 100000;
 
     // ---- the figures, as GameState holds them ----
     QString playerName;
@@ -93,6 +138,9 @@ struct SavedGame {
         QVector<Decision> then;
     };
     std::optional<MoveUnderWay> move;
+
+    // ---- the journal (as the move began, with a move under way) ----
+    std::vector<Journal::Entry> journal;
 
     // The game's figures, from the state and the day (the names, the sound
     // paths and the high-score list are the program's, not the game's).

@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     back.marketFood = game->marketFood;
     back.truckFood = game->truckFood;
     back.move = game->move;
+    back.journal = game->journal;
     if (back != *game)
         std::abort();
     return 0;
