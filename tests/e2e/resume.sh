@@ -20,7 +20,8 @@ player() { # name
     mkdir -p "$(dirname "$save")"
 }
 
-width_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$WIDTH"; }
+# 0 for a window that has gone meanwhile.
+width_of() { local WIDTH=0; eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"; echo "$WIDTH"; }
 # A window titled Marlowick other than the main window (473 pixels wide): a message.
 wait_message() { # pid -> window id
     local i id
@@ -50,7 +51,8 @@ wait_new_main() { # pid -> window id
     for ((i = 0; i < 600; i++)); do
         for id in $(windows_named "$1" "Marlowick"); do
             [ "$(width_of "$id")" -eq 473 ] && { echo "$id"; return 0; }
-            press "$id" Return
+            # A message may close before the key reaches it.
+            press "$id" Return || true
         done
         kill -0 "$1" 2>/dev/null || return 1
         sleep 0.1
@@ -65,10 +67,10 @@ answer_everything() { # pid main-window
         local busy=0
         for id in $(windows_named "$1" "Marlowick"); do
             [ "$id" = "$2" ] && continue
-            press "$id" Return; busy=1
+            press "$id" Return || true; busy=1
         done
         for id in $(windows_named "$1" "Police chase"); do
-            press "$id" alt+r; busy=1
+            press "$id" alt+r || true; busy=1
         done
         if [ $busy -eq 1 ]; then quiet=0; sleep 0.3; else quiet=$((quiet + 1)); sleep 0.1; fi
     done
@@ -243,7 +245,7 @@ xdotool mousemove --window "$main" $((264 + 104 + 44)) $((HEIGHT - 445 + 24 + 16
 wait_for "the finished game was kept" test ! -e "$save"
 for _ in $(seq 1 20); do
     for id in $(xdotool search --all --onlyvisible --pid "$game" --name . 2>/dev/null); do
-        [ "$id" = "$main" ] || press "$id" Escape
+        [ "$id" = "$main" ] || press "$id" Escape || true
     done
     [ "$(xdotool search --all --onlyvisible --pid "$game" --name . 2>/dev/null | wc -l)" -le 1 ] && break
     sleep 0.2
