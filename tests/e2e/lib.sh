@@ -28,8 +28,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $* (${SECONDS} s)"; }
 
 # Xvfb chooses a free display and tells us which, so two runs never race
-# for the same number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# for the same number. It never resets: by default it does so whenever its
+# last client leaves (a killed game with no window manager running), and a
+# program that connects during the reset is refused and aborts.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb=$!
 disown "$xvfb"
 # The number arrives with a line end once the server listens; then wait
