@@ -57,6 +57,8 @@ cp -r "$build/Sounds" "$work/prog/"
 cp "$build"/*marlowick_sound.* "$work/prog/"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+# The texts checked here are the English ones, whatever the machine's locale.
+export MARLOWICK_LANGUAGE=en
 settings="$XDG_CONFIG_HOME/Marlowick/Marlowick.conf"
 
 # The window manager, in the throw-away home with a configuration of its own;

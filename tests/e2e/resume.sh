@@ -40,6 +40,8 @@ cp "$build/Marlowick" "$work/prog/"
 cp -r "$build/Sounds" "$work/prog/"
 cp "$build"/*marlowick_sound.* "$work/prog/"
 export QT_QPA_PLATFORM=xcb
+# The texts checked here are the English ones, whatever the machine's locale.
+export MARLOWICK_LANGUAGE=en
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }

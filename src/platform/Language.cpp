@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "platform/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/Logging.h"
+
+namespace {
+
+const QString kFolder = QStringLiteral(":/i18n");
+const QString kPrefix = QStringLiteral("marlowick_");
+// The object name of the translators the game installs.
+const QString kTranslatorName = QStringLiteral("marlowickLanguage");
+
+// "de_DE", "de-AT" and "DE" all ask for German.
+QString languageOf(const QString& name)
+{
+    return name.section(QLatin1Char('-'), 0, 0)
+        .section(QLatin1Char('_'), 0, 0)
+        .section(QLatin1Char('.'), 0, 0)
+        .toLower();
+}
+
+bool isEnglish(const QString& language)
+{
+    return language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix");
+}
+
+} // namespace
+
+QStringList AvailableLanguages()
+{
+    QStringList languages;
+    const QStringList files = QDir(kFolder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        languages << file.mid(kPrefix.size()).chopped(3);
+    return languages;
+}
+
+QString ChooseLanguage(const QString& override, const QStringList& uiLanguages, const QStringList& available)
+{
+    const QStringList wanted = override.trimmed().isEmpty() ? uiLanguages : QStringList{override.trimmed()};
+    for (const QString& name : wanted) {
+        const QString language = languageOf(name);
+        if (isEnglish(language))
+            return QString();
+        if (available.contains(language))
+            return language;
+    }
+    return QString();
+}
+
+bool InstallLanguage(QCoreApplication& app, const QString& language)
+{
+    if (language.isEmpty())
+        return false;
+    auto* game = new QTranslator(&app);
+    game->setObjectName(kTranslatorName);
+    if (!game->load(kPrefix + language, kFolder)) {
+        qCWarning(lcLanguage, "No translation of the game into \"%s\"; it plays in English", qUtf8Printable(language));
+        delete game;
+        return false;
+    }
+    QCoreApplication::installTranslator(game);
+    // Qt's own words (Yes, No, Cancel) come from the system's Qt translations,
+    // when they are installed.
+    auto* qt = new QTranslator(&app);
+    qt->setObjectName(kTranslatorName);
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        qCInfo(lcLanguage, "Qt's own translation into \"%s\" is not installed; its buttons stay in English",
+               qUtf8Printable(language));
+        delete qt;
+    }
+    return true;
+}
+
+void RemoveLanguage(QCoreApplication& app)
+{
+    // A translator leaves the application's list when it is destroyed.
+    const QList<QTranslator*> installed = app.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly);
+    qDeleteAll(installed);
+}
+
+QString InstallPlayersLanguage(QCoreApplication& app)
+{
+    const QString language =
+        ChooseLanguage(qEnvironmentVariable(kLanguageVariable), QLocale::system().uiLanguages(), AvailableLanguages());
+    return InstallLanguage(app, language) ? language : QString();
+}
