@@ -107,8 +107,9 @@
 <context>
     <name>ChaseWindow</name>
     <message>
-        <location filename="../src/encounters/ChaseWindow.cpp" line="+56"/>
+        <location filename="../src/encounters/ChaseWindow.cpp" line="+57"/>
         <source>Weapon</source>
+        <extracomment>A narrow column: the weapon&apos;s number.</extracomment>
         <translation>Waffe</translation>
     </message>
     <message>
@@ -167,8 +168,9 @@
 <context>
     <name>Food</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="+25"/>
+        <location filename="../src/core/Catalogue.h" line="+26"/>
         <source>Apricots</source>
+        <extracomment>The foods&apos; names show in narrow lists: keep them short.</extracomment>
         <translation>Aprikosen</translation>
     </message>
     <message>
@@ -629,8 +631,9 @@
 <context>
     <name>MarketList</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+84"/>
+        <location filename="../src/views/FoodLists.cpp" line="+85"/>
         <source>Food</source>
+        <extracomment>Column headers of the market list.</extracomment>
         <translation>Ware</translation>
     </message>
     <message>
@@ -647,13 +650,15 @@
         <translation>Preisdiagramm</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>usual</source>
+        <extracomment>Beside the dashed line of the usual price; short.</extracomment>
         <translation>üblich</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Day %1: %2</source>
+        <extracomment>A tooltip on the chart: %1 is the day, %2 the price.</extracomment>
         <translation>Tag %1: %2</translation>
     </message>
 </context>
@@ -683,8 +688,9 @@
 <context>
     <name>QuantityWindow</name>
     <message>
-        <location filename="../src/trade/QuantityEntry.cpp" line="+118"/>
+        <location filename="../src/trade/QuantityEntry.cpp" line="+119"/>
         <source>Item(s)</source>
+        <extracomment>After the box of the quantity to buy, sell or steal.</extracomment>
         <translation>Stück</translation>
     </message>
     <message>
@@ -696,13 +702,15 @@
 <context>
     <name>StatusPanel</name>
     <message>
-        <location filename="../src/views/StatusPanel.cpp" line="+42"/>
+        <location filename="../src/views/StatusPanel.cpp" line="+43"/>
         <source>Cash:</source>
+        <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
         <translation>Geld:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Debit:</source>
+        <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;); little room.</extracomment>
         <translation>Schuld:</translation>
     </message>
     <message>
@@ -716,8 +724,9 @@
         <translation>Waren:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Health:</source>
+        <extracomment>Little room: the health bar follows.</extracomment>
         <translation>Leben:</translation>
     </message>
     <message>
@@ -734,8 +743,9 @@
 <context>
     <name>StorePanel</name>
     <message>
-        <location filename="../src/views/StorePanel.cpp" line="+54"/>
+        <location filename="../src/views/StorePanel.cpp" line="+55"/>
         <source>FINISH</source>
+        <extracomment>On every supermarket button on the last days: pressing one ends the game.</extracomment>
         <translation>ENDE</translation>
     </message>
     <message>
@@ -752,8 +762,9 @@
 <context>
     <name>Supermarket</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="+50"/>
+        <location filename="../src/core/Catalogue.h" line="+52"/>
         <source>&amp;Coles</source>
+        <extracomment>A supermarket&apos;s button: its name, a brand kept as it is, with its Alt key (change the &amp; only where it clashes with a menu&apos;s key).</extracomment>
         <translation>&amp;Coles</translation>
     </message>
     <message>
@@ -910,8 +921,9 @@
 <context>
     <name>TruckList</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+35"/>
+        <location filename="../src/views/FoodLists.cpp" line="+36"/>
         <source>Food</source>
+        <extracomment>Column headers of the truck list; Qty is the quantity held.</extracomment>
         <translation>Ware</translation>
     </message>
     <message>
@@ -928,7 +940,7 @@
 <context>
     <name>Weapon</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="-26"/>
+        <location filename="../src/core/Catalogue.h" line="-28"/>
         <source>9mm</source>
         <translation>9mm</translation>
     </message>
@@ -986,8 +998,9 @@
         <translation>Gestrichelt: der übliche Preis, %1. Band: die meisten Tage, %2 bis %3. Ein Ring markiert einen Preissprung (bis %4) oder ein Sonderangebot (bis %5).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>, days 1 to %1: lowest %2 on day %3, highest %4 on day %5, last %6. </source>
+        <extracomment>Follows a food&apos;s name, for screen readers: %1 is the last day, %2 and %4 the lowest and highest prices, %3 and %5 their days, %6 the last price.</extracomment>
         <translation>, Tage 1 bis %1: am niedrigsten %2 an Tag %3, am höchsten %4 an Tag %5, zuletzt %6. </translation>
     </message>
     <message>
@@ -1067,8 +1080,9 @@
         <translation>Bargeld</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Debit</source>
+        <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;).</extracomment>
         <translation>Schulden</translation>
     </message>
     <message>
@@ -1218,8 +1232,9 @@
         <translation>Finanzen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Calculator</source>
+        <extracomment>Starts the desktop&apos;s calculator. The main window&apos;s commands are narrow buttons and have no Alt keys.</extracomment>
         <translation>Rechner</translation>
     </message>
     <message>
@@ -1228,8 +1243,9 @@
         <translation>Arzt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Store</source>
+        <extracomment>Opens the weapon store.</extracomment>
         <translation>Waffen</translation>
     </message>
     <message>
@@ -1238,8 +1254,9 @@
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Prices History</source>
+        <extracomment>The tooltip of the History button.</extracomment>
         <translation>Preisverlauf</translation>
     </message>
     <message>
@@ -1308,8 +1325,9 @@
         <translation>&amp;Tagebuch</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Options</source>
+        <extracomment>A submenu: the truck&apos;s sound and the other sounds, each on or off.</extracomment>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
@@ -1471,13 +1489,15 @@
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../src/views/frmSplash.cpp" line="+22"/>
+        <location filename="../src/views/frmSplash.cpp" line="+23"/>
         <source>Version %1.%2</source>
+        <extracomment>%1 is the major version, %2 the minor one.</extracomment>
         <translation>Version %1.%2</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>F O O D   T R A D I N G   G A M E</source>
+        <extracomment>The About panel&apos;s tagline, letters spaced out; keep about this length.</extracomment>
         <translation>L E B E N S M I T T E L H A N D E L</translation>
     </message>
 </context>
@@ -1499,8 +1519,9 @@
         <translation>&amp;Stehlen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Worth</source>
+        <extracomment>Captions of the figures: what one unit is worth, and the units asked for in all.</extracomment>
         <translation>Wert</translation>
     </message>
     <message>
@@ -1539,8 +1560,9 @@
         <translation>Deine Waffen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;BUY</source>
+        <extracomment>The weapon store&apos;s buttons are in capitals.</extracomment>
         <translation>&amp;KAUFEN</translation>
     </message>
     <message>

@@ -22,6 +22,7 @@ struct Food {
 };
 
 inline constexpr std::array<Food, kFoodCount> kFoods = {{
+    //: The foods' names show in narrow lists: keep them short.
     {QT_TRANSLATE_NOOP("Food", "Apricots"), 100},
     {QT_TRANSLATE_NOOP("Food", "Biscuits"), 40},
     {QT_TRANSLATE_NOOP("Food", "Bread"), 70},
@@ -88,6 +89,8 @@ struct Supermarket {
 };
 
 inline constexpr std::array<Supermarket, kStoreCount> kSupermarkets = {{
+    //: A supermarket's button: its name, a brand kept as it is, with its Alt key (change the & only where it
+    //: clashes with a menu's key).
     {QT_TRANSLATE_NOOP("Supermarket", "&Coles"), QT_TRANSLATE_NOOP("Supermarket", "You are now in Coles")},
     {QT_TRANSLATE_NOOP("Supermarket", "&Maxi"), QT_TRANSLATE_NOOP("Supermarket", "You are now in Maxi")},
     {QT_TRANSLATE_NOOP("Supermarket", "&Safeway"), QT_TRANSLATE_NOOP("Supermarket", "You are now in Safeway")},

@@ -97,12 +97,15 @@ void frmMain::buildWindow()
     m_cmdSteal = command("cmdSteal", tr("Steal >>"), 213, &frmMain::cmdSteal_Click);
     m_cmdSell = command("cmdSell", tr("<< Sell"), 241, &frmMain::cmdSell_Click);
     m_cmdFinances = command("cmdFinances", tr("Finances"), 269, &frmMain::cmdFinances_Click);
+    //: Starts the desktop's calculator. The main window's commands are narrow buttons and have no Alt keys.
     m_cmdCalc = NamedButton(*client, "cmdCalc", tr("Calculator"), {188, 297, 73, 25});
     connect(m_cmdCalc, &QPushButton::clicked, this, [this] { m_services.LaunchCalculator(); });
     m_cmdCalc->setAutoDefault(true);
     m_cmdDoctor = command("cmdDoctor", tr("Doctor"), 325, &frmMain::cmdDoctor_Click);
+    //: Opens the weapon store.
     m_cmdStore = command("cmdStore", tr("Store"), 353, &frmMain::cmdStore_Click);
     m_cmdHistory = command("cmdHistory", tr("History"), 381, &frmMain::cmdHistory_Click);
+    //: The tooltip of the History button.
     m_cmdHistory->setToolTip(tr("Prices History"));
     m_cmdNewGame = command("cmdNewGame", tr("New Game"), 408, &frmMain::cmdNewGame_Click);
     // Captions that are arrows say what they act on.
@@ -155,6 +158,7 @@ void frmMain::buildMenus()
     QAction* chart = action(tools, "mnuChart", tr("Price &Chart"), QKeySequence(Qt::CTRL | Qt::Key_G));
     QAction* journal = action(tools, "mnuJournal", tr("&Journal"), QKeySequence(Qt::CTRL | Qt::Key_J));
 
+    //: A submenu: the truck's sound and the other sounds, each on or off.
     QMenu* sounds = menu("mnuOptions", tr("&Options"))->addMenu(tr("&Enable Sounds"));
     sounds->setObjectName(QStringLiteral("mnuSounds"));
     sounds->menuAction()->setObjectName(QStringLiteral("mnuSounds"));

@@ -53,6 +53,7 @@ ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QS
 
     m_buttonsTop = y;
     const int listLeft = kMargin + kButtonWidth + kMargin;
+    //: A narrow column: the weapon's number.
     m_lstWeapons = ReportList(*this, "lstWeapons", {tr("Weapon"), tr("No.")},
                               {listLeft, y, kWidth - kMargin - listLeft, kListHeight});
     m_lstWeapons->header()->setStretchLastSection(false);

@@ -26,6 +26,7 @@ frmStore::frmStore(Game& game, QWidget* parent)
     NameByLabel(*m_lstWeapons, *lblWeapons);
     NameByLabel(*m_lstBought, *lblYourItems);
 
+    //: The weapon store's buttons are in capitals.
     m_cmdAdd = NamedButton(*this, "cmdAdd", tr("&BUY"), {241, 24, 81, 25});
     m_cmdAdd->setToolTip(tr("Add to shopping basket"));
     m_cmdAdd->setAutoDefault(false);

@@ -115,6 +115,7 @@ QuantityWindow::QuantityWindow(Game& game, QWidget* parent, const char* name, co
     inform->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_entry->place(8, top, 121);
     NameByLabel(m_entry->textBox(), *inform);
+    //: After the box of the quantity to buy, sell or steal.
     NamedLabel(*this, "lblItem", tr("Item(s)"), {136, top + 3, 80, 16});
     m_lblPrice = NamedLabel(*this, "lblPrice", QString(), {8, figures, width - 16, kFigureHeight});
     m_lblTotal = NamedLabel(*this, "lblTotal", QString(), {8, figures + kFigureHeight, width - 16, kFigureHeight});

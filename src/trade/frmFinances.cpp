@@ -29,6 +29,7 @@ frmFinances::frmFinances(Game& game, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     QLabel* lblCash = NamedLabel(*this, "lblCash", tr("Cash"), {8, 10, 60, 16});
+    //: What the player owes the bank (the game calls the debt its "debit").
     QLabel* lblDept = NamedLabel(*this, "lblDept", tr("Debit"), {8, 37, 60, 16});
     lblCash->setFont(bold);
     lblDept->setFont(bold);

@@ -104,6 +104,7 @@ private:
 } // namespace
 
 MarketList::MarketList(Game& game, QWidget* parent)
+    //: Column headers of the market list.
     : FoodList(game, parent, "lstFoods", {tr("Food"), tr("Price")}, {5, 168, 180, 273})
 {
     setHeader(new MarketHeader(*this));
@@ -139,6 +140,7 @@ void MarketList::showPrices()
 }
 
 TruckList::TruckList(Game& game, QWidget* parent)
+    //: Column headers of the truck list; Qty is the quantity held.
     : FoodList(game, parent, "lstItems", {tr("Food"), tr("Price"), tr("Qty")}, {264, 168, 209, 273})
 {
     setColumnWidth(0, 110);

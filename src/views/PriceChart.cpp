@@ -100,6 +100,7 @@ QRectF PriceChart::plotArea() const
 
 QString PriceChart::usualLabel()
 {
+    //: Beside the dashed line of the usual price; short.
     return tr("usual");
 }
 
@@ -129,6 +130,7 @@ QString PriceChart::toolTipAt(QPoint pos) const
     const int day = dayAt(pos);
     for (const PricePoint& p : m_series.points)
         if (p.day == day)
+            //: A tooltip on the chart: %1 is the day, %2 the price.
             return tr("Day %1: %2").arg(QString::number(p.day), QString::number(p.price));
     return QString();
 }

@@ -51,6 +51,7 @@ void StorePanel::showStores()
     for (int s = 0; s < kStoreCount; ++s) {
         const Store store = Store(s);
         QPushButton* button = m_stores[std::size_t(s)];
+        //: On every supermarket button on the last days: pressing one ends the game.
         button->setText(m_game.finishing() ? tr("FINISH") : StoreCaption(store));
         // A caption that is a place says what pressing it does.
         button->setAccessibleDescription(m_game.finishing() ? tr("End the game")

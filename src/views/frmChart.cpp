@@ -43,6 +43,8 @@ QString summary(const PriceSeries& series)
         const auto [low, high] =
             std::minmax_element(series.points.begin(), series.points.end(),
                                 [](const PricePoint& a, const PricePoint& b) { return a.price < b.price; });
+        //: Follows a food's name, for screen readers: %1 is the last day, %2 and %4 the lowest and highest
+        //: prices, %3 and %5 their days, %6 the last price.
         words += frmChart::tr(", days 1 to %1: lowest %2 on day %3, highest %4 on day %5, last %6. ")
                      .arg(QString::number(series.points.back().day), QString::number(low->price),
                           QString::number(low->day), QString::number(high->price), QString::number(high->day),

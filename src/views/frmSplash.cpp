@@ -19,6 +19,7 @@ namespace {
 // "Version 1.00": the major version, then the minor one in two digits.
 QString versionText()
 {
+    //: %1 is the major version, %2 the minor one.
     return frmSplash::tr("Version %1.%2").arg(kAppVersionMajor).arg(kAppVersionMinor, 2, 10, QLatin1Char('0'));
 }
 
@@ -77,6 +78,7 @@ frmSplash::frmSplash(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 
     const QColor black(0, 0, 0), white(255, 255, 255);
+    //: The About panel's tagline, letters spaced out; keep about this length.
     QLabel* tagline = label(this, "Label1", frmSplash::tr("F O O D   T R A D I N G   G A M E"),
                             GameFont(QStringLiteral("Arial"), 14.25, true), QColor(255, 0, 0), {17, 88});
     tagline->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
