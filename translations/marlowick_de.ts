@@ -711,7 +711,7 @@
         <location line="+3"/>
         <source>Debit:</source>
         <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;); little room.</extracomment>
-        <translation>Schuld:</translation>
+        <translation>Soll:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -995,7 +995,7 @@
         <location line="+8"/>
         <source>Dashed: the usual price, %1. Band: most days, %2 to %3. A ring marks a jump (up to %4) or a special (down to %5).</source>
         <extracomment>How to read the chart: %1 is the usual price, %2 to %3 the prices of most days, %4 a jump&apos;s top, %5 a special&apos;s bottom.</extracomment>
-        <translation>Gestrichelt: der übliche Preis, %1. Band: die meisten Tage, %2 bis %3. Ein Ring markiert einen Preissprung (bis %4) oder ein Sonderangebot (bis %5).</translation>
+        <translation>Gestrichelt: üblicher Preis, %1. Band: meiste Tage, %2 bis %3. Ring: ein Preissprung (bis %4) oder Sonderangebot (bis %5).</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1498,7 +1498,7 @@
         <location line="+59"/>
         <source>F O O D   T R A D I N G   G A M E</source>
         <extracomment>The About panel&apos;s tagline, letters spaced out; keep about this length.</extracomment>
-        <translation>L E B E N S M I T T E L H A N D E L</translation>
+        <translation>H A N D E L S S P I E L</translation>
     </message>
 </context>
 <context>
