@@ -173,7 +173,9 @@ void TestLanguage::choosesTheLanguage()
 
 void TestLanguage::carriesItsTranslations()
 {
-    QCOMPARE(AvailableLanguages(), (QStringList{"de", "es", "fr"}));
+    QStringList built = QStringLiteral(MARLOWICK_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    built.sort();
+    QCOMPARE(AvailableLanguages(), built);
 }
 
 // Installed, the texts are German; removed, English again, and a language
@@ -242,8 +244,8 @@ void TestLanguage::aGermanGameReadsInGerman()
 void TestLanguage::noTranslationGivesTwoControlsOneKey_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"de", "es", "fr"})
-        QTest::addRow("%s", language) << QString::fromLatin1(language);
+    for (const QString& language : AvailableLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
 }
 
 // Only the clashes the English windows already have are allowed (Franklins

@@ -15,7 +15,8 @@
 
 namespace {
 
-const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+// Every language the program carries (MARLOWICK_LANGUAGES in CMakeLists.txt).
+const QStringList kLanguages = QStringLiteral(MARLOWICK_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 
 QString tsFile(const QString& language)
 {
