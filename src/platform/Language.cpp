@@ -3,11 +3,11 @@
 #include "platform/Language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/AppInfo.h"
 #include "platform/Logging.h"
 
 namespace {
@@ -33,13 +33,13 @@ bool isEnglish(const QString& language)
 
 } // namespace
 
+// Taken from the build's list rather than from the resources' folder: a
+// player in English never opens the resources, and listing a folder with a
+// name filter costs a regular expression engine at start-up (a twentieth of
+// the name window's memory).
 QStringList AvailableLanguages()
 {
-    QStringList languages;
-    const QStringList files = QDir(kFolder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        languages << file.mid(kPrefix.size()).chopped(3);
-    return languages;
+    return QString::fromLatin1(kAppLanguages).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 QString ChooseLanguage(const QString& override, const QStringList& uiLanguages, const QStringList& available)
@@ -90,7 +90,9 @@ void RemoveLanguage(QCoreApplication& app)
 
 QString InstallPlayersLanguage(QCoreApplication& app)
 {
-    const QString language =
-        ChooseLanguage(qEnvironmentVariable(kLanguageVariable), QLocale::system().uiLanguages(), AvailableLanguages());
+    // The system's languages are only asked for when the override is not set.
+    const QString override = qEnvironmentVariable(kLanguageVariable);
+    const QString language = ChooseLanguage(
+        override, override.trimmed().isEmpty() ? QLocale::system().uiLanguages() : QStringList(), AvailableLanguages());
     return InstallLanguage(app, language) ? language : QString();
 }

@@ -16,7 +16,8 @@ class QCoreApplication;
 // MARLOWICK_LANGUAGE=de, fr, es, or en for English.
 inline constexpr char kLanguageVariable[] = "MARLOWICK_LANGUAGE";
 
-// The languages the program carries a translation for ("de", "es", "fr").
+// The languages the program carries a translation for ("de", "es", "fr"), as
+// the build made them.
 QStringList AvailableLanguages();
 
 // The translation to load: the override when it names one ("de", "de_DE",
