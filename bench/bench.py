@@ -37,15 +37,17 @@ def private_sound_server():
 
 def spawn_env(extra=None):
     env = dict(os.environ)
+    # English (no translation loaded) unless a figure asks for a language.
+    env["MARLOWICK_LANGUAGE"] = "en"
     env.update(extra or {})
     return env
 
 
-def until_first_paint(program, home):
+def until_first_paint(program, home, language="en"):
     """Seconds from exec to the first paint offscreen, and peak memory in MiB."""
     env = spawn_env({"QT_QPA_PLATFORM": "offscreen", "MARLOWICK_EXIT_ON_FIRST_PAINT": "1",
                      "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-                     "XDG_RUNTIME_DIR": home})
+                     "XDG_RUNTIME_DIR": home, "MARLOWICK_LANGUAGE": language})
     start = time.perf_counter()
     proc = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
     line = proc.stdout.readline()
@@ -126,6 +128,13 @@ def main():
           f"Marlowick {g_t:.1f} ms {g_m:.1f} MiB")
     row("start-up to first paint, offscreen (ratio)", g_t / h_t, "x", "<= 1.3", g_t / h_t <= 1.3)
     row("peak memory at the name window (ratio)", g_m / h_m, "x", "<= 1.02", g_m / h_m <= 1.02)
+
+    # The same in German: the game's translation and Qt's own are loaded.
+    h_t, h_m, g_t, g_m = alternate(lambda p, home: until_first_paint(p, home, "de"), hello, game, args.runs)
+    print(f"offscreen in German, medians of {args.runs}: bare dialog {h_t:.1f} ms {h_m:.1f} MiB, "
+          f"Marlowick {g_t:.1f} ms {g_m:.1f} MiB")
+    row("start-up to first paint, German (ratio)", g_t / h_t, "x", "<= 1.3", g_t / h_t <= 1.3)
+    row("peak memory at the name window, German (ratio)", g_m / h_m, "x", "<= 1.02", g_m / h_m <= 1.02)
 
     if args.xvfb:
         from Xlib import display as xdisplay

@@ -6,6 +6,7 @@
 #include "platform/AppIcon.h"
 #include "platform/AppInfo.h"
 #include "platform/FirstPaintProbe.h"
+#include "platform/Language.h"
 #include "platform/QtServices.h"
 #include "scores/frmName.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(kAppVersion));
     // Wayland matches the window to its desktop file (and so its icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    // Before the first window: every text is looked up as it is built.
+    InstallPlayersLanguage(app);
     InstallGameIcon(app);
 
     QtServices services;

@@ -18,9 +18,14 @@ marlowick_install() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# lupdate and lrelease (qt6-l10n-tools) and CMake's Qt6::LinguistTools
+# (qt6-tools-dev) turn the translations in translations/ into the .qm files
+# the program carries.
 MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libpng-dev libpulse-dev
-                      fonts-liberation2 fonts-dejavu-core fonts-comic-neue)
-MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6 libpulse0)
+                      qt6-tools-dev qt6-l10n-tools fonts-liberation2 fonts-dejavu-core fonts-comic-neue)
+# Qt's own translations (qt6-translations-l10n) word the message boxes'
+# buttons in the player's language.
+MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6 libpulse0 qt6-translations-l10n)
 # A private sound server with a null sink, its recorder (parec) and sox, for
 # the tests and benchmarks that listen to what the game plays.
 MARLOWICK_SOUND_TEST_DEPS=(pulseaudio pulseaudio-utils sox)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/Accessibility.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "controls/ProgBar.h"
@@ -18,8 +19,10 @@ void NameByLabel(QWidget& control, QLabel& label)
 
 void ShowAsHealthBar(ProgBar& bar)
 {
-    bar.setAccessibleName(QStringLiteral("Health"));
-    auto showTip = [&bar] { bar.setToolTip(QStringLiteral("Health: %1 %").arg(bar.percent())); };
+    bar.setAccessibleName(QCoreApplication::translate("Accessibility", "Health"));
+    auto showTip = [&bar] {
+        bar.setToolTip(QCoreApplication::translate("Accessibility", "Health: %1 %").arg(bar.percent()));
+    };
     QObject::connect(&bar, &ProgBar::PropertyChanged, &bar, showTip);
     showTip();
 }

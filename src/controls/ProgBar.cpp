@@ -3,6 +3,7 @@
 #include "controls/ProgBar.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,7 +27,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return QStringLiteral("%1 %").arg(bar()->percent());
+            return QCoreApplication::translate("ProgBar", "%1 %").arg(bar()->percent());
         return QAccessibleWidget::text(t);
     }
 

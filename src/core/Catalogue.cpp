@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/Catalogue.h"
 
+#include <QCoreApplication>
+
 const Food& FoodAt(int food)
 {
     return kFoods[std::size_t(food - 1)];
@@ -30,4 +32,29 @@ QString WeaponName(int weapon)
 qint16 BasePrice(int food)
 {
     return FoodAt(food).basePrice;
+}
+
+QString ShownFoodName(int food)
+{
+    return QCoreApplication::translate("Food", FoodAt(food).name);
+}
+
+QString ShownWeaponName(int weapon)
+{
+    return QCoreApplication::translate("Weapon", WeaponAt(weapon).name);
+}
+
+QString StoreCaption(Store store)
+{
+    return QCoreApplication::translate("Supermarket", SupermarketAt(store).caption);
+}
+
+QString StoreName(Store store)
+{
+    return StoreCaption(store).remove(QLatin1Char('&'));
+}
+
+QString ArrivalText(Store store)
+{
+    return QCoreApplication::translate("Supermarket", SupermarketAt(store).arrival);
 }

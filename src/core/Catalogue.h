@@ -12,6 +12,9 @@
 // supermarkets. Foods and weapons are numbered from 1 in the order given here,
 // which is also the order of every list that shows them.
 
+// The names are English in the tables and in every file the game writes (the
+// saved game names its foods and weapons); the windows show them translated,
+// in the contexts "Food", "Weapon" and "Supermarket".
 struct Food {
     const char* name;
     // Prices are drawn around it and compared with it for the trend arrow.
@@ -19,23 +22,24 @@ struct Food {
 };
 
 inline constexpr std::array<Food, kFoodCount> kFoods = {{
-    {"Apricots", 100},
-    {"Biscuits", 40},
-    {"Bread", 70},
-    {"Butter", 430},
-    {"Cake Mix", 120},
-    {"Cream", 300},
-    {"Frozen Burgers", 600},
-    {"Frozen Chips", 800},
-    {"Frozen Pizza", 6000},
-    {"Icecream", 500},
-    {"Jelly", 90},
-    {"Milo", 410},
-    {"Chocolates", 1000},
-    {"BBQ Chicken", 22000},
-    {"Drinks", 900},
-    {"Chips (12 pack)", 130},
-    {"Rolls (16 pack)", 70},
+    //: The foods' names show in narrow lists: keep them short.
+    {QT_TRANSLATE_NOOP("Food", "Apricots"), 100},
+    {QT_TRANSLATE_NOOP("Food", "Biscuits"), 40},
+    {QT_TRANSLATE_NOOP("Food", "Bread"), 70},
+    {QT_TRANSLATE_NOOP("Food", "Butter"), 430},
+    {QT_TRANSLATE_NOOP("Food", "Cake Mix"), 120},
+    {QT_TRANSLATE_NOOP("Food", "Cream"), 300},
+    {QT_TRANSLATE_NOOP("Food", "Frozen Burgers"), 600},
+    {QT_TRANSLATE_NOOP("Food", "Frozen Chips"), 800},
+    {QT_TRANSLATE_NOOP("Food", "Frozen Pizza"), 6000},
+    {QT_TRANSLATE_NOOP("Food", "Icecream"), 500},
+    {QT_TRANSLATE_NOOP("Food", "Jelly"), 90},
+    {QT_TRANSLATE_NOOP("Food", "Milo"), 410},
+    {QT_TRANSLATE_NOOP("Food", "Chocolates"), 1000},
+    {QT_TRANSLATE_NOOP("Food", "BBQ Chicken"), 22000},
+    {QT_TRANSLATE_NOOP("Food", "Drinks"), 900},
+    {QT_TRANSLATE_NOOP("Food", "Chips (12 pack)"), 130},
+    {QT_TRANSLATE_NOOP("Food", "Rolls (16 pack)"), 70},
 }};
 
 // The food that muggers' victims find on the subway.
@@ -64,11 +68,12 @@ struct Weapon {
 };
 
 inline constexpr std::array<Weapon, kWeaponCount> kWeapons = {{
-    {"9mm", 60000, 5, 5, HitSet({2}), 0, "9mmHit.wav", "9mmMiss.wav"},
+    {QT_TRANSLATE_NOOP("Weapon", "9mm"), 60000, 5, 5, HitSet({2}), 0, "9mmHit.wav", "9mmMiss.wav"},
     // The Magnum kills a cop one time in two but the manager one time in three.
-    {"Magnum", 100000, 2, 3, HitSet({2}), 0, "mgnmhit.wav", "mgnmmiss.wav"},
-    {"Machine gun", 1500000, 5, 5, HitSet({1, 2, 3, 5}), 3, "mghit.wav", "mgmiss.wav"},
-    {"Rocket launcher", 3500000, 7, 7, HitSet({1, 2, 3, 5, 6, 7}), 5, "rlHit.wav", "rlMiss.wav"},
+    {QT_TRANSLATE_NOOP("Weapon", "Magnum"), 100000, 2, 3, HitSet({2}), 0, "mgnmhit.wav", "mgnmmiss.wav"},
+    {QT_TRANSLATE_NOOP("Weapon", "Machine gun"), 1500000, 5, 5, HitSet({1, 2, 3, 5}), 3, "mghit.wav", "mgmiss.wav"},
+    {QT_TRANSLATE_NOOP("Weapon", "Rocket launcher"), 3500000, 7, 7, HitSet({1, 2, 3, 5, 6, 7}), 5, "rlHit.wav",
+     "rlMiss.wav"},
 }};
 
 inline constexpr int kNineMillimetre = 1;
@@ -84,19 +89,28 @@ struct Supermarket {
 };
 
 inline constexpr std::array<Supermarket, kStoreCount> kSupermarkets = {{
-    {"&Coles", "You are now in Coles"},
-    {"&Maxi", "You are now in Maxi"},
-    {"&Safeway", "You are now in Safeway"},
-    {"&IGA", "You are now in IGA"},
-    {"&Franklins", "You are now in Franklins"},
-    {"&BI-LO", "You are now in BILO"},
+    //: A supermarket's button: its name, a brand kept as it is, with its Alt key (change the & only where it
+    //: clashes with a menu's key).
+    {QT_TRANSLATE_NOOP("Supermarket", "&Coles"), QT_TRANSLATE_NOOP("Supermarket", "You are now in Coles")},
+    {QT_TRANSLATE_NOOP("Supermarket", "&Maxi"), QT_TRANSLATE_NOOP("Supermarket", "You are now in Maxi")},
+    {QT_TRANSLATE_NOOP("Supermarket", "&Safeway"), QT_TRANSLATE_NOOP("Supermarket", "You are now in Safeway")},
+    {QT_TRANSLATE_NOOP("Supermarket", "&IGA"), QT_TRANSLATE_NOOP("Supermarket", "You are now in IGA")},
+    {QT_TRANSLATE_NOOP("Supermarket", "&Franklins"), QT_TRANSLATE_NOOP("Supermarket", "You are now in Franklins")},
+    {QT_TRANSLATE_NOOP("Supermarket", "&BI-LO"), QT_TRANSLATE_NOOP("Supermarket", "You are now in BILO")},
 }};
 
 // Lookups by number, counted from 1.
 const Food& FoodAt(int food);
 const Weapon& WeaponAt(int weapon);
 const Supermarket& SupermarketAt(Store store);
+// The English names, as files keep them.
 QString FoodName(int food);
 QString WeaponName(int weapon);
+// The names and captions as the player sees them, in the player's language.
+QString ShownFoodName(int food);
+QString ShownWeaponName(int weapon);
+QString StoreCaption(Store store);
+QString StoreName(Store store);
+QString ArrivalText(Store store);
 // The food's base price (the trend arrows' level).
 qint16 BasePrice(int food);

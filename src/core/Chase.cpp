@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/Chase.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "core/Catalogue.h"
@@ -111,12 +112,13 @@ PoliceChase::PoliceChase(Game& game, ChaseView& view)
 
 void PoliceChase::copHits(int damage)
 {
-    announce(QStringLiteral("One cop took a shot and got you!"), "cophit.wav", Status::Cleared, damage);
+    announce(QCoreApplication::translate("Chase", "One cop took a shot and got you!"), "cophit.wav", Status::Cleared,
+             damage);
 }
 
 void PoliceChase::copMisses()
 {
-    announce(QStringLiteral("One cop fired and just missed"), "copmiss.wav", Status::Cleared);
+    announce(QCoreApplication::translate("Chase", "One cop fired and just missed"), "copmiss.wav", Status::Cleared);
 }
 
 void PoliceChase::run()
@@ -131,7 +133,7 @@ void PoliceChase::run()
     } else if (m != kCopsEscapeOnRun) {
         copMisses();
     } else {
-        announce(QStringLiteral("You lost them!"), "Whew.wav", Status::Cleared);
+        announce(QCoreApplication::translate("Chase", "You lost them!"), "Whew.wav", Status::Cleared);
         m_game.showHealth();
         m_view.closeChase();
     }
@@ -161,17 +163,17 @@ void PoliceChase::fight(int weapon)
     const Weapon& w = WeaponAt(weapon);
 
     if (!shotHits(w, w.policeSides)) {
-        announce(QStringLiteral("You missed!"), w.missSound, Status::Kept);
+        announce(QCoreApplication::translate("Chase", "You missed!"), w.missSound, Status::Kept);
     } else {
         // The order of the draws matters: the shot, then the reward, then
         // how many cops the automatic weapons take down.
         const qint32 reward = drawReward();
         int killed = 1;
-        QString text = QStringLiteral("You killed one!");
+        QString text = QCoreApplication::translate("Chase", "You killed one!");
         if (w.copsKilledSides > 0) {
             killed = draw(w.copsKilledSides);
-            text = killed >= 2 && m_copCount >= 2 ? QStringLiteral("You killed a few cops")
-                                                  : QStringLiteral("You killed a cop");
+            text = killed >= 2 && m_copCount >= 2 ? QCoreApplication::translate("Chase", "You killed a few cops")
+                                                  : QCoreApplication::translate("Chase", "You killed a cop");
         }
         announce(text, w.hitSound, Status::Kept);
         m_copCount = qint16(m_copCount - killed);
@@ -183,9 +185,14 @@ void PoliceChase::fight(int weapon)
             // Only the reward of the last hit is paid; the cops do not fire back.
             m_state.Cash = m_state.Cash + reward;
             m_game.report({Happened::Reward{reward}});
-            const QString opening = weapon == kNineMillimetre ? QStringLiteral("You killed the cop(s) and got ")
-                                                              : QStringLiteral("You killed the cops and got ");
-            m_services.ShowMessage(opening + MoneyText(reward) + QStringLiteral(" from them"));
+            // With the 9mm the message keeps its "(s)": one shot may have
+            // killed one cop or the last of several.
+            //: %1 is the reward.
+            const QString told = weapon == kNineMillimetre
+                ? QCoreApplication::translate("Chase", "You killed the cop(s) and got %1 from them")
+                //: %1 is the reward.
+                : QCoreApplication::translate("Chase", "You killed the cops and got %1 from them");
+            m_services.ShowMessage(told.arg(MoneyText(reward)));
             m_game.showHealth();
             m_game.showCash();
             m_view.closeChase();
@@ -220,14 +227,17 @@ void ManagerChase::attack(int weapon, bool hit, int damage)
 {
     if (weapon == kChainsaw) {
         if (hit)
-            announce(QStringLiteral("The chainsaw got you!"), "csHit.wav", Status::Cleared, damage);
+            announce(QCoreApplication::translate("Chase", "The chainsaw got you!"), "csHit.wav", Status::Cleared,
+                     damage);
         else
-            announce(QStringLiteral("He tried to get you with a chainsaw and missed"), "csmiss.wav", Status::Cleared);
+            announce(QCoreApplication::translate("Chase", "He tried to get you with a chainsaw and missed"),
+                     "csmiss.wav", Status::Cleared);
     } else {
         if (hit)
-            announce(QStringLiteral("The can hit you!"), "canhit.wav", Status::Cleared, damage);
+            announce(QCoreApplication::translate("Chase", "The can hit you!"), "canhit.wav", Status::Cleared, damage);
         else
-            announce(QStringLiteral("He threw a can and missed!"), "canmiss.wav", Status::Cleared);
+            announce(QCoreApplication::translate("Chase", "He threw a can and missed!"), "canmiss.wav",
+                     Status::Cleared);
     }
 }
 
@@ -255,7 +265,8 @@ void ManagerChase::run()
     } else if (managerMissesOnRun(o)) {
         attack(a, false, d);
     } else {
-        announce(QStringLiteral("You lost him behind a parked car!"), "whew.wav", Status::Cleared);
+        announce(QCoreApplication::translate("Chase", "You lost him behind a parked car!"), "whew.wav",
+                 Status::Cleared);
         m_view.closeChase();
     }
     endAction();
@@ -266,7 +277,8 @@ void ManagerChase::stay()
     takeMove(Game::Move::Kind::Stay);
     reportMove(Move::Stay);
     if (!CarriesFood(m_state)) {
-        m_services.ShowMessage(QStringLiteral("He lets you off because he finds you have no food on you!"));
+        m_services.ShowMessage(
+            QCoreApplication::translate("Chase", "He lets you off because he finds you have no food on you!"));
         m_game.report({Happened::LetOff{}});
         m_view.closeChase();
         return;
@@ -274,7 +286,7 @@ void ManagerChase::stay()
     m_services.Reseed();
     const int a = draw(kManagerWeaponSides);
     const int o = draw(kManagerStandingSides);
-    m_services.ShowMessage(QStringLiteral("You stand there but he is still attacks you!"));
+    m_services.ShowMessage(QCoreApplication::translate("Chase", "You stand there but he is still attacks you!"));
     // The damage is drawn only once the player has read the message.
     const int d = drawDamage(kManagerDamageSides, kManagerDamageFloor);
     attack(a, managerHitsOnStay(o), d);
@@ -291,11 +303,11 @@ void ManagerChase::fight(int weapon)
 
     if (shotHits(w, w.managerSides)) {
         // He dies at once: no attack, no reward, no health bar touched.
-        announce(QStringLiteral("You killed him!"), w.hitSound, Status::Kept);
+        announce(QCoreApplication::translate("Chase", "You killed him!"), w.hitSound, Status::Kept);
         m_view.closeChase();
         return;
     }
-    announce(QStringLiteral("You missed!"), w.missSound, Status::Kept);
+    announce(QCoreApplication::translate("Chase", "You missed!"), w.missSound, Status::Kept);
     const int a = draw(kManagerWeaponSides);
     const int o = draw(kManagerStandingSides);
     const int d = drawDamage(kManagerDamageSides, kManagerDamageFloor);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/DailyEvents.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -64,23 +65,26 @@ DailyEvent EventOfRoll(int roll, const GameState& state)
 bool OfferBigTruck(GameState& state, Services& services)
 {
     return offerTruck(state, services,
-                      QStringLiteral("There is a new truck available that can hold a total of 400 items, do you want "
-                                     "to buy this for 200,000?"),
+                      QCoreApplication::translate("DailyEvents",
+                                                  "There is a new truck available that can hold a total of 400 "
+                                                  "items, do you want to buy this for 200,000?"),
                       kBigTruck, kBigTruckPrice);
 }
 
 bool OfferBiggestTruck(GameState& state, Services& services)
 {
     return offerTruck(state, services,
-                      QStringLiteral("There is a new truck available that can hold a total of 600 items, do you want "
-                                     "to buy this for 500,000?"),
+                      QCoreApplication::translate("DailyEvents",
+                                                  "There is a new truck available that can hold a total of 600 "
+                                                  "items, do you want to buy this for 500,000?"),
                       kBiggestTruck, kBiggestTruckPrice);
 }
 
 void FindChocolates(GameState& state, Services& services)
 {
-    services.ShowMessage(QStringLiteral("You found 10 packets of chocolates on a dead dude in the subway!"),
-                         MessageIcon::Information);
+    services.ShowMessage(
+        QCoreApplication::translate("DailyEvents", "You found 10 packets of chocolates on a dead dude in the subway!"),
+        MessageIcon::Information);
     // Found units cost nothing; none were held, so the average is 0.
     LoadTruck(state, kChocolates, kFoundChocolates, 0);
 }
@@ -89,16 +93,20 @@ void MeetMuggers(GameState& state, Services& services)
 {
     // The amount is told to the cent, then shown as money; the exact third is taken.
     const double amount = RoundHalfEven(state.Cash / kMuggersDivisor * 100) / 100;
-    services.ShowMessage(QStringLiteral("Two guys attacked you cause they wanted some money, you gave them ")
-                             + MoneyText(amount) + QStringLiteral(" and ran."),
+    //: %1 is the money taken.
+    services.ShowMessage(QCoreApplication::translate("DailyEvents",
+                                                     "Two guys attacked you cause they wanted some "
+                                                     "money, you gave them %1 and ran.")
+                             .arg(MoneyText(amount)),
                          MessageIcon::Warning);
     state.Cash = state.Cash - state.Cash / kMuggersDivisor;
 }
 
 void PayBikeFine(GameState& state, Services& services)
 {
-    services.ShowMessage(QStringLiteral("The cops insist that you stole a bike, even though you didn't. You have to "
-                                        "pay a fine."),
+    services.ShowMessage(QCoreApplication::translate("DailyEvents",
+                                                     "The cops insist that you stole a bike, even "
+                                                     "though you didn't. You have to pay a fine."),
                          MessageIcon::Warning);
     state.Cash = state.Cash - state.Cash * kBikeFine;
 }

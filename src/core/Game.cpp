@@ -152,7 +152,7 @@ bool Game::CheckGameEnd()
         return true;
     m_state.FinalScore = m_state.Cash;
     if (CarriesFood(m_state)) {
-        m_services.ShowMessage(QStringLiteral("You have to get rid of all your food before you can finish off"));
+        m_services.ShowMessage(tr("You have to get rid of all your food before you can finish off"));
         return false;
     }
     m_over = true;
@@ -160,7 +160,7 @@ bool Game::CheckGameEnd()
     report({Happened::GameOver{FloorToInt32(m_state.FinalScore)}});
     Q_EMIT gameEnded();
     if (!m_front.enterHighScore(m_state.PlayerName, FloorToInt32(m_state.FinalScore)))
-        m_services.ShowMessage(QStringLiteral("Your time has run out. You can play a new game or quit?"));
+        m_services.ShowMessage(tr("Your time has run out. You can play a new game or quit?"));
     return true;
 }
 
@@ -180,8 +180,8 @@ void Game::NewPrices()
 void Game::Dead()
 {
     Q_EMIT gameEnded();
-    playAgainOrQuit(m_services.ShowMessage(QStringLiteral("You're dead, begin new game?"), MessageIcon::Question,
-                                           MessageButtons::YesNo));
+    playAgainOrQuit(
+        m_services.ShowMessage(tr("You're dead, begin new game?"), MessageIcon::Question, MessageButtons::YesNo));
     Q_EMIT died();
 }
 
@@ -280,8 +280,8 @@ void Game::ShowDebit()
 void Game::bankRules()
 {
     if (kWarnDebtAbove < m_state.Debit && m_state.Debit < kCallInDebtAbove) {
-        m_services.ShowMessage(QStringLiteral("The bank want their money, they don't trust you with that huge debit. "
-                                              "Pay up or else they will take you to court"),
+        m_services.ShowMessage(tr("The bank want their money, they don't trust you with that huge debit. "
+                                  "Pay up or else they will take you to court"),
                                MessageIcon::Warning);
         report({Happened::BankWarning{m_state.Debit}});
     }
@@ -292,8 +292,8 @@ void Game::bankRules()
     // already brings the window back until the debt is paid, so a nested run
     // must not ask for a second one.
     if (m_state.Cash > double(m_state.Debit) && !m_forcedPayment) {
-        m_services.ShowMessage(QStringLiteral("The bank wants their money, you have enough money to pay off this "
-                                              "loan. You have to pay it now"),
+        m_services.ShowMessage(tr("The bank wants their money, you have enough money to pay off this "
+                                  "loan. You have to pay it now"),
                                MessageIcon::Information);
         report({Happened::BankDemand{m_state.Debit}});
         const QScopedValueRollback<bool> holding(m_forcedPayment, true);
@@ -305,12 +305,12 @@ void Game::bankRules()
     }
     if (m_state.Cash < double(m_state.Debit)) {
         Q_EMIT gameEnded();
-        m_services.ShowMessage(QStringLiteral("You don't have enough money to pay of this loan. Next time try to keep "
-                                              "track of your debit"),
+        m_services.ShowMessage(tr("You don't have enough money to pay of this loan. Next time try to keep "
+                                  "track of your debit"),
                                MessageIcon::Critical);
         report({Happened::Bankrupt{m_state.Debit, m_state.Cash}});
-        playAgainOrQuit(m_services.ShowMessage(QStringLiteral("Do you want to play again?"), MessageIcon::Question,
-                                               MessageButtons::YesNo));
+        playAgainOrQuit(
+            m_services.ShowMessage(tr("Do you want to play again?"), MessageIcon::Question, MessageButtons::YesNo));
     }
 }
 
@@ -320,7 +320,7 @@ bool Game::borrow(double answer)
     if (a < 1)
         return false;
     if (a + m_state.Debit > kLoanLimit) {
-        m_services.ShowMessage(QStringLiteral("You cannot loan more than 500,000."));
+        m_services.ShowMessage(tr("You cannot loan more than 500,000."));
         return false;
     }
     m_state.Debit = m_state.Debit + qint32(a);
@@ -359,7 +359,7 @@ bool Game::mayBuy(int food)
     if (m_state.FreeSpace == 0)
         return false;
     if (m_state.FoodPrices[food] > m_state.Cash) {
-        m_services.ShowMessage(QStringLiteral("You can't afford it, borrow some money if you really want it!"),
+        m_services.ShowMessage(tr("You can't afford it, borrow some money if you really want it!"),
                                MessageIcon::Warning);
         return false;
     }
@@ -369,8 +369,7 @@ bool Game::mayBuy(int food)
 bool Game::maySteal()
 {
     if (m_day < kFirstStealDay) {
-        m_services.ShowMessage(QStringLiteral("You cannot risk getting caught before day 20"),
-                               MessageIcon::Information);
+        m_services.ShowMessage(tr("You cannot risk getting caught before day 20"), MessageIcon::Information);
         return false;
     }
     return m_state.FreeSpace > 0;
@@ -379,7 +378,7 @@ bool Game::maySteal()
 bool Game::maySell()
 {
     if (m_state.ItemsHeld == 0) {
-        m_services.ShowMessage(QStringLiteral("You have nothing to sell"), MessageIcon::Information);
+        m_services.ShowMessage(tr("You have nothing to sell"), MessageIcon::Information);
         return false;
     }
     return true;
@@ -388,11 +387,11 @@ bool Game::maySell()
 bool Game::callDoctor()
 {
     if (m_state.Health == kFullHealth) {
-        m_services.ShowMessage(QStringLiteral("You don't need a doctor at the moment"));
+        m_services.ShowMessage(tr("You don't need a doctor at the moment"));
         return false;
     }
     if (m_state.Cash < kDoctorPointPrice) {
-        m_services.ShowMessage(QStringLiteral("You can't afford a doctor"));
+        m_services.ShowMessage(tr("You can't afford a doctor"));
         return false;
     }
     m_services.PlaySoundFile(soundFile("Doctor.wav"));
@@ -481,9 +480,11 @@ Game::StealOutcome Game::attemptTheft(int food, std::optional<double> quantity)
     }
 
     // The message tells the fine from the cash before it is taken.
-    const QString told = m_state.Cash < 1 ? QStringLiteral("You have been caught, 0")
-                                          : PlainNumber(m_state.Cash * (kStealFineTenths / 10.0));
-    m_services.ShowMessage(told + QStringLiteral(" has been deducted from your account"), MessageIcon::Warning);
+    const QString told = m_state.Cash < 1
+        ? tr("You have been caught, 0 has been deducted from your account")
+        //: %1 is the fine, a plain number without grouping.
+        : tr("%1 has been deducted from your account").arg(PlainNumber(m_state.Cash * (kStealFineTenths / 10.0)));
+    m_services.ShowMessage(told, MessageIcon::Warning);
     const double fine = StealFine(m_state.Cash);
     m_state.Cash = m_state.Cash - fine;
     m_state.StealCount = quint8(m_state.StealCount + 1);
@@ -494,9 +495,8 @@ Game::StealOutcome Game::attemptTheft(int food, std::optional<double> quantity)
 
 MessageAnswer Game::arrest()
 {
-    return m_services.ShowMessage(
-        QStringLiteral("You have stolen too many times and will be arrested. Do you want to play again?"),
-        MessageIcon::Question, MessageButtons::YesNo);
+    return m_services.ShowMessage(tr("You have stolen too many times and will be arrested. Do you want to play again?"),
+                                  MessageIcon::Question, MessageButtons::YesNo);
 }
 
 // ---- the weapon store and the doctor -------------------------------------------------
@@ -507,7 +507,7 @@ Game::WeaponPurchase Game::buyWeapon(int weapon)
         return WeaponPurchase::AlreadyOwned;
     const qint32 price = WeaponAt(weapon).price;
     if (price > m_state.Cash) {
-        m_services.ShowMessage(QStringLiteral("You cannot afford to pay for this"));
+        m_services.ShowMessage(tr("You cannot afford to pay for this"));
         return WeaponPurchase::CannotAfford;
     }
     m_state.Cash = m_state.Cash - price;

@@ -10,135 +10,148 @@
 
 namespace {
 
-QString storeName(Store store)
-{
-    return QString::fromLatin1(SupermarketAt(store).caption).remove(QLatin1Char('&'));
-}
-
 // A price as the truck list shows an average: rounded half to even.
 QString price(double amount)
 {
     return MoneyText(RoundHalfEven(amount));
 }
 
-QString quantityText(double quantity)
+// Quantities are whole numbers of units (the truck holds at most a few
+// hundred), so the count a translation's plural forms need is exact.
+int count(double quantity)
 {
-    return PlainNumber(quantity);
+    return int(quantity);
 }
 
-QString cops(qint16 n)
-{
-    return n == 1 ? QStringLiteral("1 cop") : QString::number(n) + QStringLiteral(" cops");
-}
-
-// The words for each happening.
+// The words for each happening. A count in the English text is "1 cop" or
+// "%n cops": a translation gives the plural forms of the second.
 struct Words {
     QString operator()(const Happened::NewGame& h) const
     {
-        return QStringLiteral("A new game in Coles with %1 in cash and a debt of %2")
+        //: %1 is the cash, %2 the debt.
+        return Journal::tr("A new game in Coles with %1 in cash and a debt of %2")
             .arg(MoneyText(h.cash), MoneyText(h.debt));
     }
     QString operator()(const Happened::Trip& h) const
     {
-        const QString drove = QStringLiteral("Drove from %1 to %2").arg(storeName(h.from), storeName(h.to));
+        //: A trip: %1 and %2 are supermarkets; the interest follows.
+        const QString drove = Journal::tr("Drove from %1 to %2").arg(StoreName(h.from), StoreName(h.to));
         if (h.debt == 0)
-            return drove + QStringLiteral(": no debt, no interest");
+            //: Follows "Drove from ... to ...".
+            return drove + Journal::tr(": no debt, no interest");
         return drove
-            + QStringLiteral(": interest %1, the debt is now %2").arg(MoneyText(h.interest), MoneyText(h.debt));
+            //: Follows "Drove from ... to ...": %1 is the interest, %2 the new debt.
+            + Journal::tr(": interest %1, the debt is now %2").arg(MoneyText(h.interest), MoneyText(h.debt));
     }
     QString operator()(const Happened::PriceNews& h) const
     {
         if (h.after > h.before)
-            return QStringLiteral("News: the price of %1 jumped from %2 to %3")
-                .arg(FoodName(h.food), MoneyText(h.before), MoneyText(h.after));
-        return QStringLiteral("News: a special on %1, down from %2 to %3")
-            .arg(FoodName(h.food), MoneyText(h.before), MoneyText(h.after));
+            //: %1 is a food, %2 and %3 prices.
+            return Journal::tr("News: the price of %1 jumped from %2 to %3")
+                .arg(ShownFoodName(h.food), MoneyText(h.before), MoneyText(h.after));
+        //: %1 is a food, %2 and %3 prices.
+        return Journal::tr("News: a special on %1, down from %2 to %3")
+            .arg(ShownFoodName(h.food), MoneyText(h.before), MoneyText(h.after));
     }
     QString operator()(const Happened::TruckOffer& h) const
     {
-        return QStringLiteral("Offered a truck for %1 items at %2: %3")
+        //: %1 is the truck's capacity, %2 its price, %3 "bought it" or "turned it down".
+        return Journal::tr("Offered a truck for %1 items at %2: %3")
             .arg(QString::number(h.capacity), MoneyText(h.price),
-                 h.bought ? QStringLiteral("bought it") : QStringLiteral("turned it down"));
+                 h.bought ? Journal::tr("bought it") : Journal::tr("turned it down"));
     }
     QString operator()(const Happened::FoundFood& h) const
     {
-        return QStringLiteral("Found %1 %2 for nothing").arg(QString::number(h.quantity), FoodName(h.food));
+        //: %n units of the food %1.
+        return Journal::tr("Found %n %1 for nothing", nullptr, h.quantity).arg(ShownFoodName(h.food));
     }
     QString operator()(const Happened::Mugged& h) const
     {
-        return QStringLiteral("Mugged: lost %1").arg(MoneyText(h.taken));
+        return Journal::tr("Mugged: lost %1").arg(MoneyText(h.taken));
     }
     QString operator()(const Happened::BikeFine& h) const
     {
-        return QStringLiteral("Fined %1 for a bike you did not steal").arg(MoneyText(h.paid));
+        return Journal::tr("Fined %1 for a bike you did not steal").arg(MoneyText(h.paid));
     }
     QString operator()(const Happened::Purchase& h) const
     {
-        return QStringLiteral("Bought %1 %2 at %3 each: %4")
-            .arg(quantityText(h.quantity), FoodName(h.food), MoneyText(h.price), MoneyText(h.quantity * h.price));
+        //: %n units of the food %1, %2 the price of one, %3 the total.
+        return Journal::tr("Bought %n %1 at %2 each: %3", nullptr, count(h.quantity))
+            .arg(ShownFoodName(h.food), MoneyText(h.price), MoneyText(h.quantity * h.price));
     }
     QString operator()(const Happened::Sale& h) const
     {
         const double total = h.quantity * h.price;
         const double profit = total - h.quantity * h.averagePaid;
-        const QString sold = QStringLiteral("Sold %1 %2 at %3 each: %4")
-                                 .arg(quantityText(h.quantity), FoodName(h.food), MoneyText(h.price), MoneyText(total));
+        //: %n units of the food %1, %2 the price of one, %3 the total.
+        const QString sold = Journal::tr("Sold %n %1 at %2 each: %3", nullptr, count(h.quantity))
+                                 .arg(ShownFoodName(h.food), MoneyText(h.price), MoneyText(total));
         const QString paid = price(h.averagePaid);
         if (std::round(profit) == 0)
-            return sold + QStringLiteral(", no profit on the %1 paid each").arg(paid);
+            //: Follows "Sold ...": %1 is the average price paid for one.
+            return sold + Journal::tr(", no profit on the %1 paid each").arg(paid);
         if (profit > 0)
-            return sold + QStringLiteral(", a profit of %1 on the %2 paid each").arg(MoneyText(profit), paid);
-        return sold + QStringLiteral(", a loss of %1 on the %2 paid each").arg(MoneyText(-profit), paid);
+            //: Follows "Sold ...": %1 is the profit, %2 the average price paid for one.
+            return sold + Journal::tr(", a profit of %1 on the %2 paid each").arg(MoneyText(profit), paid);
+        //: Follows "Sold ...": %1 is the loss, %2 the average price paid for one.
+        return sold + Journal::tr(", a loss of %1 on the %2 paid each").arg(MoneyText(-profit), paid);
     }
     QString operator()(const Happened::Theft& h) const
     {
-        const QString goods = quantityText(h.quantity) + QLatin1Char(' ') + FoodName(h.food);
+        const int n = count(h.quantity);
+        const QString food = ShownFoodName(h.food);
         switch (h.outcome) {
         case Happened::Theft::Outcome::GotAway:
-            return QStringLiteral("Stole %1 and got away").arg(goods);
+            //: %n units of the food %1.
+            return Journal::tr("Stole %n %1 and got away", nullptr, n).arg(food);
         case Happened::Theft::Outcome::Fined:
-            return QStringLiteral("Caught stealing %1: fined %2").arg(goods, MoneyText(h.fine));
+            //: %n units of the food %1; %2 is the fine.
+            return Journal::tr("Caught stealing %n %1: fined %2", nullptr, n).arg(food, MoneyText(h.fine));
         case Happened::Theft::Outcome::Arrested:
-            return QStringLiteral("Caught stealing %1 a third time: arrested").arg(goods);
+            //: %n units of the food %1.
+            return Journal::tr("Caught stealing %n %1 a third time: arrested", nullptr, n).arg(food);
         }
         return QString();
     }
     QString operator()(const Happened::Loan& h) const
     {
-        return QStringLiteral("Borrowed %1: the debt is now %2").arg(MoneyText(h.amount), MoneyText(h.debt));
+        return Journal::tr("Borrowed %1: the debt is now %2").arg(MoneyText(h.amount), MoneyText(h.debt));
     }
     QString operator()(const Happened::Payment& h) const
     {
-        return QStringLiteral("Paid back %1: the debt is now %2").arg(MoneyText(h.amount), MoneyText(h.debt));
+        return Journal::tr("Paid back %1: the debt is now %2").arg(MoneyText(h.amount), MoneyText(h.debt));
     }
     QString operator()(const Happened::BankWarning& h) const
     {
-        return QStringLiteral("The bank warned you about the debt of %1").arg(MoneyText(h.debt));
+        return Journal::tr("The bank warned you about the debt of %1").arg(MoneyText(h.debt));
     }
     QString operator()(const Happened::BankDemand& h) const
     {
-        return QStringLiteral("The bank called in the debt of %1: pay it now").arg(MoneyText(h.debt));
+        return Journal::tr("The bank called in the debt of %1: pay it now").arg(MoneyText(h.debt));
     }
     QString operator()(const Happened::Bankrupt& h) const
     {
-        return QStringLiteral("The bank called in the debt of %1, and %2 in cash could not pay it")
+        //: %1 is the debt, %2 the cash.
+        return Journal::tr("The bank called in the debt of %1, and %2 in cash could not pay it")
             .arg(MoneyText(h.debt), MoneyText(h.cash));
     }
     QString operator()(const Happened::ChaseBegins& h) const
     {
         if (h.police)
-            return QStringLiteral("Police chase: %1 after you").arg(cops(h.cops));
-        return QStringLiteral("The manager chases you from the supermarket");
+            return h.cops == 1 ? Journal::tr("Police chase: 1 cop after you")
+                               : Journal::tr("Police chase: %n cops after you", nullptr, h.cops);
+        return Journal::tr("The manager chases you from the supermarket");
     }
     QString operator()(const Happened::ChaseMove& h) const
     {
         switch (h.move) {
         case Happened::ChaseMove::Move::Run:
-            return QStringLiteral("You run");
+            return Journal::tr("You run");
         case Happened::ChaseMove::Move::Stay:
-            return QStringLiteral("You stand still");
+            return Journal::tr("You stand still");
         case Happened::ChaseMove::Move::Fight:
-            return QStringLiteral("You fire the %1").arg(WeaponName(h.weapon));
+            //: %1 is a weapon.
+            return Journal::tr("You fire the %1").arg(ShownWeaponName(h.weapon));
         }
         return QString();
     }
@@ -147,29 +160,32 @@ struct Words {
         const QString said = QLatin1Char('"') + h.text + QLatin1Char('"');
         if (h.damage == 0)
             return said;
-        return said + QStringLiteral(" %1 health, %2 left").arg(QString::number(-h.damage), QString::number(h.health));
+        //: Follows what a chase window said: %1 is the health lost (a negative number), %2 the health left.
+        return said + Journal::tr(" %1 health, %2 left").arg(QString::number(-h.damage), QString::number(h.health));
     }
-    QString operator()(const Happened::CopsLeft& h) const { return QStringLiteral("%1 left").arg(cops(h.cops)); }
+    QString operator()(const Happened::CopsLeft& h) const
+    {
+        return h.cops == 1 ? Journal::tr("1 cop left") : Journal::tr("%n cops left", nullptr, h.cops);
+    }
     QString operator()(const Happened::Reward& h) const
     {
-        return QStringLiteral("Won the chase: %1 from the cops").arg(MoneyText(h.amount));
+        return Journal::tr("Won the chase: %1 from the cops").arg(MoneyText(h.amount));
     }
-    QString operator()(const Happened::LetOff&) const
-    {
-        return QStringLiteral("The manager let you off: no food on you");
-    }
+    QString operator()(const Happened::LetOff&) const { return Journal::tr("The manager let you off: no food on you"); }
     QString operator()(const Happened::Treatment& h) const
     {
-        return QStringLiteral("The doctor gave you %1 health for %2: health %3")
-            .arg(quantityText(h.points), MoneyText(h.cost), QString::number(h.health));
+        //: %1 is the health points bought, %2 their cost, %3 the health now.
+        return Journal::tr("The doctor gave you %1 health for %2: health %3")
+            .arg(PlainNumber(h.points), MoneyText(h.cost), QString::number(h.health));
     }
     QString operator()(const Happened::WeaponBought& h) const
     {
-        return QStringLiteral("Bought a %1 for %2").arg(WeaponName(h.weapon), MoneyText(h.price));
+        //: %1 is a weapon, %2 its price.
+        return Journal::tr("Bought a %1 for %2").arg(ShownWeaponName(h.weapon), MoneyText(h.price));
     }
     QString operator()(const Happened::GameOver& h) const
     {
-        return QStringLiteral("The game is over: your score is %1").arg(MoneyText(h.score));
+        return Journal::tr("The game is over: your score is %1").arg(MoneyText(h.score));
     }
 };
 
@@ -229,7 +245,7 @@ QVariant Journal::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
     const Entry& entry = m_entries[std::size_t(index.row())];
-    const QString day = QStringLiteral("Day ") + QString::number(entry.day);
+    const QString day = tr("Day %1").arg(entry.day);
     switch (role) {
     case Qt::DisplayRole:
         // The day stands on the first row of each day only, as in a diary.
@@ -250,14 +266,14 @@ QVariant Journal::headerData(int section, Qt::Orientation orientation, int role)
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
-    return section == DayColumn ? QStringLiteral("Day") : QStringLiteral("What happened");
+    return section == DayColumn ? tr("Day") : tr("What happened");
 }
 
 QString Journal::line(int row) const
 {
     const Entry& entry = m_entries[std::size_t(row)];
-    return QStringLiteral("Day ") + QString::number(entry.day) + QStringLiteral(": ")
-        + std::visit(Words(), entry.what.what);
+    //: A line of the journal as text: %1 is the day, %2 what happened.
+    return tr("Day %1: %2").arg(QString::number(entry.day), std::visit(Words(), entry.what.what));
 }
 
 QStringList Journal::lines() const

@@ -69,14 +69,16 @@ void frmMain::buildWindow()
     m_panel = new StatusPanel(*m_game, client);
     m_panel->setGeometry(8, 8, 225, 137);
 
-    m_lblPlace = NamedLabel(*client, "lblPlace", QStringLiteral("You are now in "), {264, 8, 209, 14});
+    //: The place label before the first trip; a supermarket's name follows on arrival.
+    const QString nowIn = tr("You are now in ");
+    m_lblPlace = NamedLabel(*client, "lblPlace", nowIn, {264, 8, 209, 14});
 
     auto* stores = new StorePanel(*m_game, client);
     stores->setGeometry(264, 24, 209, 121);
 
     const QFont comic = GameFont(QStringLiteral("Comic Sans MS"), 8.25);
-    QLabel* available = NamedLabel(*client, "lblAvailable", QStringLiteral("Supermarket Items:"), {5, 152, 180, 16});
-    QLabel* yourItems = NamedLabel(*client, "lblYourItems", QStringLiteral("Your Items"), {264, 152, 209, 16});
+    QLabel* available = NamedLabel(*client, "lblAvailable", tr("Supermarket Items:"), {5, 152, 180, 16});
+    QLabel* yourItems = NamedLabel(*client, "lblYourItems", tr("Your Items"), {264, 152, 209, 16});
     available->setFont(comic);
     yourItems->setFont(comic);
     m_lstFoods = new MarketList(*m_game, client);
@@ -91,22 +93,25 @@ void frmMain::buildWindow()
         button->setAutoDefault(true);
         return button;
     };
-    m_cmdBuy = command("cmdBuy", QStringLiteral("Buy >>"), 184, &frmMain::cmdBuy_Click);
-    m_cmdSteal = command("cmdSteal", QStringLiteral("Steal >>"), 213, &frmMain::cmdSteal_Click);
-    m_cmdSell = command("cmdSell", QStringLiteral("<< Sell"), 241, &frmMain::cmdSell_Click);
-    m_cmdFinances = command("cmdFinances", QStringLiteral("Finances"), 269, &frmMain::cmdFinances_Click);
-    m_cmdCalc = NamedButton(*client, "cmdCalc", QStringLiteral("Calculator"), {188, 297, 73, 25});
+    m_cmdBuy = command("cmdBuy", tr("Buy >>"), 184, &frmMain::cmdBuy_Click);
+    m_cmdSteal = command("cmdSteal", tr("Steal >>"), 213, &frmMain::cmdSteal_Click);
+    m_cmdSell = command("cmdSell", tr("<< Sell"), 241, &frmMain::cmdSell_Click);
+    m_cmdFinances = command("cmdFinances", tr("Finances"), 269, &frmMain::cmdFinances_Click);
+    //: Starts the desktop's calculator. The main window's commands are narrow buttons and have no Alt keys.
+    m_cmdCalc = NamedButton(*client, "cmdCalc", tr("Calculator"), {188, 297, 73, 25});
     connect(m_cmdCalc, &QPushButton::clicked, this, [this] { m_services.LaunchCalculator(); });
     m_cmdCalc->setAutoDefault(true);
-    m_cmdDoctor = command("cmdDoctor", QStringLiteral("Doctor"), 325, &frmMain::cmdDoctor_Click);
-    m_cmdStore = command("cmdStore", QStringLiteral("Store"), 353, &frmMain::cmdStore_Click);
-    m_cmdHistory = command("cmdHistory", QStringLiteral("History"), 381, &frmMain::cmdHistory_Click);
-    m_cmdHistory->setToolTip(QStringLiteral("Prices History"));
-    m_cmdNewGame = command("cmdNewGame", QStringLiteral("New Game"), 408, &frmMain::cmdNewGame_Click);
+    m_cmdDoctor = command("cmdDoctor", tr("Doctor"), 325, &frmMain::cmdDoctor_Click);
+    //: Opens the weapon store.
+    m_cmdStore = command("cmdStore", tr("Store"), 353, &frmMain::cmdStore_Click);
+    m_cmdHistory = command("cmdHistory", tr("History"), 381, &frmMain::cmdHistory_Click);
+    //: The tooltip of the History button.
+    m_cmdHistory->setToolTip(tr("Prices History"));
+    m_cmdNewGame = command("cmdNewGame", tr("New Game"), 408, &frmMain::cmdNewGame_Click);
     // Captions that are arrows say what they act on.
-    m_cmdBuy->setAccessibleDescription(QStringLiteral("Buy the selected food"));
-    m_cmdSteal->setAccessibleDescription(QStringLiteral("Steal the selected food"));
-    m_cmdSell->setAccessibleDescription(QStringLiteral("Sell the selected food"));
+    m_cmdBuy->setAccessibleDescription(tr("Buy the selected food"));
+    m_cmdSteal->setAccessibleDescription(tr("Steal the selected food"));
+    m_cmdSell->setAccessibleDescription(tr("Sell the selected food"));
 
     // The keyboard goes from the market through the commands to the truck,
     // then to the supermarkets; a game starts on the market.
@@ -141,32 +146,32 @@ void frmMain::buildMenus()
         return m;
     };
 
-    QMenu* file = menu("mnuFile", QStringLiteral("&File"));
-    m_mnuNew = action(file, "mnuNew", QStringLiteral("&New Game"), QKeySequence(Qt::Key_F2));
-    QAction* exit = action(file, "mnuExit", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* file = menu("mnuFile", tr("&File"));
+    m_mnuNew = action(file, "mnuNew", tr("&New Game"), QKeySequence(Qt::Key_F2));
+    QAction* exit = action(file, "mnuExit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* tools = menu("mnuTools", QStringLiteral("&Tools"));
-    m_mnuFinances = action(tools, "mnuFinances", QStringLiteral("&Finances"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    QAction* scores =
-        action(tools, "mnuViewScores", QStringLiteral("&High Scores"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* history = action(tools, "mnuHistory", QStringLiteral("&History"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QMenu* tools = menu("mnuTools", tr("&Tools"));
+    m_mnuFinances = action(tools, "mnuFinances", tr("&Finances"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* scores = action(tools, "mnuViewScores", tr("&High Scores"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* history = action(tools, "mnuHistory", tr("&History"), QKeySequence(Qt::CTRL | Qt::Key_H));
     tools->addSeparator();
-    QAction* chart = action(tools, "mnuChart", QStringLiteral("Price &Chart"), QKeySequence(Qt::CTRL | Qt::Key_G));
-    QAction* journal = action(tools, "mnuJournal", QStringLiteral("&Journal"), QKeySequence(Qt::CTRL | Qt::Key_J));
+    QAction* chart = action(tools, "mnuChart", tr("Price &Chart"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    QAction* journal = action(tools, "mnuJournal", tr("&Journal"), QKeySequence(Qt::CTRL | Qt::Key_J));
 
-    QMenu* sounds = menu("mnuOptions", QStringLiteral("&Options"))->addMenu(QStringLiteral("&Enable Sounds"));
+    //: A submenu: the truck's sound and the other sounds, each on or off.
+    QMenu* sounds = menu("mnuOptions", tr("&Options"))->addMenu(tr("&Enable Sounds"));
     sounds->setObjectName(QStringLiteral("mnuSounds"));
     sounds->menuAction()->setObjectName(QStringLiteral("mnuSounds"));
-    m_mnuTruck = action(sounds, "mnuTruck", QStringLiteral("&Truck sound"));
-    m_mnuOther = action(sounds, "mnuOther", QStringLiteral("&Other sounds"));
+    m_mnuTruck = action(sounds, "mnuTruck", tr("&Truck sound"));
+    m_mnuOther = action(sounds, "mnuOther", tr("&Other sounds"));
     for (QAction* option : {m_mnuTruck, m_mnuOther}) {
         option->setCheckable(true);
         option->setChecked(true);
     }
 
-    QMenu* help = menu("mnuHelpMenu", QStringLiteral("&Help"));
-    QAction* helpCommand = action(help, "mnuHelp", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
-    QAction* about = action(help, "mnuAbout", QStringLiteral("&About"));
+    QMenu* help = menu("mnuHelpMenu", tr("&Help"));
+    QAction* helpCommand = action(help, "mnuHelp", tr("&Help"), QKeySequence(Qt::Key_F1));
+    QAction* about = action(help, "mnuAbout", tr("&About"));
 
     connect(m_mnuNew, &QAction::triggered, this, &frmMain::mnuNew_Click);
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -214,7 +219,7 @@ ProgBar& frmMain::healthBar()
 
 void frmMain::showPlace()
 {
-    m_lblPlace->setText(QString::fromLatin1(SupermarketAt(m_game->place()).arrival));
+    m_lblPlace->setText(ArrivalText(m_game->place()));
 }
 
 QList<QPushButton*> frmMain::commands() const
@@ -347,9 +352,9 @@ void frmMain::mnuViewScores_Click()
 
 void frmMain::mnuHelp_Click()
 {
-    m_services.ShowMessage(QStringLiteral("I didn't bother adding help since this game shouldn't be hard to "
-                                          "understand. If there is a bug or you cant understand how to use a feature "
-                                          "on this game email marlowick-help@users.example.org"));
+    m_services.ShowMessage(tr("I didn't bother adding help since this game shouldn't be hard to "
+                              "understand. If there is a bug or you cant understand how to use a feature "
+                              "on this game email marlowick-help@users.example.org"));
 }
 
 void frmMain::mnuAbout_Click()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/modMain.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cmath>
 
@@ -18,13 +19,13 @@ int DrawFrom1To(Services& services, int n)
 void LoadFoods(GameState& state)
 {
     for (int i = 1; i <= kFoodCount; ++i)
-        state.FoodNames[i] = FoodName(i);
+        state.FoodNames[i] = ShownFoodName(i);
 }
 
 void LoadWeapons(GameState& state)
 {
     for (int i = 1; i <= kWeaponCount; ++i)
-        state.WeaponNames[i] = WeaponName(i);
+        state.WeaponNames[i] = ShownWeaponName(i);
 }
 
 std::optional<Happened::PriceNews> NewPrices(GameState& state, Services& services, qint16 day)
@@ -46,14 +47,18 @@ std::optional<Happened::PriceNews> NewPrices(GameState& state, Services& service
         const int j = DrawFrom1To(services, kFoodCount);
         news = Happened::PriceNews{j, state.FoodPrices[j], state.FoodPrices[j] * kPriceEventFactor};
         state.FoodPrices[j] = news->after;
-        services.ShowMessage(QStringLiteral("The price of ") + state.FoodNames[j] + QStringLiteral(" has raised!"),
-                             MessageIcon::Information);
+        //: %1 is a food's name.
+        services.ShowMessage(
+            QCoreApplication::translate("Prices", "The price of %1 has raised!").arg(state.FoodNames[j]),
+            MessageIcon::Information);
     } else if (k == kPriceSpecialRoll) {
         const int j = DrawFrom1To(services, kFoodCount);
         news = Happened::PriceNews{j, state.FoodPrices[j],
                                    ToWhole<qint32>(state.FoodPrices[j] / double(kPriceEventFactor))};
         state.FoodPrices[j] = news->after;
-        services.ShowMessage(QStringLiteral("Today's special is on ") + state.FoodNames[j], MessageIcon::Information);
+        //: %1 is a food's name.
+        services.ShowMessage(QCoreApplication::translate("Prices", "Today's special is on %1").arg(state.FoodNames[j]),
+                             MessageIcon::Information);
     }
 
     // A day outside the game (never in play) has no column to keep.

@@ -53,13 +53,14 @@ ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QS
 
     m_buttonsTop = y;
     const int listLeft = kMargin + kButtonWidth + kMargin;
-    m_lstWeapons = ReportList(*this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("No.")},
+    //: A narrow column: the weapon's number.
+    m_lstWeapons = ReportList(*this, "lstWeapons", {tr("Weapon"), tr("No.")},
                               {listLeft, y, kWidth - kMargin - listLeft, kListHeight});
     m_lstWeapons->header()->setStretchLastSection(false);
     m_lstWeapons->setColumnWidth(1, 36);
     m_lstWeapons->setColumnWidth(0, m_lstWeapons->width() - 36 - 4);
     // No label stands over the list; it is named as the store's list is.
-    m_lstWeapons->setAccessibleName(QStringLiteral("Weapons"));
+    m_lstWeapons->setAccessibleName(tr("Weapons"));
     y += kListHeight + 8;
 
     m_lblStatus = NamedLabel(*this, "lblStatus", QString(), {kMargin, y, kInner, kStatusHeight});
@@ -92,7 +93,7 @@ QPushButton* ChaseWindow::addActionButton(const char* name, const QString& text)
 
 QPushButton* ChaseWindow::addFightButton()
 {
-    m_cmdFight = addActionButton("cmdFight", QStringLiteral("&Fight"));
+    m_cmdFight = addActionButton("cmdFight", tr("&Fight"));
     return m_cmdFight;
 }
 
@@ -156,8 +157,7 @@ void ChaseWindow::announce(const QString& text, const QString& soundFile, Status
 
 void ChaseWindow::showCopCount(qint16 cops)
 {
-    m_lblDetails->setText(QString::number(cops)
-                          + QStringLiteral(" cop(s) are after you. You better run while you still can."));
+    m_lblDetails->setText(tr("%n cop(s) are after you. You better run while you still can.", nullptr, cops));
 }
 
 void ChaseWindow::closeChase()

@@ -16,17 +16,17 @@
 #include "core/Rules.h"
 
 frmDoctor::frmDoctor(Game& game, QWidget* parent)
-    : GameDialog(parent, "frmDoctor", QStringLiteral("Doctor"), {353, 226}, Placement::OnScreen)
+    : GameDialog(parent, "frmDoctor", tr("Doctor"), {353, 226}, Placement::OnScreen)
     , m_game(game)
 {
     Named<QFrame>(*this, "Image1", {8, 8, 337, 177})->setFrameShape(QFrame::Box);
 
-    QLabel* lblDoctor = NamedLabel(*this, "lblDoctor", QStringLiteral("Doctor"), {16, 16, 321, 104});
+    QLabel* lblDoctor = NamedLabel(*this, "lblDoctor", tr("Doctor"), {16, 16, 321, 104});
     lblDoctor->setFont(GameFont(QStringLiteral("Arial"), 8.25));
     lblDoctor->setWordWrap(true);
     lblDoctor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QLabel* lblPoints = NamedLabel(*this, "lblPoints", QStringLiteral("How many doctor points do you wish to buy?"),
-                                   {16, 128, 177, 41});
+    QLabel* lblPoints =
+        NamedLabel(*this, "lblPoints", tr("How many doctor points do you wish to buy?"), {16, 128, 177, 41});
     lblPoints->setWordWrap(true);
 
     m_txtQty = Named<QLineEdit>(*this, "txtQty", {200, 128, 137, 21});
@@ -36,10 +36,10 @@ frmDoctor::frmDoctor(Game& game, QWidget* parent)
     scr->setMinimum(1);
     scr->setValue(1);
 
-    QPushButton* cmdOK = NamedButton(*this, "cmdOK", QStringLiteral("&OK"), {88, 193, 81, 25});
+    QPushButton* cmdOK = NamedButton(*this, "cmdOK", tr("&OK"), {88, 193, 81, 25});
     cmdOK->setAutoDefault(false);
     cmdOK->setDefault(true);
-    QPushButton* cmdCancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {184, 193, 81, 25});
+    QPushButton* cmdCancel = NamedButton(*this, "cmdCancel", tr("&Cancel"), {184, 193, 81, 25});
     cmdCancel->setAutoDefault(false);
 
     // Moving the bar writes its value into the box; typing does not move it.
@@ -56,13 +56,13 @@ frmDoctor::frmDoctor(Game& game, QWidget* parent)
     // The label always quotes the cost of full health, even when the cash cannot pay it.
     const int health = m_game.state().Health;
     const int needed = kFullHealth - health;
-    lblDoctor->setText(QStringLiteral("For each percentage of health you want to restore it will cost 10,000 money "
-                                      "units. Your health is on ")
-                       + QString::number(health) + QStringLiteral("% You would need ") + QString::number(needed)
-                       + QStringLiteral(" doctor points costing ") + MoneyText(double(needed) * kDoctorPointPrice)
-                       + QStringLiteral(" to restore your health. If each doctor point represents one percentage of "
-                                        "your health you want to restore enter how many doctor points you want to "
-                                        "buy"));
+    //: %1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.
+    lblDoctor->setText(tr("For each percentage of health you want to restore it will cost 10,000 money units. Your "
+                          "health is on %1% You would need %n doctor points costing %2 to restore your health. If "
+                          "each doctor point represents one percentage of your health you want to restore enter how "
+                          "many doctor points you want to buy",
+                          nullptr, needed)
+                           .arg(QString::number(health), MoneyText(double(needed) * kDoctorPointPrice)));
 }
 
 void frmDoctor::cmdOK_Click()

@@ -6,13 +6,13 @@
 #include <QPushButton>
 
 frmManager::frmManager(Game& game, QWidget* parent)
-    : ChaseWindow(game, parent, "frmManager", QStringLiteral("The Manager"), 48)
+    : ChaseWindow(game, parent, "frmManager", tr("The Manager"), 48)
     , m_chase(game, *this)
 {
-    m_lblDetails->setText(QStringLiteral("The manager is chasing you from the supermarket. It is illegal to trade "
-                                         "food items to food departments without a license of some kind"));
-    m_cmdRun = addActionButton("cmdRun", QStringLiteral("&Run"));
-    m_cmdStay = addActionButton("cmdStay", QStringLiteral("&Stay"));
+    m_lblDetails->setText(tr("The manager is chasing you from the supermarket. It is illegal to trade "
+                             "food items to food departments without a license of some kind"));
+    m_cmdRun = addActionButton("cmdRun", tr("&Run"));
+    m_cmdStay = addActionButton("cmdStay", tr("&Stay"));
     addFightButton();
     connect(m_cmdRun, &QPushButton::clicked, this, [this] {
         m_chase.run();

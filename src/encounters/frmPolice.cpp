@@ -9,11 +9,11 @@
 #include "controls/Fonts.h"
 
 frmPolice::frmPolice(Game& game, QWidget* parent)
-    : ChaseWindow(game, parent, "frmPolice", QStringLiteral("Police chase"), 36)
+    : ChaseWindow(game, parent, "frmPolice", tr("Police chase"), 36)
     , m_chase(game, *this)
 {
     m_lblDetails->setFont(GameFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    m_cmdRun = addActionButton("cmdRun", QStringLiteral("&Run"));
+    m_cmdRun = addActionButton("cmdRun", tr("&Run"));
     addFightButton();
     m_cmdRun->setDefault(true);
     connect(m_cmdRun, &QPushButton::clicked, this, &frmPolice::cmdRun_Click);

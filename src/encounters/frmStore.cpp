@@ -14,23 +14,24 @@
 #include "core/Numbers.h"
 
 frmStore::frmStore(Game& game, QWidget* parent)
-    : GameDialog(parent, "frmStore", QStringLiteral("W-MART"), {330, 281}, Placement::OnScreen)
+    //: The weapon store's name, a brand: usually kept as it is.
+    : GameDialog(parent, "frmStore", tr("W-MART"), {330, 281}, Placement::OnScreen)
     , m_game(game)
 {
-    QLabel* lblWeapons = NamedLabel(*this, "lblWeapons", QStringLiteral("Weapons"), {8, 8, 225, 16});
-    m_lstWeapons =
-        ReportList(*this, "lstWeapons", {QStringLiteral("Weapon"), QStringLiteral("Price")}, {8, 24, 225, 113});
+    QLabel* lblWeapons = NamedLabel(*this, "lblWeapons", tr("Weapons"), {8, 8, 225, 16});
+    m_lstWeapons = ReportList(*this, "lstWeapons", {tr("Weapon"), tr("Price")}, {8, 24, 225, 113});
     m_lstWeapons->setColumnWidth(0, 125);
-    QLabel* lblYourItems = NamedLabel(*this, "lblYourItems", QStringLiteral("Your Items"), {8, 144, 225, 16});
-    m_lstBought = ReportList(*this, "lstBought", {QStringLiteral("Weapon")}, {8, 160, 225, 113});
+    QLabel* lblYourItems = NamedLabel(*this, "lblYourItems", tr("Your Items"), {8, 144, 225, 16});
+    m_lstBought = ReportList(*this, "lstBought", {tr("Weapon")}, {8, 160, 225, 113});
     NameByLabel(*m_lstWeapons, *lblWeapons);
     NameByLabel(*m_lstBought, *lblYourItems);
 
-    m_cmdAdd = NamedButton(*this, "cmdAdd", QStringLiteral("&BUY"), {241, 24, 81, 25});
-    m_cmdAdd->setToolTip(QStringLiteral("Add to shopping basket"));
+    //: The weapon store's buttons are in capitals.
+    m_cmdAdd = NamedButton(*this, "cmdAdd", tr("&BUY"), {241, 24, 81, 25});
+    m_cmdAdd->setToolTip(tr("Add to shopping basket"));
     m_cmdAdd->setAutoDefault(false);
     m_cmdAdd->setDefault(true);
-    QPushButton* exit = NamedButton(*this, "cmdExit", QStringLiteral("&EXIT"), {241, 56, 81, 25});
+    QPushButton* exit = NamedButton(*this, "cmdExit", tr("&EXIT"), {241, 56, 81, 25});
     exit->setAutoDefault(false);
     connect(m_cmdAdd, &QPushButton::clicked, this, &frmStore::cmdAdd_Click);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);

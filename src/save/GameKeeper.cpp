@@ -77,14 +77,14 @@ bool GameKeeper::offerKeptGame()
                                            .arg(m_file, reading.why,
                                                 aside ? QStringLiteral("it is set aside as ") + *aside
                                                       : QStringLiteral("it could not be set aside"));
-        m_platform.ShowMessage(QStringLiteral("The saved game could not be read, so a new game begins."),
-                               MessageIcon::Warning);
+        m_platform.ShowMessage(tr("The saved game could not be read, so a new game begins."), MessageIcon::Warning);
         return false;
     }
 
     const SavedGame& kept = *reading.game;
-    const QString question = QStringLiteral("Do you want to continue your game on day %1 with %2 in cash? "
-                                            "No starts a new game.")
+    //: %1 is the day the kept game reached, %2 its cash; No is the message box's button.
+    const QString question = tr("Do you want to continue your game on day %1 with %2 in cash? "
+                                "No starts a new game.")
                                  .arg(kept.day)
                                  .arg(MoneyText(kept.cash));
     if (m_platform.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {

@@ -21,18 +21,18 @@ const QString kName = QStringLiteral("Name");
 } // namespace
 
 frmName::frmName(GameState& state, Services& services, QWidget* parent)
-    : GameDialog(parent, "frmName", QStringLiteral("Enter your name"), {240, 104}, Placement::OnScreen)
+    : GameDialog(parent, "frmName", tr("Enter your name"), {240, 104}, Placement::OnScreen)
     , m_state(state)
     , m_services(services)
     , m_txtName(Named<QLineEdit>(*this, "txtName", {12, 32, 216, 24}))
 {
     // Sized to its text.
-    QLabel* lblDetails = NamedLabel(*this, "lblDetails", QStringLiteral("Please enter your name"), {12, 10, 0, 0});
+    QLabel* lblDetails = NamedLabel(*this, "lblDetails", tr("Please enter your name"), {12, 10, 0, 0});
     lblDetails->adjustSize();
     NameByLabel(*m_txtName, *lblDetails);
 
-    QPushButton* cmdOK = NamedButton(*this, "cmdOK", QStringLiteral("&OK"), QRect(12, 68, 100, 26));
-    QPushButton* cmdCancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), QRect(128, 68, 100, 26));
+    QPushButton* cmdOK = NamedButton(*this, "cmdOK", tr("&OK"), QRect(12, 68, 100, 26));
+    QPushButton* cmdCancel = NamedButton(*this, "cmdCancel", tr("&Cancel"), QRect(128, 68, 100, 26));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmName::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmName::cmdCancel_Click);
@@ -54,14 +54,14 @@ void frmName::cmdOK_Click()
     const QString name = m_txtName->text();
     const qint16 limit = m_state.ScoreList->GetNameLength();
     if (name.size() > limit) {
-        m_services.ShowMessage(QStringLiteral("Names can only be up to ") + QString::number(limit)
-                                   + QStringLiteral(" characters long."),
-                               MessageIcon::Information, MessageButtons::OK, QStringLiteral("Name"));
+        m_services.ShowMessage(tr("Names can only be up to %n characters long.", nullptr, limit),
+                               MessageIcon::Information, MessageButtons::OK,
+                               //: The title of the message about a name that is too long.
+                               tr("Name"));
         return;
     }
     if (name.trimmed().isEmpty()) {
-        m_services.ShowMessage(QStringLiteral("Invalid name."), MessageIcon::Critical, MessageButtons::OK,
-                               QStringLiteral("High Scores"));
+        m_services.ShowMessage(tr("Invalid name."), MessageIcon::Critical, MessageButtons::OK, tr("High Scores"));
         return;
     }
     m_services.WriteSetting(kStartup, kName, name);

@@ -68,9 +68,9 @@ private:
 } // namespace
 
 frmScores::frmScores(QWidget* parent)
-    : GameDialog(parent, "frmScores", QStringLiteral("High Scores"), {440, 296}, Placement::OnScreen)
+    : GameDialog(parent, "frmScores", tr("High Scores"), {440, 296}, Placement::OnScreen)
     , m_lstScores(Named<QListWidget>(*this, "lstScores", {8, 8, 332, 280}))
-    , m_cmdClose(NamedButton(*this, "cmdClose", QStringLiteral("&Close"), {348, 8, 84, 25}))
+    , m_cmdClose(NamedButton(*this, "cmdClose", tr("&Close"), {348, 8, 84, 25}))
 {
     // The window's font (the dialogs' own) only decides whether a name is
     // already wide enough to need no padding; the list draws in its own font.

@@ -115,14 +115,15 @@ QuantityWindow::QuantityWindow(Game& game, QWidget* parent, const char* name, co
     inform->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_entry->place(8, top, 121);
     NameByLabel(m_entry->textBox(), *inform);
-    NamedLabel(*this, "lblItem", QStringLiteral("Item(s)"), {136, top + 3, 80, 16});
+    //: After the box of the quantity to buy, sell or steal.
+    NamedLabel(*this, "lblItem", tr("Item(s)"), {136, top + 3, 80, 16});
     m_lblPrice = NamedLabel(*this, "lblPrice", QString(), {8, figures, width - 16, kFigureHeight});
     m_lblTotal = NamedLabel(*this, "lblTotal", QString(), {8, figures + kFigureHeight, width - 16, kFigureHeight});
     if (thirdFigure)
         m_lblThird =
             NamedLabel(*this, thirdFigure, QString(), {8, figures + 2 * kFigureHeight, width - 16, kFigureHeight});
     m_action = NamedButton(*this, actionName, actionText, {width - 176, buttons, 81, 25});
-    QPushButton* cancel = NamedButton(*this, "cmdCancel", QStringLiteral("&Cancel"), {width - 89, buttons, 81, 25});
+    QPushButton* cancel = NamedButton(*this, "cmdCancel", tr("&Cancel"), {width - 89, buttons, 81, 25});
     m_action->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

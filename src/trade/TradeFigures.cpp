@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "trade/TradeFigures.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "core/Numbers.h"
@@ -11,55 +12,63 @@ namespace {
 
 const QString kNothing = QStringLiteral("\u2014");
 
-QString units(int n, const QString& one, const QString& many)
-{
-    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? one : many);
-}
+// The figures of the trading windows, each "caption: figure".
+struct TradeFigures {
+    Q_DECLARE_TR_FUNCTIONS(TradeFigures)
+};
 
 } // namespace
 
 QString UnitPriceFigure(const QString& caption, const TradeQuote& quote)
 {
-    return caption + QStringLiteral(": ") + MoneyText(quote.unitPrice) + QStringLiteral(" each");
+    //: %1 is the caption ("Price", "Worth"), %2 the price of one unit.
+    return TradeFigures::tr("%1: %2 each").arg(caption, MoneyText(quote.unitPrice));
 }
 
 QString TotalFigure(const QString& caption, const TradeQuote& quote, const GameState& state, int food)
 {
-    const QString start = caption + QStringLiteral(": ");
+    //: A caption ("Total", "In all") and its figure or why there is none.
+    const QString figure = TradeFigures::tr("%1: %2");
     switch (quote.refusal) {
     case Refusal::None:
-        return start + MoneyText(quote.total);
+        return figure.arg(caption, MoneyText(quote.total));
     case Refusal::NotANumber:
-        return start + QStringLiteral("type a whole number");
+        return figure.arg(caption, TradeFigures::tr("type a whole number"));
     case Refusal::BelowOne:
-        return start + QStringLiteral("at least 1");
+        return figure.arg(caption, TradeFigures::tr("at least 1"));
     case Refusal::NoRoom:
-        return start + QStringLiteral("only ") + units(state.FreeSpace, QStringLiteral("fits"), QStringLiteral("fit"))
-            + QStringLiteral(" in the truck");
+        return figure.arg(caption,
+                          state.FreeSpace == 1
+                              ? TradeFigures::tr("only 1 fits in the truck")
+                              : TradeFigures::tr("only %n fit in the truck", nullptr, state.FreeSpace));
     case Refusal::NotEnoughHeld:
-        return start + QStringLiteral("you have only ") + QString::number(state.FoodQty[food]);
+        //: %1 is the number of units of the food in the truck.
+        return figure.arg(caption, TradeFigures::tr("you have only %1").arg(state.FoodQty[food]));
     case Refusal::CannotPay:
-        return start + MoneyText(quote.total) + QStringLiteral(", more than your ") + MoneyText(state.Cash);
+        //: %1 is the total, %2 the cash.
+        return figure.arg(caption,
+                          TradeFigures::tr("%1, more than your %2").arg(MoneyText(quote.total), MoneyText(state.Cash)));
     }
-    return start;
+    return figure.arg(caption, QString());
 }
 
 QString ProfitFigure(const TradeQuote& quote)
 {
     if (quote.refusal != Refusal::None)
-        return QStringLiteral("Profit: ") + kNothing;
+        return TradeFigures::tr("Profit: %1").arg(kNothing);
     // The average as the truck list shows it.
-    const QString paid =
-        QStringLiteral(" on the ") + MoneyText(RoundHalfEven(quote.averagePaid)) + QStringLiteral(" paid each");
+    const QString paid = MoneyText(RoundHalfEven(quote.averagePaid));
     if (std::round(quote.profit) < 0)
-        return QStringLiteral("Loss: ") + MoneyText(-quote.profit) + paid;
-    return QStringLiteral("Profit: ") + MoneyText(quote.profit) + paid;
+        //: %1 is the loss, %2 the average price paid for one unit.
+        return TradeFigures::tr("Loss: %1 on the %2 paid each").arg(MoneyText(-quote.profit), paid);
+    //: %1 is the profit, %2 the average price paid for one unit.
+    return TradeFigures::tr("Profit: %1 on the %2 paid each").arg(MoneyText(quote.profit), paid);
 }
 
 QString RiskFigure(const GameState& state)
 {
     if (NextCatchArrests(state))
-        return QStringLiteral("If caught: arrest, the third time");
+        return TradeFigures::tr("If caught: arrest, the third time");
     // Below 1 in cash the game tells a fine of 0, whatever fraction it takes.
-    return QStringLiteral("If caught: a fine of ") + MoneyText(state.Cash < 1 ? 0 : StealFine(state.Cash));
+    return TradeFigures::tr("If caught: a fine of %1").arg(MoneyText(state.Cash < 1 ? 0 : StealFine(state.Cash)));
 }

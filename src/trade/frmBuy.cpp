@@ -9,8 +9,8 @@
 #include "trade/TradeFigures.h"
 
 frmBuy::frmBuy(Game& game, int food, QWidget* parent)
-    : QuantityWindow(game, parent, "frmBuy", QStringLiteral("Buy"), 264,
-                     QStringLiteral("Enter how many would you like to purchase"), 16, "cmdBuy", QStringLiteral("Buy"))
+    : QuantityWindow(game, parent, "frmBuy", tr("Buy"), 264, tr("Enter how many would you like to purchase"), 16,
+                     "cmdBuy", tr("Buy"))
     , m_food(food)
 {
     connect(m_action, &QPushButton::clicked, this, &frmBuy::cmdBuy_Click);
@@ -21,8 +21,8 @@ frmBuy::frmBuy(Game& game, int food, QWidget* parent)
 void frmBuy::showFigures()
 {
     const TradeQuote quote = QuoteBuy(m_game.state(), m_food, m_entry->wholeQuantity());
-    m_lblPrice->setText(UnitPriceFigure(QStringLiteral("Price"), quote));
-    m_lblTotal->setText(TotalFigure(QStringLiteral("Total"), quote, m_game.state(), m_food));
+    m_lblPrice->setText(UnitPriceFigure(tr("Price"), quote));
+    m_lblTotal->setText(TotalFigure(tr("Total"), quote, m_game.state(), m_food));
 }
 
 void frmBuy::cmdBuy_Click()

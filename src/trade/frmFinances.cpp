@@ -16,8 +16,6 @@
 #include "core/Rules.h"
 
 namespace {
-const QString kBankTitle = QStringLiteral("Bank Loan");
-
 QString percent()
 {
     return QString::number(qRound(kInterestPerTrip * 100));
@@ -25,13 +23,14 @@ QString percent()
 } // namespace
 
 frmFinances::frmFinances(Game& game, QWidget* parent)
-    : GameDialog(parent, "frmFinances", QStringLiteral("Your Finances"), {294, 208}, Placement::OverOwner)
+    : GameDialog(parent, "frmFinances", tr("Your Finances"), {294, 208}, Placement::OverOwner)
     , m_game(game)
 {
     QFont bold = font();
     bold.setBold(true);
-    QLabel* lblCash = NamedLabel(*this, "lblCash", QStringLiteral("Cash"), {8, 10, 60, 16});
-    QLabel* lblDept = NamedLabel(*this, "lblDept", QStringLiteral("Debit"), {8, 37, 60, 16});
+    QLabel* lblCash = NamedLabel(*this, "lblCash", tr("Cash"), {8, 10, 60, 16});
+    //: What the player owes the bank (the game calls the debt its "debit").
+    QLabel* lblDept = NamedLabel(*this, "lblDept", tr("Debit"), {8, 37, 60, 16});
     lblCash->setFont(bold);
     lblDept->setFont(bold);
     auto field = [this](const char* name, int y) {
@@ -45,18 +44,17 @@ frmFinances::frmFinances(Game& game, QWidget* parent)
     NameByLabel(*m_txtCash, *lblCash);
     NameByLabel(*m_txtDebit, *lblDept);
 
-    QLabel* caption = NamedLabel(*this, "lblLoan", QStringLiteral("&Loan"), {8, 64, 185, 16});
-    m_lstLoan = ReportList(*this, "lstLoan", {QStringLiteral("Amount"), QStringLiteral("Interest")}, {8, 80, 185, 80});
+    QLabel* caption = NamedLabel(*this, "lblLoan", tr("&Loan"), {8, 64, 185, 16});
+    m_lstLoan = ReportList(*this, "lstLoan", {tr("Amount"), tr("Interest")}, {8, 80, 185, 80});
     m_lstLoan->setColumnWidth(0, 110);
     NameByLabel(*m_lstLoan, *caption);
 
-    QPushButton* loan = NamedButton(*this, "cmdLoan", QStringLiteral("&Loan"), {205, 8, 81, 25});
-    QPushButton* pay = NamedButton(*this, "cmdPay", QStringLiteral("&Pay"), {205, 39, 81, 25});
-    m_cmdExit = NamedButton(*this, "cmdExit", QStringLiteral("&Exit"), {205, 175, 81, 25});
+    QPushButton* loan = NamedButton(*this, "cmdLoan", tr("&Loan"), {205, 8, 81, 25});
+    QPushButton* pay = NamedButton(*this, "cmdPay", tr("&Pay"), {205, 39, 81, 25});
+    m_cmdExit = NamedButton(*this, "cmdExit", tr("&Exit"), {205, 175, 81, 25});
 
     // What the interest means for the debt shown, under the list.
-    NamedLabel(*this, "lblInterest", QStringLiteral("Interest: ") + percent() + QStringLiteral(" % per trip"),
-               {8, 166, 190, 16});
+    NamedLabel(*this, "lblInterest", tr("Interest: %1 % per trip").arg(percent()), {8, 166, 190, 16});
     m_lblNextTrip = NamedLabel(*this, "lblNextTrip", QString(), {8, 184, 190, 16});
     connect(loan, &QPushButton::clicked, this, &frmFinances::cmdLoan_Click);
     connect(pay, &QPushButton::clicked, this, &frmFinances::cmdPay_Click);
@@ -80,7 +78,7 @@ void frmFinances::showAccount()
     }
     m_txtCash->setText(MoneyText(s.Cash));
     m_txtDebit->setText(MoneyText(s.Debit));
-    m_lblNextTrip->setText(QStringLiteral("After the next trip: ") + MoneyText(DebtAfterTrip(s.Debit)));
+    m_lblNextTrip->setText(tr("After the next trip: %1").arg(MoneyText(DebtAfterTrip(s.Debit))));
 }
 
 // The answer as a number; the bank floors it and checks it against its
@@ -88,19 +86,18 @@ void frmFinances::showAccount()
 // instead of overflowing the debt.
 double frmFinances::askAmount(const QString& prompt, const QString& proposed)
 {
-    return ReadNumber(m_game.services().AskText(prompt, kBankTitle, proposed)).value_or(0);
+    return ReadNumber(m_game.services().AskText(prompt, tr("Bank Loan"), proposed)).value_or(0);
 }
 
 void frmFinances::cmdLoan_Click()
 {
-    if (m_game.borrow(
-            askAmount(QStringLiteral("How much money would you like to borrow?"), PlainNumber(kProposedLoan))))
+    if (m_game.borrow(askAmount(tr("How much money would you like to borrow?"), PlainNumber(kProposedLoan))))
         m_cmdExit->setFocus();
 }
 
 void frmFinances::cmdPay_Click()
 {
     const QString proposed = PlainNumber(m_game.proposedPayment());
-    if (m_game.pay(askAmount(QStringLiteral("How much of the loan would you like to pay off?"), proposed)))
+    if (m_game.pay(askAmount(tr("How much of the loan would you like to pay off?"), proposed)))
         m_cmdExit->setFocus();
 }

@@ -9,9 +9,8 @@
 #include "trade/TradeFigures.h"
 
 frmSell::frmSell(Game& game, int food, QWidget* parent)
-    : QuantityWindow(game, parent, "frmSell", QStringLiteral("Sell"), 264,
-                     QStringLiteral("Enter how many would you like to sell"), 16, "cmdSell", QStringLiteral("&Sell"),
-                     "lblProfit")
+    : QuantityWindow(game, parent, "frmSell", tr("Sell"), 264, tr("Enter how many would you like to sell"), 16,
+                     "cmdSell", tr("&Sell"), "lblProfit")
     , m_food(food)
 {
     connect(m_action, &QPushButton::clicked, this, &frmSell::cmdSell_Click);
@@ -22,8 +21,8 @@ frmSell::frmSell(Game& game, int food, QWidget* parent)
 void frmSell::showFigures()
 {
     const TradeQuote quote = QuoteSell(m_game.state(), m_food, m_entry->wholeQuantity());
-    m_lblPrice->setText(UnitPriceFigure(QStringLiteral("Price"), quote));
-    m_lblTotal->setText(TotalFigure(QStringLiteral("Total"), quote, m_game.state(), m_food));
+    m_lblPrice->setText(UnitPriceFigure(tr("Price"), quote));
+    m_lblTotal->setText(TotalFigure(tr("Total"), quote, m_game.state(), m_food));
     m_lblThird->setText(ProfitFigure(quote));
 }
 

@@ -10,10 +10,10 @@
 
 frmSteal::frmSteal(Game& game, int food, QWidget* parent)
     // The warning needs three lines.
-    : QuantityWindow(game, parent, "frmSteal", QStringLiteral("Steal"), 300,
-                     QStringLiteral("Stealing items is a risk. If you steel an item you may  get caught and you will "
-                                    "have to pay large fines. How many items do you want to steal?"),
-                     48, "cmdSteal", QStringLiteral("&Steal"), "lblRisk")
+    : QuantityWindow(game, parent, "frmSteal", tr("Steal"), 300,
+                     tr("Stealing items is a risk. If you steel an item you may  get caught and you will "
+                        "have to pay large fines. How many items do you want to steal?"),
+                     48, "cmdSteal", tr("&Steal"), "lblRisk")
     , m_food(food)
 {
     connect(m_action, &QPushButton::clicked, this, &frmSteal::cmdSteal_Click);
@@ -26,8 +26,9 @@ frmSteal::frmSteal(Game& game, int food, QWidget* parent)
 void frmSteal::showFigures()
 {
     const TradeQuote quote = QuoteSteal(m_game.state(), m_food, m_entry->wholeQuantity());
-    m_lblPrice->setText(UnitPriceFigure(QStringLiteral("Worth"), quote));
-    m_lblTotal->setText(TotalFigure(QStringLiteral("In all"), quote, m_game.state(), m_food));
+    //: Captions of the figures: what one unit is worth, and the units asked for in all.
+    m_lblPrice->setText(UnitPriceFigure(tr("Worth"), quote));
+    m_lblTotal->setText(TotalFigure(tr("In all"), quote, m_game.state(), m_food));
     m_lblThird->setText(RiskFigure(m_game.state()));
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "views/FoodLists.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include "controls/Fonts.h"
@@ -19,7 +20,8 @@ QString PriceLevelsText(int food)
 {
     const PriceRange daily = DailyPriceRange(food);
     const PriceRange news = NewsPriceRange(food);
-    return QStringLiteral("Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.")
+    return QCoreApplication::translate(
+               "FoodLists", "Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.")
         .arg(QString::number(BasePrice(food)), QString::number(daily.lowest), QString::number(daily.highest),
              QString::number(news.highest), QString::number(news.lowest));
 }
@@ -102,7 +104,8 @@ private:
 } // namespace
 
 MarketList::MarketList(Game& game, QWidget* parent)
-    : FoodList(game, parent, "lstFoods", {QStringLiteral("Food"), QStringLiteral("Price")}, {5, 168, 180, 273})
+    //: Column headers of the market list.
+    : FoodList(game, parent, "lstFoods", {tr("Food"), tr("Price")}, {5, 168, 180, 273})
 {
     setHeader(new MarketHeader(*this));
     setIconSize(QSize(9, 10));
@@ -137,8 +140,8 @@ void MarketList::showPrices()
 }
 
 TruckList::TruckList(Game& game, QWidget* parent)
-    : FoodList(game, parent, "lstItems", {QStringLiteral("Food"), QStringLiteral("Price"), QStringLiteral("Qty")},
-               {264, 168, 209, 273})
+    //: Column headers of the truck list; Qty is the quantity held.
+    : FoodList(game, parent, "lstItems", {tr("Food"), tr("Price"), tr("Qty")}, {264, 168, 209, 273})
 {
     setColumnWidth(0, 110);
     setColumnWidth(1, 50);

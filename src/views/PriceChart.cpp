@@ -51,7 +51,7 @@ PriceChart::PriceChart(QWidget* parent)
     setMouseTracking(true);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setAccessibleName(QStringLiteral("Price chart"));
+    setAccessibleName(tr("Price chart"));
 }
 
 QSize PriceChart::sizeHint() const
@@ -100,7 +100,8 @@ QRectF PriceChart::plotArea() const
 
 QString PriceChart::usualLabel()
 {
-    return QStringLiteral("usual");
+    //: Beside the dashed line of the usual price; short.
+    return tr("usual");
 }
 
 QPointF PriceChart::pointOf(double day, double price) const
@@ -129,7 +130,8 @@ QString PriceChart::toolTipAt(QPoint pos) const
     const int day = dayAt(pos);
     for (const PricePoint& p : m_series.points)
         if (p.day == day)
-            return QStringLiteral("Day %1: %2").arg(QString::number(p.day), QString::number(p.price));
+            //: A tooltip on the chart: %1 is the day, %2 the price.
+            return tr("Day %1: %2").arg(QString::number(p.day), QString::number(p.price));
     return QString();
 }
 

@@ -39,13 +39,16 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
 
     const QColor lime(0, 255, 0), red(255, 0, 0), yellow(255, 255, 0);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    statusLabel(*this, "dspCash", QStringLiteral("Cash:"), lime, {8, 8, 56, 19});
+    //: The status panel, in a large font: each caption has little room (about six letters).
+    statusLabel(*this, "dspCash", tr("Cash:"), lime, {8, 8, 56, 19});
     m_lblCash = statusLabel(*this, "lblCash", QStringLiteral("0"), lime, {64, 8, 146, 19}, right);
-    statusLabel(*this, "dspDebit", QStringLiteral("Debit:"), red, {8, 32, 56, 19});
+    //: What the player owes the bank (the game calls the debt its "debit"); little room.
+    statusLabel(*this, "dspDebit", tr("Debit:"), red, {8, 32, 56, 19});
     m_lblDebit = statusLabel(*this, "lblDebit", QStringLiteral("0"), red, {64, 32, 146, 19}, right);
-    m_lblDay = statusLabel(*this, "lblDay", QStringLiteral("Day:"), yellow, {8, 56, 210, 19});
-    m_lblItems = statusLabel(*this, "lblItems", QStringLiteral("Items:"), yellow, {8, 80, 210, 19});
-    statusLabel(*this, "dspHealth", QStringLiteral("Health:"), yellow, {8, 104, 64, 19});
+    m_lblDay = statusLabel(*this, "lblDay", tr("Day:"), yellow, {8, 56, 210, 19});
+    m_lblItems = statusLabel(*this, "lblItems", tr("Items:"), yellow, {8, 80, 210, 19});
+    //: Little room: the health bar follows.
+    statusLabel(*this, "dspHealth", tr("Health:"), yellow, {8, 104, 64, 19});
     m_pbHealth = Named<ProgBar>(*this, "pbHealth", {72, 105, 137, 17});
     // Full, blue on the panel's dark green.
     m_pbHealth->ReadProperties({{QStringLiteral("BackColor"), 16384u},
@@ -72,13 +75,13 @@ void StatusPanel::showDebit()
 
 void StatusPanel::showDay()
 {
-    m_lblDay->setText(QStringLiteral("Day: %1 of %2").arg(m_game.day()).arg(kLastDay));
+    m_lblDay->setText(tr("Day: %1 of %2").arg(m_game.day()).arg(kLastDay));
 }
 
 void StatusPanel::showItems()
 {
     const GameState& s = m_game.state();
-    m_lblItems->setText(QStringLiteral("Items: %1 of %2").arg(s.ItemsHeld).arg(s.Capacity));
+    m_lblItems->setText(tr("Items: %1 of %2").arg(s.ItemsHeld).arg(s.Capacity));
 }
 
 void StatusPanel::showHealth()

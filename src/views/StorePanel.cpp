@@ -35,8 +35,7 @@ StorePanel::StorePanel(Game& game, QWidget* parent)
     for (int s = 0; s < kStoreCount; ++s) {
         const Store store = Store(s);
         const StoreButton& place = kStoreButtons[std::size_t(s)];
-        QPushButton* button = NamedButton(*this, place.name, QString::fromLatin1(SupermarketAt(store).caption),
-                                          QRect(place.at, QSize(89, 25)));
+        QPushButton* button = NamedButton(*this, place.name, StoreCaption(store), QRect(place.at, QSize(89, 25)));
         // Ordinary push buttons, not the flat look of a picture panel; Enter
         // presses the one that has the focus.
         button->setFlat(false);
@@ -52,12 +51,12 @@ void StorePanel::showStores()
     for (int s = 0; s < kStoreCount; ++s) {
         const Store store = Store(s);
         QPushButton* button = m_stores[std::size_t(s)];
-        const QString caption = QString::fromLatin1(SupermarketAt(store).caption);
-        button->setText(m_game.finishing() ? QStringLiteral("FINISH") : caption);
+        //: On every supermarket button on the last days: pressing one ends the game.
+        button->setText(m_game.finishing() ? tr("FINISH") : StoreCaption(store));
         // A caption that is a place says what pressing it does.
-        button->setAccessibleDescription(m_game.finishing()
-                                             ? QStringLiteral("End the game")
-                                             : QStringLiteral("Drive to ") + QString(caption).remove(QLatin1Char('&')));
+        button->setAccessibleDescription(m_game.finishing() ? tr("End the game")
+                                                            //: %1 is a supermarket.
+                                                            : tr("Drive to %1").arg(StoreName(store)));
         button->setEnabled(!m_game.isOver() && store != m_game.storeHere());
     }
 }

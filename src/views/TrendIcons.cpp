@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "views/TrendIcons.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -115,11 +116,11 @@ QString TrendWords(Trend trend)
 {
     switch (trend) {
     case Trend::Up:
-        return QStringLiteral("above the usual price");
+        return QCoreApplication::translate("Trend", "above the usual price");
     case Trend::Down:
-        return QStringLiteral("below the usual price");
+        return QCoreApplication::translate("Trend", "below the usual price");
     case Trend::Level:
         break;
     }
-    return QStringLiteral("at the usual price");
+    return QCoreApplication::translate("Trend", "at the usual price");
 }

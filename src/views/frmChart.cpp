@@ -21,14 +21,16 @@ namespace {
 
 QString dayText(int day)
 {
-    return QStringLiteral("Day ") + QString::number(day);
+    return frmChart::tr("Day %1").arg(day);
 }
 
 // How to read the chart, with the food's levels.
 QString legend(const PriceSeries& series)
 {
-    return QStringLiteral("Dashed: the usual price, %1. Band: most days, %2 to %3. A ring marks a jump (up to %4) "
-                          "or a special (down to %5).")
+    //: How to read the chart: %1 is the usual price, %2 to %3 the prices of most days, %4 a jump's top, %5 a
+    //: special's bottom.
+    return frmChart::tr("Dashed: the usual price, %1. Band: most days, %2 to %3. A ring marks a jump (up to %4) "
+                        "or a special (down to %5).")
         .arg(QString::number(series.base), QString::number(series.daily.lowest), QString::number(series.daily.highest),
              QString::number(series.news.highest), QString::number(series.news.lowest));
 }
@@ -36,12 +38,14 @@ QString legend(const PriceSeries& series)
 // What the chart shows, in words: for the chart's accessible description.
 QString summary(const PriceSeries& series)
 {
-    QString words = FoodName(series.food);
+    QString words = ShownFoodName(series.food);
     if (!series.points.empty()) {
         const auto [low, high] =
             std::minmax_element(series.points.begin(), series.points.end(),
                                 [](const PricePoint& a, const PricePoint& b) { return a.price < b.price; });
-        words += QStringLiteral(", days 1 to %1: lowest %2 on day %3, highest %4 on day %5, last %6. ")
+        //: Follows a food's name, for screen readers: %1 is the last day, %2 and %4 the lowest and highest
+        //: prices, %3 and %5 their days, %6 the last price.
+        words += frmChart::tr(", days 1 to %1: lowest %2 on day %3, highest %4 on day %5, last %6. ")
                      .arg(QString::number(series.points.back().day), QString::number(low->price),
                           QString::number(low->day), QString::number(high->price), QString::number(high->day),
                           QString::number(series.points.back().price));
@@ -52,28 +56,28 @@ QString summary(const PriceSeries& series)
 } // namespace
 
 frmChart::frmChart(Game& game, int food, QWidget* parent)
-    : ToolWindow(parent, "frmChart", QStringLiteral("Price Chart"), {560, 334})
+    : ToolWindow(parent, "frmChart", tr("Price Chart"), {560, 334})
     , m_game(game)
 {
-    QLabel* caption = NamedLabel(*this, "lblFood", QStringLiteral("&Food:"), {8, 11, 40, 16});
+    QLabel* caption = NamedLabel(*this, "lblFood", tr("&Food:"), {8, 11, 40, 16});
     m_cmbFood = Named<QComboBox>(*this, "cmbFood", {48, 8, 160, 22});
     m_cmbFood->setEditable(false);
     for (int i = 1; i <= kFoodCount; ++i)
-        m_cmbFood->addItem(FoodName(i), i);
+        m_cmbFood->addItem(ShownFoodName(i), i);
     setFood(food);
     caption->setBuddy(m_cmbFood);
 
     m_chart = Named<PriceChart>(*this, "picChart", {8, 38, 400, 250});
 
-    m_lstPrices = ReportList(*this, "lstPrices", {QStringLiteral("Day"), QStringLiteral("Price")}, {416, 38, 136, 250});
+    m_lstPrices = ReportList(*this, "lstPrices", {tr("Day"), tr("Price")}, {416, 38, 136, 250});
     m_lstPrices->setColumnWidth(0, 58);
-    m_lstPrices->setAccessibleName(QStringLiteral("Prices by day"));
+    m_lstPrices->setAccessibleName(tr("Prices by day"));
 
     m_lblLevels = NamedLabel(*this, "lblLevels", QString(), {8, 292, 400, 34});
     m_lblLevels->setWordWrap(true);
     m_lblLevels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QPushButton* close = NamedButton(*this, "cmdClose", QStringLiteral("&Close"), {471, 301, 81, 25});
+    QPushButton* close = NamedButton(*this, "cmdClose", tr("&Close"), {471, 301, 81, 25});
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

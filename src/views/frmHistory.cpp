@@ -13,13 +13,13 @@
 #include "core/GameState.h"
 
 frmHistory::frmHistory(const GameState& state, qint16 day, QWidget* parent)
-    : GameDialog(parent, "frmHistory", QStringLiteral("Price History"), {287, 270}, Placement::OnScreen)
+    : GameDialog(parent, "frmHistory", tr("Price History"), {287, 270}, Placement::OnScreen)
     , m_state(state)
     , m_day(day)
     , m_cmbDay(Named<QComboBox>(*this, "cmbDay", {8, 8, 97, 21}))
     , m_lvPrice(Named<QTreeWidget>(*this, "lvPrice", {8, 36, 190, 226}))
-    , m_cmdClose(NamedButton(*this, "cmdClose", QStringLiteral("&Close"), {206, 36, 73, 25}))
-    , m_cmdChart(NamedButton(*this, "cmdChart", QStringLiteral("C&hart"), {206, 68, 73, 25}))
+    , m_cmdClose(NamedButton(*this, "cmdClose", tr("&Close"), {206, 36, 73, 25}))
+    , m_cmdChart(NamedButton(*this, "cmdChart", tr("C&hart"), {206, 68, 73, 25}))
 {
     const QFont small = GameFont(QStringLiteral("Comic Sans MS"), 6.75);
 
@@ -28,7 +28,7 @@ frmHistory::frmHistory(const GameState& state, qint16 day, QWidget* parent)
     m_cmbDay->setFont(small);
 
     m_lvPrice->setFont(small);
-    m_lvPrice->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Price")});
+    m_lvPrice->setHeaderLabels({tr("Item"), tr("Price")});
     m_lvPrice->setRootIsDecorated(false);
     m_lvPrice->setUniformRowHeights(true);
     m_lvPrice->setAllColumnsShowFocus(true);
@@ -46,7 +46,7 @@ frmHistory::frmHistory(const GameState& state, qint16 day, QWidget* parent)
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     // Enter still closes the window, whichever button has the focus.
     m_cmdChart->setAutoDefault(false);
-    m_cmdChart->setToolTip(QStringLiteral("The selected food's prices as a chart"));
+    m_cmdChart->setToolTip(tr("The selected food's prices as a chart"));
     connect(m_cmdChart, &QPushButton::clicked, this, [this] {
         const QTreeWidgetItem* row = m_lvPrice->currentItem();
         Q_EMIT chartRequested(row ? row->data(0, Qt::UserRole).toInt() : 1);
@@ -59,7 +59,7 @@ void frmHistory::Start()
     // day number from reading past the history.
     const int lastDay = qMin<int>(m_day, kLastDay);
     for (int i = 1; i <= lastDay; ++i)
-        m_cmbDay->addItem(QStringLiteral("Day ") + QString::number(i));
+        m_cmbDay->addItem(tr("Day %1").arg(i));
     m_cmbDay->setCurrentIndex(m_cmbDay->count() - 1);
 }
 

@@ -45,10 +45,10 @@ private:
 } // namespace
 
 frmJournal::frmJournal(Journal& journal, QWidget* parent)
-    : ToolWindow(parent, "frmJournal", QStringLiteral("Journal"), {520, 364})
+    : ToolWindow(parent, "frmJournal", tr("Journal"), {520, 364})
 {
     m_lvJournal = Named<QTreeView>(*this, "lvJournal", {8, 8, 504, 316});
-    m_lvJournal->setAccessibleName(QStringLiteral("What happened, day by day"));
+    m_lvJournal->setAccessibleName(tr("What happened, day by day"));
     m_lvJournal->setRootIsDecorated(false);
     m_lvJournal->setAllColumnsShowFocus(true);
     m_lvJournal->setWordWrap(true);
@@ -60,7 +60,7 @@ frmJournal::frmJournal(Journal& journal, QWidget* parent)
     m_lvJournal->header()->setStretchLastSection(true);
     m_lvJournal->setColumnWidth(Journal::DayColumn, 56);
 
-    QPushButton* close = NamedButton(*this, "cmdClose", QStringLiteral("&Close"), {431, 331, 81, 25});
+    QPushButton* close = NamedButton(*this, "cmdClose", tr("&Close"), {431, 331, 81, 25});
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -19,7 +19,8 @@ namespace {
 // "Version 1.00": the major version, then the minor one in two digits.
 QString versionText()
 {
-    return QStringLiteral("Version %1.%2").arg(kAppVersionMajor).arg(kAppVersionMinor, 2, 10, QLatin1Char('0'));
+    //: %1 is the major version, %2 the minor one.
+    return frmSplash::tr("Version %1.%2").arg(kAppVersionMajor).arg(kAppVersionMinor, 2, 10, QLatin1Char('0'));
 }
 
 // Drawing works in 1/1440 inch, 15 units to a pixel at 96 dots per inch.
@@ -77,7 +78,8 @@ frmSplash::frmSplash(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 
     const QColor black(0, 0, 0), white(255, 255, 255);
-    QLabel* tagline = label(this, "Label1", QStringLiteral("F O O D   T R A D I N G   G A M E"),
+    //: The About panel's tagline, letters spaced out; keep about this length.
+    QLabel* tagline = label(this, "Label1", frmSplash::tr("F O O D   T R A D I N G   G A M E"),
                             GameFont(QStringLiteral("Arial"), 14.25, true), QColor(255, 0, 0), {17, 88});
     tagline->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     tagline->resize(291, tagline->height());

@@ -49,6 +49,8 @@ cp "$build/Marlowick" "$work/prog/"
 cp -r "$build/Sounds" "$work/prog/"
 cp "$build"/*marlowick_sound.* "$work/prog/"
 export QT_QPA_PLATFORM=xcb
+# The texts checked here are the English ones, whatever the machine's locale.
+export MARLOWICK_LANGUAGE=en
 
 # A player with a home of their own under the work folder.
 player_home() { # folder

@@ -1,0 +1,276 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+//
+// The game in the player's language: which translation is chosen, that the
+// windows and messages read in it, and that no translation gives two controls
+// of a window the same Alt key.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTreeWidget>
+#include <memory>
+
+#include "TestGame.h"
+#include "core/Journal.h"
+#include "encounters/frmDoctor.h"
+#include "encounters/frmManager.h"
+#include "encounters/frmPolice.h"
+#include "encounters/frmStore.h"
+#include "platform/Language.h"
+#include "scores/frmName.h"
+#include "scores/frmScores.h"
+#include "trade/frmBuy.h"
+#include "trade/frmFinances.h"
+#include "trade/frmSell.h"
+#include "trade/frmSteal.h"
+#include "views/frmChart.h"
+#include "views/frmHistory.h"
+#include "views/frmJournal.h"
+#include "views/frmSplash.h"
+
+namespace {
+
+QString menuTitle(const frmMain& main, const char* name)
+{
+    return main.findChild<QMenu*>(QString::fromLatin1(name))->title();
+}
+
+QString buttonText(const QWidget& window, const char* name)
+{
+    return window.findChild<QAbstractButton*>(QString::fromLatin1(name))->text();
+}
+
+// The Alt keys of one window: "Alt+F" -> the object names that claim it.
+using Keys = QMap<QString, QStringList>;
+
+void claim(Keys& keys, const QString& text, const QString& owner)
+{
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty())
+        keys[key.toString()] << owner;
+}
+
+// Buttons and labels that lead to a control (a label's Alt key moves there).
+Keys windowKeys(const QWidget& window)
+{
+    Keys keys;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->window() == &window)
+            claim(keys, button->text(), button->objectName());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->window() == &window && label->buddy())
+            claim(keys, label->text(), label->objectName());
+    if (const auto* main = qobject_cast<const QMainWindow*>(&window))
+        for (const QAction* menu : main->menuBar()->actions())
+            claim(keys, menu->text(), menu->menu()->objectName());
+    return keys;
+}
+
+Keys menuKeys(const QMenu& menu)
+{
+    Keys keys;
+    for (const QAction* action : menu.actions())
+        claim(keys, action->text(), action->menu() ? action->menu()->objectName() : action->objectName());
+    return keys;
+}
+
+// Every Alt key claimed twice, as "window Alt+X: a, b".
+QStringList clashes(const QString& window, const Keys& keys)
+{
+    QStringList found;
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (it.value().size() > 1) {
+            QStringList owners = it.value();
+            owners.sort();
+            found << window + QLatin1Char(' ') + it.key() + QStringLiteral(": ") + owners.join(QStringLiteral(", "));
+        }
+    }
+    return found;
+}
+
+// The clashes of every window and menu of a game in the language installed.
+QStringList allClashes()
+{
+    TestGame g;
+    QStringList found = clashes(QStringLiteral("frmMain"), windowKeys(*g.main));
+    for (const QMenu* menu : g.main->menuBar()->findChildren<QMenu*>())
+        found += clashes(menu->objectName(), menuKeys(*menu));
+
+    Game& game = g.game();
+    const std::vector<std::shared_ptr<QWidget>> windows{
+        std::make_shared<frmBuy>(game, 1, g.main.get()),
+        std::make_shared<frmSell>(game, 1, g.main.get()),
+        std::make_shared<frmSteal>(game, 1, g.main.get()),
+        std::make_shared<frmFinances>(game, g.main.get()),
+        std::make_shared<frmDoctor>(game, g.main.get()),
+        std::make_shared<frmStore>(game, g.main.get()),
+        std::make_shared<frmPolice>(game, g.main.get()),
+        std::make_shared<frmManager>(game, g.main.get()),
+        std::make_shared<frmHistory>(g.state, qint16(1), g.main.get()),
+        std::make_shared<frmChart>(game, 1, g.main.get()),
+        std::make_shared<frmName>(g.state, g.fx, g.main.get()),
+        std::make_shared<frmScores>(g.main.get()),
+        std::make_shared<frmSplash>(g.main.get()),
+    };
+    for (const auto& window : windows)
+        found += clashes(window->objectName(), windowKeys(*window));
+    Journal journal(game);
+    frmJournal journalWindow(journal, g.main.get());
+    found += clashes(journalWindow.objectName(), windowKeys(journalWindow));
+    return found;
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        RemoveLanguage(*QCoreApplication::instance());
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+    void choosesTheLanguage_data();
+    void choosesTheLanguage();
+    void carriesItsTranslations();
+    void installsAndRemovesALanguage();
+    void aGermanGameReadsInGerman();
+    void noTranslationGivesTwoControlsOneKey_data();
+    void noTranslationGivesTwoControlsOneKey();
+};
+
+void TestLanguage::choosesTheLanguage_data()
+{
+    QTest::addColumn<QString>("override");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("chosen");
+    const QStringList german{"de-DE", "en-US"};
+    QTest::addRow("the override over the system") << "fr" << german << "fr";
+    QTest::addRow("the override with a country") << "de_AT.UTF-8" << QStringList{"es-ES"} << "de";
+    QTest::addRow("the override in capitals, blanks around") << " ES " << german << "es";
+    QTest::addRow("English asked over a German system") << "en" << german << "";
+    QTest::addRow("the C locale asked") << "C" << german << "";
+    QTest::addRow("an override without a translation: English") << "ja" << german << "";
+    QTest::addRow("an empty override: the system") << "" << german << "de";
+    QTest::addRow("the first of the system's with a translation")
+        << "" << QStringList{"it-IT", "es-ES", "de-DE"} << "es";
+    QTest::addRow("English preferred to German") << "" << QStringList{"en-GB", "de-DE"} << "";
+    QTest::addRow("a C locale") << "" << QStringList{"C"} << "";
+    QTest::addRow("nothing that fits") << "" << QStringList{"ja-JP", "pt-BR"} << "";
+    QTest::addRow("no languages at all") << "" << QStringList() << "";
+}
+
+void TestLanguage::choosesTheLanguage()
+{
+    QFETCH(QString, override);
+    QFETCH(QStringList, system);
+    QFETCH(QString, chosen);
+    const QStringList available{"de", "es", "fr"};
+    QCOMPARE(ChooseLanguage(override, system, available), chosen);
+}
+
+// Every language the build lists is in the program and loads.
+void TestLanguage::carriesItsTranslations()
+{
+    QVERIFY(AvailableLanguages().contains(QStringLiteral("de")));
+    for (const QString& language : AvailableLanguages()) {
+        QVERIFY2(InstallLanguage(*QCoreApplication::instance(), language), qPrintable(language));
+        RemoveLanguage(*QCoreApplication::instance());
+    }
+}
+
+// Installed, the texts are German; removed, English again, and a language
+// the game has no translation for leaves it in English.
+void TestLanguage::installsAndRemovesALanguage()
+{
+    QCoreApplication& app = *QCoreApplication::instance();
+    const auto file = [] { return QCoreApplication::translate("frmMain", "&File"); };
+    QVERIFY(!InstallLanguage(app, QStringLiteral("xx")));
+    QCOMPARE(file(), QStringLiteral("&File"));
+    QVERIFY(InstallLanguage(app, QStringLiteral("de")));
+    QCOMPARE(file(), QStringLiteral("&Datei"));
+    QCOMPARE(ShownFoodName(1), QStringLiteral("Aprikosen"));
+    // The files keep the English names.
+    QCOMPARE(FoodName(1), QStringLiteral("Apricots"));
+    RemoveLanguage(app);
+    QCOMPARE(file(), QStringLiteral("&File"));
+    QCOMPARE(ShownFoodName(1), QStringLiteral("Apricots"));
+}
+
+void TestLanguage::aGermanGameReadsInGerman()
+{
+    QVERIFY(InstallLanguage(*QCoreApplication::instance(), QStringLiteral("de")));
+    TestGame g;
+    frmMain& main = *g.main;
+    QCOMPARE((QStringList{menuTitle(main, "mnuFile"), menuTitle(main, "mnuTools"), menuTitle(main, "mnuOptions"),
+                          menuTitle(main, "mnuHelpMenu")}),
+             (QStringList{"&Datei", "E&xtras", "&Optionen", "&Hilfe"}));
+    QCOMPARE(main.findChild<QAction*>("mnuNew")->text(), QStringLiteral("&Neues Spiel"));
+    QCOMPARE(buttonText(main, "cmdBuy"), QStringLiteral("Kaufen >>"));
+    QCOMPARE(buttonText(main, "cmdSell"), QStringLiteral("<< Verkaufen"));
+    QCOMPARE(buttonText(main, "cmdColes"), QStringLiteral("&Coles"));
+    QCOMPARE(g.text("lblPlace"), QStringLiteral("Du bist jetzt bei Coles"));
+    QCOMPARE(g.text("lblDay"), QStringLiteral("Tag: 1 von 35"));
+    QCOMPARE(main.foodList().topLevelItem(0)->text(0), QStringLiteral("Aprikosen"));
+    // Money keeps the game's own way of writing it.
+    QCOMPARE(g.text("lblCash"), QStringLiteral("1,000"));
+
+    // A message, and a window with its figures.
+    g.click("cmdSell");
+    QCOMPARE(g.fx.messageTexts(), QStringList{"Du hast nichts zu verkaufen"});
+    g.setPrice(1, 120);
+    g.selectFood(1);
+    QString title;
+    QString total;
+    g.fx.onModal("frmBuy", [&](QDialog& d) {
+        title = d.windowTitle();
+        d.findChild<QLineEdit*>("txtQty")->setText("3");
+        total = d.findChild<QLabel*>("lblTotal")->text();
+        d.reject();
+    });
+    g.click("cmdBuy");
+    QCOMPARE(title, QStringLiteral("Kaufen"));
+    QCOMPARE(total, QStringLiteral("Gesamt: 360"));
+
+    // A count takes its plural form: three cops are after the player (the
+    // draw 0.25 makes three); one cop is singular.
+    g.fx.queueRandom(0.25);
+    frmPolice police(g.game(), g.main.get());
+    QVERIFY(police.findChild<QLabel*>("lblDetails")->text().startsWith(QStringLiteral("3 Polizisten sind hinter dir")));
+    QVERIFY(QCoreApplication::translate("ChaseWindow", "%n cop(s) are after you. You better run while you still can.",
+                                        nullptr, 1)
+                .startsWith(QStringLiteral("1 Polizist ist hinter dir")));
+}
+
+void TestLanguage::noTranslationGivesTwoControlsOneKey_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : AvailableLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
+}
+
+// Only the clashes the English windows already have are allowed (Franklins
+// shares F with the File menu, which keeps it; the bank's Loan caption and
+// button both read "Loan").
+void TestLanguage::noTranslationGivesTwoControlsOneKey()
+{
+    QFETCH(QString, language);
+    const QStringList english = allClashes();
+    QVERIFY(InstallLanguage(*QCoreApplication::instance(), language));
+    QStringList added;
+    for (const QString& clash : allClashes()) {
+        const QString where = clash.section(QLatin1Char(' '), 0, 0);
+        const QString owners = clash.section(QStringLiteral(": "), 1);
+        const bool inEnglish = std::any_of(english.begin(), english.end(), [&](const QString& e) {
+            return e.section(QLatin1Char(' '), 0, 0) == where && e.section(QStringLiteral(": "), 1) == owners;
+        });
+        if (!inEnglish)
+            added << clash;
+    }
+    QVERIFY2(added.isEmpty(), qPrintable(added.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

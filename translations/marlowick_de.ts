@@ -1,0 +1,1579 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../src/controls/Accessibility.cpp" line="+22"/>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Health: %1 %</source>
+        <translation>Gesundheit: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Chase</name>
+    <message>
+        <location filename="../src/core/Chase.cpp" line="+115"/>
+        <source>One cop took a shot and got you!</source>
+        <translation>Ein Polizist hat geschossen und dich getroffen!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>One cop fired and just missed</source>
+        <translation>Ein Polizist hat geschossen und knapp verfehlt</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>You lost them!</source>
+        <translation>Du hast sie abgehängt!</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+144"/>
+        <source>You missed!</source>
+        <translation>Daneben!</translation>
+    </message>
+    <message>
+        <location line="-138"/>
+        <source>You killed one!</source>
+        <translation>Einen hast du erledigt!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You killed a few cops</source>
+        <translation>Du hast ein paar Polizisten erledigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You killed a cop</source>
+        <translation>Du hast einen Polizisten erledigt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>You killed the cop(s) and got %1 from them</source>
+        <extracomment>%1 is the reward.</extracomment>
+        <translation>Du hast den oder die Polizisten erledigt und ihnen %1 abgenommen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You killed the cops and got %1 from them</source>
+        <translation>Du hast die Polizisten erledigt und ihnen %1 abgenommen</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The chainsaw got you!</source>
+        <translation>Die Kettensäge hat dich erwischt!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>He tried to get you with a chainsaw and missed</source>
+        <translation>Er wollte dich mit der Kettensäge erwischen und hat dich verfehlt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The can hit you!</source>
+        <translation>Die Dose hat dich getroffen!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>He threw a can and missed!</source>
+        <translation>Er hat eine Dose geworfen und daneben getroffen!</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>You lost him behind a parked car!</source>
+        <translation>Du hast ihn hinter einem parkenden Auto abgehängt!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>He lets you off because he finds you have no food on you!</source>
+        <translation>Er lässt dich laufen, weil du keine Lebensmittel dabeihast!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You stand there but he is still attacks you!</source>
+        <translation>Du bleibst stehen, aber er greift dich trotzdem an!</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>You killed him!</source>
+        <translation>Du hast ihn erledigt!</translation>
+    </message>
+</context>
+<context>
+    <name>ChaseWindow</name>
+    <message>
+        <location filename="../src/encounters/ChaseWindow.cpp" line="+57"/>
+        <source>Weapon</source>
+        <extracomment>A narrow column: the weapon&apos;s number.</extracomment>
+        <translation>Waffe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Weapons</source>
+        <translation>Waffen</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>&amp;Fight</source>
+        <translation>&amp;Kämpfen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+64"/>
+        <source>%n cop(s) are after you. You better run while you still can.</source>
+        <translation>
+            <numerusform>%n Polizist ist hinter dir her. Renn lieber, solange du noch kannst.</numerusform>
+            <numerusform>%n Polizisten sind hinter dir her. Renn lieber, solange du noch kannst.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DailyEvents</name>
+    <message>
+        <location filename="../src/core/DailyEvents.cpp" line="+68"/>
+        <source>There is a new truck available that can hold a total of 400 items, do you want to buy this for 200,000?</source>
+        <translation>Es gibt einen neuen LKW, der insgesamt 400 Waren fasst. Willst du ihn für 200,000 kaufen?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is a new truck available that can hold a total of 600 items, do you want to buy this for 500,000?</source>
+        <translation>Es gibt einen neuen LKW, der insgesamt 600 Waren fasst. Willst du ihn für 500,000 kaufen?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>You found 10 packets of chocolates on a dead dude in the subway!</source>
+        <translation>Du hast bei einem toten Typen in der U-Bahn 10 Packungen Pralinen gefunden!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Two guys attacked you cause they wanted some money, you gave them %1 and ran.</source>
+        <extracomment>%1 is the money taken.</extracomment>
+        <translation>Zwei Typen haben dich überfallen, weil sie Geld wollten. Du hast ihnen %1 gegeben und bist abgehauen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The cops insist that you stole a bike, even though you didn&apos;t. You have to pay a fine.</source>
+        <translation>Die Polizei behauptet, du hättest ein Fahrrad geklaut, obwohl das nicht stimmt. Du musst eine Strafe zahlen.</translation>
+    </message>
+</context>
+<context>
+    <name>Food</name>
+    <message>
+        <location filename="../src/core/Catalogue.h" line="+26"/>
+        <source>Apricots</source>
+        <extracomment>The foods&apos; names show in narrow lists: keep them short.</extracomment>
+        <translation>Aprikosen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Biscuits</source>
+        <translation>Kekse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bread</source>
+        <translation>Brot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butter</source>
+        <translation>Butter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cake Mix</source>
+        <translation>Backmischung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cream</source>
+        <translation>Sahne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frozen Burgers</source>
+        <translation>TK-Burger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frozen Chips</source>
+        <translation>TK-Pommes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frozen Pizza</source>
+        <translation>TK-Pizza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Icecream</source>
+        <translation>Eiscreme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jelly</source>
+        <translation>Wackelpudding</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Milo</source>
+        <translation>Milo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chocolates</source>
+        <translation>Pralinen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BBQ Chicken</source>
+        <translation>Grillhähnchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drinks</source>
+        <translation>Getränke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chips (12 pack)</source>
+        <translation>Chips (12er-Pack)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rolls (16 pack)</source>
+        <translation>Brötchen (16er)</translation>
+    </message>
+</context>
+<context>
+    <name>FoodLists</name>
+    <message>
+        <location filename="../src/views/FoodLists.cpp" line="+23"/>
+        <source>Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.</source>
+        <translation>Üblicher Preis %1. Meistens %2 bis %3; ein Preissprung kann ihn auf %4 treiben, ein Sonderangebot auf %5 senken.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <location filename="../src/core/Game.cpp" line="+155"/>
+        <source>You have to get rid of all your food before you can finish off</source>
+        <translation>Du musst erst alle deine Lebensmittel loswerden, bevor du aufhören kannst</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your time has run out. You can play a new game or quit?</source>
+        <translation>Deine Zeit ist um. Du kannst ein neues Spiel beginnen oder aufhören.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>You&apos;re dead, begin new game?</source>
+        <translation>Du bist tot. Ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>The bank want their money, they don&apos;t trust you with that huge debit. Pay up or else they will take you to court</source>
+        <translation>Die Bank will ihr Geld, bei so hohen Schulden traut sie dir nicht mehr. Zahl zurück, sonst bringt sie dich vor Gericht</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The bank wants their money, you have enough money to pay off this loan. You have to pay it now</source>
+        <translation>Die Bank will ihr Geld. Du hast genug, um den Kredit abzuzahlen, und musst es jetzt tun</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>You don&apos;t have enough money to pay of this loan. Next time try to keep track of your debit</source>
+        <translation>Du hast nicht genug Geld, um den Kredit abzuzahlen. Behalte deine Schulden nächstes Mal besser im Auge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Do you want to play again?</source>
+        <translation>Willst du noch einmal spielen?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You cannot loan more than 500,000.</source>
+        <translation>Du kannst dir nicht mehr als 500,000 leihen.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>You can&apos;t afford it, borrow some money if you really want it!</source>
+        <translation>Das kannst du dir nicht leisten. Leih dir Geld, wenn du es unbedingt willst!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You cannot risk getting caught before day 20</source>
+        <translation>Vor Tag 20 darfst du nicht riskieren, erwischt zu werden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>You have nothing to sell</source>
+        <translation>Du hast nichts zu verkaufen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>You don&apos;t need a doctor at the moment</source>
+        <translation>Du brauchst gerade keinen Arzt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You can&apos;t afford a doctor</source>
+        <translation>Du kannst dir keinen Arzt leisten</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>You have been caught, 0 has been deducted from your account</source>
+        <translation>Du wurdest erwischt, 0 wurde von deinem Konto abgezogen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 has been deducted from your account</source>
+        <translation>%1 wurde von deinem Konto abgezogen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You have stolen too many times and will be arrested. Do you want to play again?</source>
+        <translation>Du hast zu oft gestohlen und wirst verhaftet. Willst du noch einmal spielen?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You cannot afford to pay for this</source>
+        <translation>Das kannst du dir nicht leisten</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeeper</name>
+    <message>
+        <location filename="../src/save/GameKeeper.cpp" line="+79"/>
+        <source>The saved game could not be read, so a new game begins.</source>
+        <translation>Das gespeicherte Spiel ließ sich nicht lesen, deshalb beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Do you want to continue your game on day %1 with %2 in cash? No starts a new game.</source>
+        <extracomment>%1 is the day the kept game reached, %2 its cash; No is the message box&apos;s button.</extracomment>
+        <translation>Willst du dein Spiel an Tag %1 mit %2 Bargeld fortsetzen? Nein beginnt ein neues Spiel.</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <location filename="../src/core/Journal.cpp" line="+32"/>
+        <source>A new game in Coles with %1 in cash and a debt of %2</source>
+        <extracomment>%1 is the cash, %2 the debt.</extracomment>
+        <translation>Ein neues Spiel bei Coles mit %1 Bargeld und %2 Schulden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Drove from %1 to %2</source>
+        <extracomment>A trip: %1 and %2 are supermarkets; the interest follows.</extracomment>
+        <translation>Von %1 nach %2 gefahren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>: no debt, no interest</source>
+        <extracomment>Follows &quot;Drove from ... to ...&quot;.</extracomment>
+        <translation>: keine Schulden, keine Zinsen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>: interest %1, the debt is now %2</source>
+        <extracomment>Follows &quot;Drove from ... to ...&quot;: %1 is the interest, %2 the new debt.</extracomment>
+        <translation>: %1 Zinsen, die Schulden betragen jetzt %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>News: the price of %1 jumped from %2 to %3</source>
+        <extracomment>%1 is a food, %2 and %3 prices.</extracomment>
+        <translation>Nachricht: Der Preis für %1 ist von %2 auf %3 gesprungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>News: a special on %1, down from %2 to %3</source>
+        <extracomment>%1 is a food, %2 and %3 prices.</extracomment>
+        <translation>Nachricht: %1 im Sonderangebot, von %2 auf %3 gesenkt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Offered a truck for %1 items at %2: %3</source>
+        <extracomment>%1 is the truck&apos;s capacity, %2 its price, %3 &quot;bought it&quot; or &quot;turned it down&quot;.</extracomment>
+        <translation>Ein LKW für %1 Waren für %2 angeboten: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>bought it</source>
+        <translation>gekauft</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>turned it down</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Found %n %1 for nothing</source>
+        <extracomment>%n units of the food %1.</extracomment>
+        <translation>
+            <numerusform>%n × %1 umsonst gefunden</numerusform>
+            <numerusform>%n × %1 umsonst gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mugged: lost %1</source>
+        <translation>Überfallen: %1 verloren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fined %1 for a bike you did not steal</source>
+        <translation>%1 Strafe für ein Fahrrad, das du nicht geklaut hast</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Bought %n %1 at %2 each: %3</source>
+        <extracomment>%n units of the food %1, %2 the price of one, %3 the total.</extracomment>
+        <translation>
+            <numerusform>%n × %1 zu je %2 gekauft: %3</numerusform>
+            <numerusform>%n × %1 zu je %2 gekauft: %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Sold %n %1 at %2 each: %3</source>
+        <extracomment>%n units of the food %1, %2 the price of one, %3 the total.</extracomment>
+        <translation>
+            <numerusform>%n × %1 zu je %2 verkauft: %3</numerusform>
+            <numerusform>%n × %1 zu je %2 verkauft: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, no profit on the %1 paid each</source>
+        <extracomment>Follows &quot;Sold ...&quot;: %1 is the average price paid for one.</extracomment>
+        <translation>, kein Gewinn gegenüber den bezahlten %1 je Stück</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, a profit of %1 on the %2 paid each</source>
+        <extracomment>Follows &quot;Sold ...&quot;: %1 is the profit, %2 the average price paid for one.</extracomment>
+        <translation>, %1 Gewinn gegenüber den bezahlten %2 je Stück</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, a loss of %1 on the %2 paid each</source>
+        <extracomment>Follows &quot;Sold ...&quot;: %1 is the loss, %2 the average price paid for one.</extracomment>
+        <translation>, %1 Verlust gegenüber den bezahlten %2 je Stück</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>Stole %n %1 and got away</source>
+        <extracomment>%n units of the food %1.</extracomment>
+        <translation>
+            <numerusform>%n × %1 gestohlen und entkommen</numerusform>
+            <numerusform>%n × %1 gestohlen und entkommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Caught stealing %n %1: fined %2</source>
+        <extracomment>%n units of the food %1; %2 is the fine.</extracomment>
+        <translation>
+            <numerusform>Beim Stehlen von %n × %1 erwischt: %2 Strafe</numerusform>
+            <numerusform>Beim Stehlen von %n × %1 erwischt: %2 Strafe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Caught stealing %n %1 a third time: arrested</source>
+        <extracomment>%n units of the food %1.</extracomment>
+        <translation>
+            <numerusform>Zum dritten Mal beim Stehlen erwischt (%n × %1): verhaftet</numerusform>
+            <numerusform>Zum dritten Mal beim Stehlen erwischt (%n × %1): verhaftet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Borrowed %1: the debt is now %2</source>
+        <translation>%1 geliehen: Die Schulden betragen jetzt %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Paid back %1: the debt is now %2</source>
+        <translation>%1 zurückgezahlt: Die Schulden betragen jetzt %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The bank warned you about the debt of %1</source>
+        <translation>Die Bank hat dich wegen %1 Schulden gewarnt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The bank called in the debt of %1: pay it now</source>
+        <translation>Die Bank fordert die Schulden von %1 zurück: sofort zahlen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The bank called in the debt of %1, and %2 in cash could not pay it</source>
+        <extracomment>%1 is the debt, %2 the cash.</extracomment>
+        <translation>Die Bank fordert die Schulden von %1 zurück, und %2 Bargeld reichten dafür nicht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Police chase: 1 cop after you</source>
+        <translation>Polizeijagd: 1 Polizist ist hinter dir her</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Police chase: %n cops after you</source>
+        <translation>
+            <numerusform>Polizeijagd: %n Polizist ist hinter dir her</numerusform>
+            <numerusform>Polizeijagd: %n Polizisten sind hinter dir her</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The manager chases you from the supermarket</source>
+        <translation>Der Filialleiter jagt dich aus dem Supermarkt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You run</source>
+        <translation>Du rennst weg</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You stand still</source>
+        <translation>Du bleibst stehen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You fire the %1</source>
+        <extracomment>%1 is a weapon.</extracomment>
+        <translation>Du schießt mit: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source> %1 health, %2 left</source>
+        <extracomment>Follows what a chase window said: %1 is the health lost (a negative number), %2 the health left.</extracomment>
+        <translation> %1 Gesundheit, noch %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 cop left</source>
+        <translation>Noch 1 Polizist</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n cops left</source>
+        <translation>
+            <numerusform>Noch %n Polizist</numerusform>
+            <numerusform>Noch %n Polizisten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Won the chase: %1 from the cops</source>
+        <translation>Jagd gewonnen: %1 von den Polizisten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The manager let you off: no food on you</source>
+        <translation>Der Filialleiter ließ dich laufen: keine Lebensmittel dabei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The doctor gave you %1 health for %2: health %3</source>
+        <extracomment>%1 is the health points bought, %2 their cost, %3 the health now.</extracomment>
+        <translation>Der Arzt gab dir %1 Gesundheit für %2: Gesundheit %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bought a %1 for %2</source>
+        <extracomment>%1 is a weapon, %2 its price.</extracomment>
+        <translation>%1 für %2 gekauft</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The game is over: your score is %1</source>
+        <translation>Das Spiel ist aus: Deine Punktzahl ist %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>What happened</source>
+        <translation>Was geschah</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Day %1: %2</source>
+        <extracomment>A line of the journal as text: %1 is the day, %2 what happened.</extracomment>
+        <translation>Tag %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MarketList</name>
+    <message>
+        <location filename="../src/views/FoodLists.cpp" line="+85"/>
+        <source>Food</source>
+        <extracomment>Column headers of the market list.</extracomment>
+        <translation>Ware</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+</context>
+<context>
+    <name>PriceChart</name>
+    <message>
+        <location filename="../src/views/PriceChart.cpp" line="+54"/>
+        <source>Price chart</source>
+        <translation>Preisdiagramm</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>usual</source>
+        <extracomment>Beside the dashed line of the usual price; short.</extracomment>
+        <translation>üblich</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Day %1: %2</source>
+        <extracomment>A tooltip on the chart: %1 is the day, %2 the price.</extracomment>
+        <translation>Tag %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Prices</name>
+    <message>
+        <location filename="../src/core/modMain.cpp" line="+52"/>
+        <source>The price of %1 has raised!</source>
+        <extracomment>%1 is a food&apos;s name.</extracomment>
+        <translation>Der Preis für %1 ist gestiegen!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Today&apos;s special is on %1</source>
+        <extracomment>%1 is a food&apos;s name.</extracomment>
+        <translation>Heute im Sonderangebot: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgBar</name>
+    <message>
+        <location filename="../src/controls/ProgBar.cpp" line="+30"/>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityWindow</name>
+    <message>
+        <location filename="../src/trade/QuantityEntry.cpp" line="+119"/>
+        <source>Item(s)</source>
+        <extracomment>After the box of the quantity to buy, sell or steal.</extracomment>
+        <translation>Stück</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <location filename="../src/views/StatusPanel.cpp" line="+43"/>
+        <source>Cash:</source>
+        <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
+        <translation>Geld:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Debit:</source>
+        <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;); little room.</extracomment>
+        <translation>Soll:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Day:</source>
+        <translation>Tag:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items:</source>
+        <translation>Waren:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Health:</source>
+        <extracomment>Little room: the health bar follows.</extracomment>
+        <translation>Leben:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Day: %1 of %2</source>
+        <translation>Tag: %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Items: %1 of %2</source>
+        <translation>Waren: %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>StorePanel</name>
+    <message>
+        <location filename="../src/views/StorePanel.cpp" line="+55"/>
+        <source>FINISH</source>
+        <extracomment>On every supermarket button on the last days: pressing one ends the game.</extracomment>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>End the game</source>
+        <translation>Das Spiel beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drive to %1</source>
+        <translation>Zu %1 fahren</translation>
+    </message>
+</context>
+<context>
+    <name>Supermarket</name>
+    <message>
+        <location filename="../src/core/Catalogue.h" line="+52"/>
+        <source>&amp;Coles</source>
+        <extracomment>A supermarket&apos;s button: its name, a brand kept as it is, with its Alt key (change the &amp; only where it clashes with a menu&apos;s key).</extracomment>
+        <translation>&amp;Coles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You are now in Coles</source>
+        <translation>Du bist jetzt bei Coles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Maxi</source>
+        <translation>&amp;Maxi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You are now in Maxi</source>
+        <translation>Du bist jetzt bei Maxi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Safeway</source>
+        <translation>&amp;Safeway</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You are now in Safeway</source>
+        <translation>Du bist jetzt bei Safeway</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;IGA</source>
+        <translation>&amp;IGA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You are now in IGA</source>
+        <translation>Du bist jetzt bei IGA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Franklins</source>
+        <translation>&amp;Franklins</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You are now in Franklins</source>
+        <translation>Du bist jetzt bei Franklins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;BI-LO</source>
+        <translation>&amp;BI-LO</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You are now in BILO</source>
+        <translation>Du bist jetzt bei BILO</translation>
+    </message>
+</context>
+<context>
+    <name>TradeFigures</name>
+    <message>
+        <location filename="../src/trade/TradeFigures.cpp" line="+25"/>
+        <source>%1: %2 each</source>
+        <extracomment>%1 is the caption (&quot;Price&quot;, &quot;Worth&quot;), %2 the price of one unit.</extracomment>
+        <translation>%1: %2 je Stück</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: %2</source>
+        <extracomment>A caption (&quot;Total&quot;, &quot;In all&quot;) and its figure or why there is none.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>type a whole number</source>
+        <translation>eine ganze Zahl eingeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>at least 1</source>
+        <translation>mindestens 1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>only 1 fits in the truck</source>
+        <translation>nur 1 passt in den LKW</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>only %n fit in the truck</source>
+        <translation>
+            <numerusform>nur %n passt in den LKW</numerusform>
+            <numerusform>nur %n passen in den LKW</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>you have only %1</source>
+        <extracomment>%1 is the number of units of the food in the truck.</extracomment>
+        <translation>du hast nur %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, more than your %2</source>
+        <extracomment>%1 is the total, %2 the cash.</extracomment>
+        <translation>%1, mehr als deine %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profit: %1</source>
+        <translation>Gewinn: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Loss: %1 on the %2 paid each</source>
+        <extracomment>%1 is the loss, %2 the average price paid for one unit.</extracomment>
+        <translation>Verlust: %1 gegenüber %2 je Stück bezahlt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Profit: %1 on the %2 paid each</source>
+        <extracomment>%1 is the profit, %2 the average price paid for one unit.</extracomment>
+        <translation>Gewinn: %1 gegenüber %2 je Stück bezahlt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>If caught: arrest, the third time</source>
+        <translation>Wenn du erwischt wirst: Verhaftung, beim dritten Mal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If caught: a fine of %1</source>
+        <translation>Wenn du erwischt wirst: %1 Strafe</translation>
+    </message>
+</context>
+<context>
+    <name>Trend</name>
+    <message>
+        <location filename="../src/views/TrendIcons.cpp" line="+119"/>
+        <source>above the usual price</source>
+        <translation>über dem üblichen Preis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>below the usual price</source>
+        <translation>unter dem üblichen Preis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>at the usual price</source>
+        <translation>zum üblichen Preis</translation>
+    </message>
+</context>
+<context>
+    <name>TruckList</name>
+    <message>
+        <location filename="../src/views/FoodLists.cpp" line="+36"/>
+        <source>Food</source>
+        <extracomment>Column headers of the truck list; Qty is the quantity held.</extracomment>
+        <translation>Ware</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Qty</source>
+        <translation>Anz.</translation>
+    </message>
+</context>
+<context>
+    <name>Weapon</name>
+    <message>
+        <location filename="../src/core/Catalogue.h" line="-28"/>
+        <source>9mm</source>
+        <translation>9mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Magnum</source>
+        <translation>Magnum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Machine gun</source>
+        <translation>Maschinengewehr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rocket launcher</source>
+        <translation>Raketenwerfer</translation>
+    </message>
+</context>
+<context>
+    <name>frmBuy</name>
+    <message>
+        <location filename="../src/trade/frmBuy.cpp" line="+12"/>
+        <location line="+1"/>
+        <source>Buy</source>
+        <translation>Kaufen</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enter how many would you like to purchase</source>
+        <translation>Wie viele möchtest du kaufen?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>frmChart</name>
+    <message>
+        <location filename="../src/views/frmChart.cpp" line="+24"/>
+        <source>Day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dashed: the usual price, %1. Band: most days, %2 to %3. A ring marks a jump (up to %4) or a special (down to %5).</source>
+        <extracomment>How to read the chart: %1 is the usual price, %2 to %3 the prices of most days, %4 a jump&apos;s top, %5 a special&apos;s bottom.</extracomment>
+        <translation>Gestrichelt: üblicher Preis, %1. Band: meiste Tage, %2 bis %3. Ring: ein Preissprung (bis %4) oder Sonderangebot (bis %5).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>, days 1 to %1: lowest %2 on day %3, highest %4 on day %5, last %6. </source>
+        <extracomment>Follows a food&apos;s name, for screen readers: %1 is the last day, %2 and %4 the lowest and highest prices, %3 and %5 their days, %6 the last price.</extracomment>
+        <translation>, Tage 1 bis %1: am niedrigsten %2 an Tag %3, am höchsten %4 an Tag %5, zuletzt %6. </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Price Chart</source>
+        <translation>Preisdiagramm</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Food:</source>
+        <translation>&amp;Ware:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prices by day</source>
+        <translation>Preise nach Tagen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmDoctor</name>
+    <message>
+        <location filename="../src/encounters/frmDoctor.cpp" line="+19"/>
+        <location line="+5"/>
+        <source>Doctor</source>
+        <translation>Arzt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How many doctor points do you wish to buy?</source>
+        <translation>Wie viele Arztpunkte möchtest du kaufen?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>For each percentage of health you want to restore it will cost 10,000 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
+        <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
+        <translation>
+            <numerusform>Jedes Prozent Gesundheit, das du zurückhaben willst, kostet 10,000 Geldeinheiten. Deine Gesundheit liegt bei %1%. Für volle Gesundheit bräuchtest du %n Arztpunkt für %2. Ein Arztpunkt ist ein Prozent Gesundheit: Gib ein, wie viele Arztpunkte du kaufen willst</numerusform>
+            <numerusform>Jedes Prozent Gesundheit, das du zurückhaben willst, kostet 10,000 Geldeinheiten. Deine Gesundheit liegt bei %1%. Für volle Gesundheit bräuchtest du %n Arztpunkte für %2. Ein Arztpunkt ist ein Prozent Gesundheit: Gib ein, wie viele Arztpunkte du kaufen willst</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmFinances</name>
+    <message>
+        <location filename="../src/trade/frmFinances.cpp" line="+26"/>
+        <source>Your Finances</source>
+        <translation>Deine Finanzen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Debit</source>
+        <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;).</extracomment>
+        <translation>Schulden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+5"/>
+        <source>&amp;Loan</source>
+        <translation>&amp;Kredit</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Pay</source>
+        <translation>&amp;Zahlen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Interest: %1 % per trip</source>
+        <translation>Zinsen: %1 % pro Fahrt</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>After the next trip: %1</source>
+        <translation>Nach der nächsten Fahrt: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bank Loan</source>
+        <translation>Bankkredit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How much money would you like to borrow?</source>
+        <translation>Wie viel Geld möchtest du dir leihen?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>How much of the loan would you like to pay off?</source>
+        <translation>Wie viel vom Kredit möchtest du zurückzahlen?</translation>
+    </message>
+</context>
+<context>
+    <name>frmHistory</name>
+    <message>
+        <location filename="../src/views/frmHistory.cpp" line="+16"/>
+        <source>Price History</source>
+        <translation>Preisverlauf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;hart</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Item</source>
+        <translation>Ware</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The selected food&apos;s prices as a chart</source>
+        <translation>Die Preise der gewählten Ware als Diagramm</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmJournal</name>
+    <message>
+        <location filename="../src/views/frmJournal.cpp" line="+48"/>
+        <source>Journal</source>
+        <translation>Tagebuch</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What happened, day by day</source>
+        <translation>Was geschah, Tag für Tag</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../src/core/frmMain.cpp" line="+73"/>
+        <source>You are now in </source>
+        <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
+        <translation>Du bist jetzt bei </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Supermarket Items:</source>
+        <translation>Im Supermarkt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your Items</source>
+        <translation>Deine Waren</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Buy &gt;&gt;</source>
+        <translation>Kaufen &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steal &gt;&gt;</source>
+        <translation>Stehlen &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;&lt; Sell</source>
+        <translation>&lt;&lt; Verkaufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finances</source>
+        <translation>Finanzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calculator</source>
+        <extracomment>Starts the desktop&apos;s calculator. The main window&apos;s commands are narrow buttons and have no Alt keys.</extracomment>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Doctor</source>
+        <translation>Arzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Store</source>
+        <extracomment>Opens the weapon store.</extracomment>
+        <translation>Waffen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prices History</source>
+        <extracomment>The tooltip of the History button.</extracomment>
+        <translation>Preisverlauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Buy the selected food</source>
+        <translation>Die gewählte Ware kaufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steal the selected food</source>
+        <translation>Die gewählte Ware stehlen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sell the selected food</source>
+        <translation>Die gewählte Ware verkaufen</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Finances</source>
+        <translation>&amp;Finanzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;History</source>
+        <translation>&amp;Preisverlauf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Price &amp;Chart</source>
+        <translation>Preis&amp;diagramm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Journal</source>
+        <translation>&amp;Tagebuch</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Options</source>
+        <extracomment>A submenu: the truck&apos;s sound and the other sounds, each on or off.</extracomment>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Enable Sounds</source>
+        <translation>&amp;Töne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Truck sound</source>
+        <translation>&amp;LKW-Geräusch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Other sounds</source>
+        <translation>&amp;Andere Geräusche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Marlowick</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
+        <translation>Eine Hilfe habe ich mir gespart, weil dieses Spiel nicht schwer zu verstehen sein sollte. Wenn du einen Fehler findest oder nicht verstehst, wie etwas in diesem Spiel funktioniert, schreib an marlowick-help@users.example.org</translation>
+    </message>
+</context>
+<context>
+    <name>frmManager</name>
+    <message>
+        <location filename="../src/encounters/frmManager.cpp" line="+9"/>
+        <source>The Manager</source>
+        <translation>Der Filialleiter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The manager is chasing you from the supermarket. It is illegal to trade food items to food departments without a license of some kind</source>
+        <translation>Der Filialleiter jagt dich aus dem Supermarkt. Ohne irgendeine Lizenz ist es verboten, Lebensmittel an Lebensmittelabteilungen zu verkaufen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Run</source>
+        <translation>&amp;Weglaufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stay</source>
+        <translation>&amp;Bleiben</translation>
+    </message>
+</context>
+<context>
+    <name>frmName</name>
+    <message>
+        <location filename="../src/scores/frmName.cpp" line="+24"/>
+        <source>Enter your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please enter your name</source>
+        <translation>Bitte gib deinen Namen ein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Names can only be up to %n characters long.</source>
+        <translation>
+            <numerusform>Namen dürfen höchstens %n Zeichen lang sein.</numerusform>
+            <numerusform>Namen dürfen höchstens %n Zeichen lang sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Name</source>
+        <extracomment>The title of the message about a name that is too long.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid name.</source>
+        <translation>Ungültiger Name.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+</context>
+<context>
+    <name>frmPolice</name>
+    <message>
+        <location filename="../src/encounters/frmPolice.cpp" line="+12"/>
+        <source>Police chase</source>
+        <translation>Polizeijagd</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Run</source>
+        <translation>&amp;Weglaufen</translation>
+    </message>
+</context>
+<context>
+    <name>frmScores</name>
+    <message>
+        <location filename="../src/scores/frmScores.cpp" line="+71"/>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSell</name>
+    <message>
+        <location filename="../src/trade/frmSell.cpp" line="+12"/>
+        <source>Sell</source>
+        <translation>Verkaufen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter how many would you like to sell</source>
+        <translation>Wie viele möchtest du verkaufen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sell</source>
+        <translation>&amp;Verkaufen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <location filename="../src/views/frmSplash.cpp" line="+23"/>
+        <source>Version %1.%2</source>
+        <extracomment>%1 is the major version, %2 the minor one.</extracomment>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>F O O D   T R A D I N G   G A M E</source>
+        <extracomment>The About panel&apos;s tagline, letters spaced out; keep about this length.</extracomment>
+        <translation>H A N D E L S S P I E L</translation>
+    </message>
+</context>
+<context>
+    <name>frmSteal</name>
+    <message>
+        <location filename="../src/trade/frmSteal.cpp" line="+13"/>
+        <source>Steal</source>
+        <translation>Stehlen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stealing items is a risk. If you steel an item you may  get caught and you will have to pay large fines. How many items do you want to steal?</source>
+        <translation>Stehlen ist riskant. Wenn du etwas stiehlst, kannst du erwischt werden und musst hohe Strafen zahlen. Wie viel willst du stehlen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Steal</source>
+        <translation>&amp;Stehlen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Worth</source>
+        <extracomment>Captions of the figures: what one unit is worth, and the units asked for in all.</extracomment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In all</source>
+        <translation>Insgesamt</translation>
+    </message>
+</context>
+<context>
+    <name>frmStore</name>
+    <message>
+        <location filename="../src/encounters/frmStore.cpp" line="+18"/>
+        <source>W-MART</source>
+        <extracomment>The weapon store&apos;s name, a brand: usually kept as it is.</extracomment>
+        <translation>W-MART</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Weapons</source>
+        <translation>Waffen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Weapon</source>
+        <translation>Waffe</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your Items</source>
+        <translation>Deine Waffen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;BUY</source>
+        <extracomment>The weapon store&apos;s buttons are in capitals.</extracomment>
+        <translation>&amp;KAUFEN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to shopping basket</source>
+        <translation>In den Einkaufskorb legen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;EXIT</source>
+        <translation>&amp;VERLASSEN</translation>
+    </message>
+</context>
+</TS>
