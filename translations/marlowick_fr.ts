@@ -430,7 +430,7 @@
     <message>
         <location line="+4"/>
         <source>Mugged: lost %1</source>
-        <translation>Agression : %1 de perdus</translation>
+        <translation>Agression : tu as perdu %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -582,7 +582,7 @@
     <message>
         <location line="+4"/>
         <source>Won the chase: %1 from the cops</source>
-        <translation>Poursuite gagnée : %1 piqués aux flics</translation>
+        <translation>Poursuite gagnée : tu as piqué %1 aux flics</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1011,7 +1011,7 @@
     <message>
         <location line="+3"/>
         <source>&amp;Food:</source>
-        <translation>&amp;Produit :</translation>
+        <translation>&amp;Article :</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1062,8 +1062,8 @@
         <source>For each percentage of health you want to restore it will cost 10,000 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
         <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
         <translation>
-            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte 10,000 unités d&apos;argent. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n point de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
-            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte 10,000 unités d&apos;argent. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n points de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
+            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte 10,000 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n point de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
+            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte 10,000 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n points de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
         </translation>
     </message>
 </context>
