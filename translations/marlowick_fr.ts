@@ -376,7 +376,7 @@
         <location line="+6"/>
         <source>Drove from %1 to %2</source>
         <extracomment>A trip: %1 and %2 are supermarkets; the interest follows.</extracomment>
-        <translation>Trajet depuis %1 jusqu&apos;à %2</translation>
+        <translation>Trajet %1 – %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -388,7 +388,7 @@
         <location line="+3"/>
         <source>: interest %1, the debt is now %2</source>
         <extracomment>Follows &quot;Drove from ... to ...&quot;: %1 is the interest, %2 the new debt.</extracomment>
-        <translation> : %1 d&apos;intérêts, la dette passe à %2</translation>
+        <translation> : %1 d&apos;intérêts, dette à %2</translation>
     </message>
     <message>
         <location line="+6"/>
