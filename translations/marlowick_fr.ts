@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/controls/Accessibility.cpp" line="+22"/>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Santé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Health: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Santé : %1 %</translation>
     </message>
 </context>
 <context>
@@ -19,89 +19,89 @@
     <message>
         <location filename="../src/core/Chase.cpp" line="+115"/>
         <source>One cop took a shot and got you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un flic a tiré et t&apos;a touché !</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>One cop fired and just missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Un flic a tiré et t&apos;a manqué de peu</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You lost them!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu les as semés !</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+144"/>
         <source>You missed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Raté !</translation>
     </message>
     <message>
         <location line="-138"/>
         <source>You killed one!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu en as descendu un !</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You killed a few cops</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as descendu quelques flics</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You killed a cop</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as descendu un flic</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>You killed the cop(s) and got %1 from them</source>
         <extracomment>%1 is the reward.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as descendu le ou les flics et tu leur as piqué %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You killed the cops and got %1 from them</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as descendu les flics et tu leur as piqué %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The chainsaw got you!</source>
-        <translation type="unfinished"></translation>
+        <translation>La tronçonneuse t&apos;a eu !</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>He tried to get you with a chainsaw and missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a voulu t&apos;avoir à la tronçonneuse, mais il t&apos;a raté</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The can hit you!</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte de conserve t&apos;a touché !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>He threw a can and missed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a lancé une boîte de conserve et t&apos;a raté !</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>You lost him behind a parked car!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu l&apos;as semé derrière une voiture garée !</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>He lets you off because he finds you have no food on you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il te laisse filer : tu n&apos;as pas de marchandise sur toi !</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You stand there but he is still attacks you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu restes planté là, mais il t&apos;attaque quand même !</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>You killed him!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu l&apos;as descendu !</translation>
     </message>
 </context>
 <context>
@@ -110,29 +110,29 @@
         <location filename="../src/encounters/ChaseWindow.cpp" line="+57"/>
         <source>Weapon</source>
         <extracomment>A narrow column: the weapon&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arme</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Armes</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>&amp;Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Combattre</translation>
     </message>
     <message numerus="yes">
         <location line="+64"/>
         <source>%n cop(s) are after you. You better run while you still can.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n flic est à tes trousses. Tu ferais mieux de filer tant que tu peux.</numerusform>
+            <numerusform>%n flics sont à tes trousses. Tu ferais mieux de filer tant que tu peux.</numerusform>
         </translation>
     </message>
 </context>
@@ -141,28 +141,28 @@
     <message>
         <location filename="../src/core/DailyEvents.cpp" line="+68"/>
         <source>There is a new truck available that can hold a total of 400 items, do you want to buy this for 200,000?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau camion qui peut contenir 400 articles en tout est disponible. Tu veux te l&apos;offrir pour 200,000 ?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is a new truck available that can hold a total of 600 items, do you want to buy this for 500,000?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau camion qui peut contenir 600 articles en tout est disponible. Tu veux te l&apos;offrir pour 500,000 ?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You found 10 packets of chocolates on a dead dude in the subway!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé 10 boîtes de chocolats sur un type mort dans le métro !</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Two guys attacked you cause they wanted some money, you gave them %1 and ran.</source>
         <extracomment>%1 is the money taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deux types te sont tombés dessus pour du fric : tu leur as donné %1 et tu as filé.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The cops insist that you stole a bike, even though you didn&apos;t. You have to pay a fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flics soutiennent que tu as volé un vélo, alors que ce n&apos;est pas vrai. Tu dois payer une amende.</translation>
     </message>
 </context>
 <context>
@@ -171,87 +171,87 @@
         <location filename="../src/core/Catalogue.h" line="+26"/>
         <source>Apricots</source>
         <extracomment>The foods&apos; names show in narrow lists: keep them short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abricots</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Biscuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Biscuits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bread</source>
-        <translation type="unfinished"></translation>
+        <translation>Pain</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cake Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix à gâteau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Crème</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen Burgers</source>
-        <translation type="unfinished"></translation>
+        <translation>Burgers surgelés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Frites surgelées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen Pizza</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizza surgelée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Icecream</source>
-        <translation type="unfinished"></translation>
+        <translation>Glace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jelly</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Milo</source>
-        <translation type="unfinished"></translation>
+        <translation>Milo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chocolates</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolats</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BBQ Chicken</source>
-        <translation type="unfinished"></translation>
+        <translation>Poulet rôti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Boissons</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chips (12 pack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chips (lot de 12)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rolls (16 pack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Petits pains (x16)</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
     <message>
         <location filename="../src/views/FoodLists.cpp" line="+23"/>
         <source>Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix habituel : %1. La plupart des jours, de %2 à %3 ; une flambée peut le pousser à %4, une promo le faire tomber à %5.</translation>
     </message>
 </context>
 <context>
@@ -267,87 +267,87 @@
     <message>
         <location filename="../src/core/Game.cpp" line="+155"/>
         <source>You have to get rid of all your food before you can finish off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dois te débarrasser de toute ta marchandise avant de pouvoir finir</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Your time has run out. You can play a new game or quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps est écoulé. Tu peux faire une nouvelle partie ou quitter.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>You&apos;re dead, begin new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu es mort. Une nouvelle partie ?</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>The bank want their money, they don&apos;t trust you with that huge debit. Pay up or else they will take you to court</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque veut son argent : avec une dette pareille, elle ne te fait plus confiance. Rembourse, sinon elle te traîne au tribunal</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The bank wants their money, you have enough money to pay off this loan. You have to pay it now</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque veut son argent. Tu as de quoi rembourser ce prêt, alors tu dois le faire maintenant</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You don&apos;t have enough money to pay of this loan. Next time try to keep track of your debit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;as pas assez d&apos;argent pour rembourser ce prêt. La prochaine fois, garde un œil sur ta dette</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Do you want to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu veux rejouer ?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You cannot loan more than 500,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ne peux pas emprunter plus de 500,000.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>You can&apos;t afford it, borrow some money if you really want it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;as pas les moyens. Emprunte de l&apos;argent si tu y tiens vraiment !</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You cannot risk getting caught before day 20</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas question de risquer de te faire prendre avant le jour 20</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You have nothing to sell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;as rien à vendre</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You don&apos;t need a doctor at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;as pas besoin de docteur pour l&apos;instant</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You can&apos;t afford a doctor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;as pas les moyens de te payer un docteur</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>You have been caught, 0 has been deducted from your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu t&apos;es fait prendre, 0 a été débité de ton compte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 has been deducted from your account</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été débité de ton compte</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>You have stolen too many times and will be arrested. Do you want to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as volé trop souvent et tu vas être arrêté. Tu veux rejouer ?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>You cannot afford to pay for this</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;as pas les moyens de payer ça</translation>
     </message>
 </context>
 <context>
@@ -355,13 +355,13 @@
     <message>
         <location filename="../src/save/GameKeeper.cpp" line="+79"/>
         <source>The saved game could not be read, so a new game begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la partie sauvegardée : une nouvelle partie commence.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Do you want to continue your game on day %1 with %2 in cash? No starts a new game.</source>
         <extracomment>%1 is the day the kept game reached, %2 its cash; No is the message box&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu veux reprendre ta partie au jour %1 avec %2 en liquide ? « Non » lance une nouvelle partie.</translation>
     </message>
 </context>
 <context>
@@ -370,262 +370,262 @@
         <location filename="../src/core/Journal.cpp" line="+32"/>
         <source>A new game in Coles with %1 in cash and a debt of %2</source>
         <extracomment>%1 is the cash, %2 the debt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie chez Coles avec %1 en liquide et une dette de %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drove from %1 to %2</source>
         <extracomment>A trip: %1 and %2 are supermarkets; the interest follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trajet %1 – %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: no debt, no interest</source>
         <extracomment>Follows &quot;Drove from ... to ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> : pas de dette, pas d&apos;intérêts</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: interest %1, the debt is now %2</source>
         <extracomment>Follows &quot;Drove from ... to ...&quot;: %1 is the interest, %2 the new debt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> : %1 d&apos;intérêts, dette à %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>News: the price of %1 jumped from %2 to %3</source>
         <extracomment>%1 is a food, %2 and %3 prices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info : flambée sur %1, de %2 à %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>News: a special on %1, down from %2 to %3</source>
         <extracomment>%1 is a food, %2 and %3 prices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info : promo sur %1, de %2 à %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Offered a truck for %1 items at %2: %3</source>
         <extracomment>%1 is the truck&apos;s capacity, %2 its price, %3 &quot;bought it&quot; or &quot;turned it down&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Camion de %1 articles proposé à %2 : %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>bought it</source>
-        <translation type="unfinished"></translation>
+        <translation>acheté</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>turned it down</source>
-        <translation type="unfinished"></translation>
+        <translation>refusé</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Found %n %1 for nothing</source>
         <extracomment>%n units of the food %1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trouvé %n × %1 gratis</numerusform>
+            <numerusform>Trouvé %n × %1 gratis</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mugged: lost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agression : tu as perdu %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fined %1 for a bike you did not steal</source>
-        <translation type="unfinished"></translation>
+        <translation>Amende de %1 pour un vélo que tu n&apos;as pas volé</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Bought %n %1 at %2 each: %3</source>
         <extracomment>%n units of the food %1, %2 the price of one, %3 the total.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Acheté %n × %1 à %2 l&apos;unité : %3</numerusform>
+            <numerusform>Acheté %n × %1 à %2 l&apos;unité : %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Sold %n %1 at %2 each: %3</source>
         <extracomment>%n units of the food %1, %2 the price of one, %3 the total.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vendu %n × %1 à %2 l&apos;unité : %3</numerusform>
+            <numerusform>Vendu %n × %1 à %2 l&apos;unité : %3</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, no profit on the %1 paid each</source>
         <extracomment>Follows &quot;Sold ...&quot;: %1 is the average price paid for one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, sans bénéfice par rapport aux %1 payés l&apos;unité</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, a profit of %1 on the %2 paid each</source>
         <extracomment>Follows &quot;Sold ...&quot;: %1 is the profit, %2 the average price paid for one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, un bénéfice de %1 par rapport aux %2 payés l&apos;unité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, a loss of %1 on the %2 paid each</source>
         <extracomment>Follows &quot;Sold ...&quot;: %1 is the loss, %2 the average price paid for one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, une perte de %1 par rapport aux %2 payés l&apos;unité</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Stole %n %1 and got away</source>
         <extracomment>%n units of the food %1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Volé %n × %1 sans se faire prendre</numerusform>
+            <numerusform>Volé %n × %1 sans se faire prendre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Caught stealing %n %1: fined %2</source>
         <extracomment>%n units of the food %1; %2 is the fine.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pris en train de voler %n × %1 : amende de %2</numerusform>
+            <numerusform>Pris en train de voler %n × %1 : amende de %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Caught stealing %n %1 a third time: arrested</source>
         <extracomment>%n units of the food %1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pris à voler pour la troisième fois (%n × %1) : arrestation</numerusform>
+            <numerusform>Pris à voler pour la troisième fois (%n × %1) : arrestation</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Borrowed %1: the debt is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunté %1 : la dette passe à %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paid back %1: the debt is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursé %1 : la dette passe à %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The bank warned you about the debt of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque t&apos;a mis en garde pour ta dette de %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The bank called in the debt of %1: pay it now</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque réclame la dette de %1 : à payer tout de suite</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The bank called in the debt of %1, and %2 in cash could not pay it</source>
         <extracomment>%1 is the debt, %2 the cash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La banque a réclamé la dette de %1, et %2 en liquide n&apos;ont pas suffi à la payer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Police chase: 1 cop after you</source>
-        <translation type="unfinished"></translation>
+        <translation>Course-poursuite : 1 flic à tes trousses</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Police chase: %n cops after you</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Course-poursuite : %n flic à tes trousses</numerusform>
+            <numerusform>Course-poursuite : %n flics à tes trousses</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The manager chases you from the supermarket</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gérant te chasse du supermarché</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You run</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu prends la fuite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You stand still</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ne bouges pas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You fire the %1</source>
         <extracomment>%1 is a weapon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu tires : %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> %1 health, %2 left</source>
         <extracomment>Follows what a chase window said: %1 is the health lost (a negative number), %2 the health left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 de santé, reste %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 cop left</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste 1 flic</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n cops left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il reste %n flic</numerusform>
+            <numerusform>Il reste %n flics</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Won the chase: %1 from the cops</source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuite gagnée : tu as piqué %1 aux flics</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The manager let you off: no food on you</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gérant t&apos;a laissé filer : pas de marchandise sur toi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The doctor gave you %1 health for %2: health %3</source>
         <extracomment>%1 is the health points bought, %2 their cost, %3 the health now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le docteur t&apos;a rendu %1 de santé pour %2 : santé à %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Bought a %1 for %2</source>
         <extracomment>%1 is a weapon, %2 its price.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acheté : %1 pour %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The game is over: your score is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie est finie : ton score est de %1</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui s&apos;est passé</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Day %1: %2</source>
         <extracomment>A line of the journal as text: %1 is the day, %2 what happened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -634,12 +634,12 @@
         <location filename="../src/views/FoodLists.cpp" line="+85"/>
         <source>Food</source>
         <extracomment>Column headers of the market list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Produit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
 </context>
 <context>
@@ -647,19 +647,19 @@
     <message>
         <location filename="../src/views/PriceChart.cpp" line="+54"/>
         <source>Price chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des prix</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>usual</source>
         <extracomment>Beside the dashed line of the usual price; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>habituel</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Day %1: %2</source>
         <extracomment>A tooltip on the chart: %1 is the day, %2 the price.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -668,13 +668,13 @@
         <location filename="../src/core/modMain.cpp" line="+52"/>
         <source>The price of %1 has raised!</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : les prix s&apos;envolent !</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Today&apos;s special is on %1</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Promo du jour : %1</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@
     <message>
         <location filename="../src/controls/ProgBar.cpp" line="+30"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -691,12 +691,12 @@
         <location filename="../src/trade/QuantityEntry.cpp" line="+119"/>
         <source>Item(s)</source>
         <extracomment>After the box of the quantity to buy, sell or steal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>article(s)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -705,39 +705,39 @@
         <location filename="../src/views/StatusPanel.cpp" line="+43"/>
         <source>Cash:</source>
         <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fric :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Debit:</source>
         <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;); little room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prêt :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Health:</source>
         <extracomment>Little room: the health bar follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vie :</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Day: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour : %1 sur %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Items: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock : %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -746,17 +746,17 @@
         <location filename="../src/views/StorePanel.cpp" line="+55"/>
         <source>FINISH</source>
         <extracomment>On every supermarket button on the last days: pressing one ends the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FIN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>End the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la partie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drive to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouler jusqu&apos;à %1</translation>
     </message>
 </context>
 <context>
@@ -765,62 +765,62 @@
         <location filename="../src/core/Catalogue.h" line="+52"/>
         <source>&amp;Coles</source>
         <extracomment>A supermarket&apos;s button: its name, a brand kept as it is, with its Alt key (change the &amp; only where it clashes with a menu&apos;s key).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coles</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in Coles</source>
-        <translation type="unfinished"></translation>
+        <translation>Te voilà chez Coles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Maxi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maxi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in Maxi</source>
-        <translation type="unfinished"></translation>
+        <translation>Te voilà chez Maxi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Safeway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Safeway</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in Safeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Te voilà chez Safeway</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;IGA</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IGA</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in IGA</source>
-        <translation type="unfinished"></translation>
+        <translation>Te voilà chez IGA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Franklins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Franklins</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in Franklins</source>
-        <translation type="unfinished"></translation>
+        <translation>Te voilà chez Franklins</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;BI-LO</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;BI-LO</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in BILO</source>
-        <translation type="unfinished"></translation>
+        <translation>Te voilà chez BILO</translation>
     </message>
 </context>
 <context>
@@ -829,75 +829,75 @@
         <location filename="../src/trade/TradeFigures.cpp" line="+25"/>
         <source>%1: %2 each</source>
         <extracomment>%1 is the caption (&quot;Price&quot;, &quot;Worth&quot;), %2 the price of one unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 l&apos;unité</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2</source>
         <extracomment>A caption (&quot;Total&quot;, &quot;In all&quot;) and its figure or why there is none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>type a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>tape un nombre entier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins 1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>only 1 fits in the truck</source>
-        <translation type="unfinished"></translation>
+        <translation>le camion n&apos;en prend que 1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>only %n fit in the truck</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le camion n&apos;en prend que %n</numerusform>
+            <numerusform>le camion n&apos;en prend que %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>you have only %1</source>
         <extracomment>%1 is the number of units of the food in the truck.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tu n&apos;en as que %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, more than your %2</source>
         <extracomment>%1 is the total, %2 the cash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, plus que tes %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Profit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénéfice : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loss: %1 on the %2 paid each</source>
         <extracomment>%1 is the loss, %2 the average price paid for one unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perte : %1 (payé %2 l&apos;unité)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Profit: %1 on the %2 paid each</source>
         <extracomment>%1 is the profit, %2 the average price paid for one unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bénéfice : %1 (payé %2 l&apos;unité)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>If caught: arrest, the third time</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tu te fais prendre : arrestation (3e fois)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If caught: a fine of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tu te fais prendre : amende de %1</translation>
     </message>
 </context>
 <context>
@@ -905,17 +905,17 @@
     <message>
         <location filename="../src/views/TrendIcons.cpp" line="+119"/>
         <source>above the usual price</source>
-        <translation type="unfinished"></translation>
+        <translation>au-dessus du prix habituel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>below the usual price</source>
-        <translation type="unfinished"></translation>
+        <translation>en dessous du prix habituel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>at the usual price</source>
-        <translation type="unfinished"></translation>
+        <translation>au prix habituel</translation>
     </message>
 </context>
 <context>
@@ -924,17 +924,17 @@
         <location filename="../src/views/FoodLists.cpp" line="+36"/>
         <source>Food</source>
         <extracomment>Column headers of the truck list; Qty is the quantity held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Produit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Qté</translation>
     </message>
 </context>
 <context>
@@ -942,22 +942,22 @@
     <message>
         <location filename="../src/core/Catalogue.h" line="-28"/>
         <source>9mm</source>
-        <translation type="unfinished"></translation>
+        <translation>9mm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Magnum</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine gun</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitrailleuse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rocket launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance-roquettes</translation>
     </message>
 </context>
 <context>
@@ -966,22 +966,22 @@
         <location filename="../src/trade/frmBuy.cpp" line="+12"/>
         <location line="+1"/>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Enter how many would you like to purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien veux-tu en acheter ?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -989,49 +989,49 @@
     <message>
         <location filename="../src/views/frmChart.cpp" line="+24"/>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Dashed: the usual price, %1. Band: most days, %2 to %3. A ring marks a jump (up to %4) or a special (down to %5).</source>
         <extracomment>How to read the chart: %1 is the usual price, %2 to %3 the prices of most days, %4 a jump&apos;s top, %5 a special&apos;s bottom.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirets : prix habituel, %1. Bande : jours normaux, %2 à %3. Anneau : flambée (jusqu&apos;à %4) ou promo (jusqu&apos;à %5).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>, days 1 to %1: lowest %2 on day %3, highest %4 on day %5, last %6. </source>
         <extracomment>Follows a food&apos;s name, for screen readers: %1 is the last day, %2 and %4 the lowest and highest prices, %3 and %5 their days, %6 the last price.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, jours 1 à %1 : au plus bas %2 le jour %3, au plus haut %4 le jour %5, dernier prix %6. </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Price Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des prix</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Food:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Article :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prices by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix par jour</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1040,30 +1040,30 @@
         <location filename="../src/encounters/frmDoctor.cpp" line="+19"/>
         <location line="+5"/>
         <source>Doctor</source>
-        <translation type="unfinished"></translation>
+        <translation>Docteur</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many doctor points do you wish to buy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de points de docteur veux-tu acheter ?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message numerus="yes">
         <location line="+18"/>
         <source>For each percentage of health you want to restore it will cost 10,000 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
         <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte 10,000 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n point de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
+            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte 10,000 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n points de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
         </translation>
     </message>
 </context>
@@ -1072,69 +1072,69 @@
     <message>
         <location filename="../src/trade/frmFinances.cpp" line="+26"/>
         <source>Your Finances</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes finances</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Debit</source>
         <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dette</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+5"/>
         <source>&amp;Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Emprunt</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rembourser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Interest: %1 % per trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts : %1 % par trajet</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>After the next trip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Au prochain trajet : %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Bank Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt bancaire</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How much money would you like to borrow?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien veux-tu emprunter ?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How much of the loan would you like to pay off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien veux-tu rembourser sur ton prêt ?</translation>
     </message>
 </context>
 <context>
@@ -1142,37 +1142,37 @@
     <message>
         <location filename="../src/views/frmHistory.cpp" line="+16"/>
         <source>Price History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des prix</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;hart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The selected food&apos;s prices as a chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prix du produit choisi en graphique</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1</translation>
     </message>
 </context>
 <context>
@@ -1180,17 +1180,17 @@
     <message>
         <location filename="../src/views/frmJournal.cpp" line="+48"/>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What happened, day by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui s&apos;est passé, jour après jour</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1199,167 +1199,167 @@
         <location filename="../src/core/frmMain.cpp" line="+73"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Te voilà chez </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Supermarket Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au supermarché :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta marchandise</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Buy &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steal &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Voler &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;&lt; Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Vendre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finances</source>
-        <translation type="unfinished"></translation>
+        <translation>Finances</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calculator</source>
         <extracomment>Starts the desktop&apos;s calculator. The main window&apos;s commands are narrow buttons and have no Alt keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculette</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Doctor</source>
-        <translation type="unfinished"></translation>
+        <translation>Docteur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store</source>
         <extracomment>Opens the weapon store.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Armes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prices History</source>
         <extracomment>The tooltip of the History button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historique des prix</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Buy the selected food</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter le produit choisi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steal the selected food</source>
-        <translation type="unfinished"></translation>
+        <translation>Voler le produit choisi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sell the selected food</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendre le produit choisi</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Finances</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finances</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meilleurs scores</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique des prix</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Price &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique des prix</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Options</source>
         <extracomment>A submenu: the truck&apos;s sound and the other sounds, each on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ptions</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Enable Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sons</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Truck sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du &amp;camion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autres sons</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Marlowick</translation>
     </message>
     <message>
         <location line="+181"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ne me suis pas embêté à écrire une aide : ce jeu ne devrait pas être bien dur à comprendre. Si tu trouves un bug ou que tu ne piges pas comment marche un truc, écris à marlowick-help@users.example.org</translation>
     </message>
 </context>
 <context>
@@ -1367,22 +1367,22 @@
     <message>
         <location filename="../src/encounters/frmManager.cpp" line="+9"/>
         <source>The Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gérant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The manager is chasing you from the supermarket. It is illegal to trade food items to food departments without a license of some kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gérant te chasse du supermarché. Il est interdit de vendre de la nourriture aux rayons alimentaires sans une quelconque licence</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rester</translation>
     </message>
 </context>
 <context>
@@ -1390,46 +1390,46 @@
     <message>
         <location filename="../src/scores/frmName.cpp" line="+24"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton nom</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre ton nom, s&apos;il te plaît</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>Names can only be up to %n characters long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un nom ne peut pas dépasser %n caractère.</numerusform>
+            <numerusform>Un nom ne peut pas dépasser %n caractères.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name</source>
         <extracomment>The title of the message about a name that is too long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom invalide.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
 </context>
 <context>
@@ -1437,12 +1437,12 @@
     <message>
         <location filename="../src/encounters/frmPolice.cpp" line="+12"/>
         <source>Police chase</source>
-        <translation type="unfinished"></translation>
+        <translation>Course-poursuite</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuir</translation>
     </message>
 </context>
 <context>
@@ -1450,12 +1450,12 @@
     <message>
         <location filename="../src/scores/frmScores.cpp" line="+71"/>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1463,27 +1463,27 @@
     <message>
         <location filename="../src/trade/frmSell.cpp" line="+12"/>
         <source>Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter how many would you like to sell</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien veux-tu en vendre ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vendre</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -1492,13 +1492,13 @@
         <location filename="../src/views/frmSplash.cpp" line="+23"/>
         <source>Version %1.%2</source>
         <extracomment>%1 is the major version, %2 the minor one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>F O O D   T R A D I N G   G A M E</source>
         <extracomment>The About panel&apos;s tagline, letters spaced out; keep about this length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>J E U   D E   C O M M E R C E</translation>
     </message>
 </context>
 <context>
@@ -1506,28 +1506,28 @@
     <message>
         <location filename="../src/trade/frmSteal.cpp" line="+13"/>
         <source>Steal</source>
-        <translation type="unfinished"></translation>
+        <translation>Voler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stealing items is a risk. If you steel an item you may  get caught and you will have to pay large fines. How many items do you want to steal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voler, c&apos;est risqué. Si tu te fais prendre, tu devras payer de grosses amendes. Combien d&apos;articles veux-tu voler ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Steal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voler</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Worth</source>
         <extracomment>Captions of the figures: what one unit is worth, and the units asked for in all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In all</source>
-        <translation type="unfinished"></translation>
+        <translation>En tout</translation>
     </message>
 </context>
 <context>
@@ -1536,44 +1536,44 @@
         <location filename="../src/encounters/frmStore.cpp" line="+18"/>
         <source>W-MART</source>
         <extracomment>The weapon store&apos;s name, a brand: usually kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W-MART</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Armes</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Arme</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes armes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;BUY</source>
         <extracomment>The weapon store&apos;s buttons are in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACHETER</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add to shopping basket</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre dans le panier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SORTIR</translation>
     </message>
 </context>
 </TS>
