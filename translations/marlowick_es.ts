@@ -388,7 +388,7 @@
         <location line="+3"/>
         <source>: interest %1, the debt is now %2</source>
         <extracomment>Follows &quot;Drove from ... to ...&quot;: %1 is the interest, %2 the new debt.</extracomment>
-        <translation>: intereses de %1, la deuda es ahora de %2</translation>
+        <translation>: %1 de intereses, la deuda sube a %2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -881,13 +881,13 @@
         <location line="+5"/>
         <source>Loss: %1 on the %2 paid each</source>
         <extracomment>%1 is the loss, %2 the average price paid for one unit.</extracomment>
-        <translation>Pérdida: %1 (pagaste %2 por unidad)</translation>
+        <translation>Pérdida: %1 (pagaste %2 c/u)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Profit: %1 on the %2 paid each</source>
         <extracomment>%1 is the profit, %2 the average price paid for one unit.</extracomment>
-        <translation>Ganancia: %1 (pagaste %2 por unidad)</translation>
+        <translation>Ganancia: %1 (pagaste %2 c/u)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1011,7 +1011,7 @@
     <message>
         <location line="+3"/>
         <source>&amp;Food:</source>
-        <translation>Co&amp;mida:</translation>
+        <translation>&amp;Ver:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1498,7 +1498,7 @@
         <location line="+59"/>
         <source>F O O D   T R A D I N G   G A M E</source>
         <extracomment>The About panel&apos;s tagline, letters spaced out; keep about this length.</extracomment>
-        <translation>J U E G O   D E   C O M E R C I O</translation>
+        <translation>C O M P R A   Y   V E N T A</translation>
     </message>
 </context>
 <context>
