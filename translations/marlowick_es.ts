@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/controls/Accessibility.cpp" line="+22"/>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Salud</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Health: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Salud: %1 %</translation>
     </message>
 </context>
 <context>
@@ -19,89 +19,89 @@
     <message>
         <location filename="../src/core/Chase.cpp" line="+115"/>
         <source>One cop took a shot and got you!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Un poli ha disparado y te ha dado!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>One cop fired and just missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Un poli ha disparado y ha fallado por poco</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You lost them!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Les has dado esquinazo!</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+144"/>
         <source>You missed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has fallado!</translation>
     </message>
     <message>
         <location line="-138"/>
         <source>You killed one!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Te has cargado a uno!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You killed a few cops</source>
-        <translation type="unfinished"></translation>
+        <translation>Te has cargado a unos cuantos polis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You killed a cop</source>
-        <translation type="unfinished"></translation>
+        <translation>Te has cargado a un poli</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>You killed the cop(s) and got %1 from them</source>
         <extracomment>%1 is the reward.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Te has cargado a la poli y le has quitado %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You killed the cops and got %1 from them</source>
-        <translation type="unfinished"></translation>
+        <translation>Te has cargado a los polis y les has quitado %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The chainsaw got you!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La motosierra te ha pillado!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>He tried to get you with a chainsaw and missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha intentado pillarte con la motosierra y ha fallado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The can hit you!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La lata te ha dado!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>He threw a can and missed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Te ha tirado una lata y ha fallado!</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>You lost him behind a parked car!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Le has dado esquinazo detrás de un coche aparcado!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>He lets you off because he finds you have no food on you!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Te deja ir porque ve que no llevas comida encima!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You stand there but he is still attacks you!</source>
-        <translation type="unfinished"></translation>
+        <translation>No te mueves, ¡pero te ataca igualmente!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>You killed him!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Te lo has cargado!</translation>
     </message>
 </context>
 <context>
@@ -110,29 +110,29 @@
         <location filename="../src/encounters/ChaseWindow.cpp" line="+57"/>
         <source>Weapon</source>
         <extracomment>A narrow column: the weapon&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arma</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Armas</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>&amp;Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luchar</translation>
     </message>
     <message numerus="yes">
         <location line="+64"/>
         <source>%n cop(s) are after you. You better run while you still can.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tienes %n poli detrás. Mejor corre mientras puedas.</numerusform>
+            <numerusform>Tienes %n polis detrás. Mejor corre mientras puedas.</numerusform>
         </translation>
     </message>
 </context>
@@ -141,28 +141,28 @@
     <message>
         <location filename="../src/core/DailyEvents.cpp" line="+68"/>
         <source>There is a new truck available that can hold a total of 400 items, do you want to buy this for 200,000?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un camión nuevo a la venta en el que caben 400 artículos en total. ¿Quieres comprarlo por 200,000?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is a new truck available that can hold a total of 600 items, do you want to buy this for 500,000?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un camión nuevo a la venta en el que caben 600 artículos en total. ¿Quieres comprarlo por 500,000?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You found 10 packets of chocolates on a dead dude in the subway!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Le has encontrado 10 cajas de bombones a un tío muerto en el metro!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Two guys attacked you cause they wanted some money, you gave them %1 and ran.</source>
         <extracomment>%1 is the money taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dos tipos te han asaltado porque querían pasta: les has dado %1 y has salido corriendo.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The cops insist that you stole a bike, even though you didn&apos;t. You have to pay a fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>La poli insiste en que has robado una bici, aunque no es verdad. Tienes que pagar una multa.</translation>
     </message>
 </context>
 <context>
@@ -171,87 +171,87 @@
         <location filename="../src/core/Catalogue.h" line="+26"/>
         <source>Apricots</source>
         <extracomment>The foods&apos; names show in narrow lists: keep them short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Albaricoques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Biscuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Galletas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bread</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantequilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cake Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla para tarta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Nata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen Burgers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamburguesas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Patatas congeladas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen Pizza</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizza congelada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Icecream</source>
-        <translation type="unfinished"></translation>
+        <translation>Helado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jelly</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelatina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Milo</source>
-        <translation type="unfinished"></translation>
+        <translation>Milo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chocolates</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BBQ Chicken</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollo asado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drinks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebidas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chips (12 pack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Patatas chips (12)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rolls (16 pack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Panecillos (16)</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
     <message>
         <location filename="../src/views/FoodLists.cpp" line="+23"/>
         <source>Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio habitual %1. Casi siempre de %2 a %3; un subidón puede llevarlo a %4 y una oferta bajarlo a %5.</translation>
     </message>
 </context>
 <context>
@@ -267,87 +267,87 @@
     <message>
         <location filename="../src/core/Game.cpp" line="+155"/>
         <source>You have to get rid of all your food before you can finish off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes que deshacerte de toda tu comida antes de terminar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Your time has run out. You can play a new game or quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se te ha acabado el tiempo. Puedes jugar otra partida o salir.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>You&apos;re dead, begin new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Has muerto. ¿Empiezas otra partida?</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>The bank want their money, they don&apos;t trust you with that huge debit. Pay up or else they will take you to court</source>
-        <translation type="unfinished"></translation>
+        <translation>El banco quiere su dinero: con una deuda tan enorme ya no se fía de ti. Paga o te llevará a juicio</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The bank wants their money, you have enough money to pay off this loan. You have to pay it now</source>
-        <translation type="unfinished"></translation>
+        <translation>El banco quiere su dinero y tienes suficiente para saldar el préstamo. Tienes que pagarlo ahora</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You don&apos;t have enough money to pay of this loan. Next time try to keep track of your debit</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes dinero suficiente para saldar el préstamo. La próxima vez vigila mejor tu deuda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Do you want to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres volver a jugar?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You cannot loan more than 500,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puedes pedir prestado más de 500,000.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>You can&apos;t afford it, borrow some money if you really want it!</source>
-        <translation type="unfinished"></translation>
+        <translation>No te llega el dinero. ¡Pide un préstamo si tanto lo quieres!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You cannot risk getting caught before day 20</source>
-        <translation type="unfinished"></translation>
+        <translation>No puedes arriesgarte a que te pillen antes del día 20</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You have nothing to sell</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes nada que vender</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You don&apos;t need a doctor at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo no necesitas un médico</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You can&apos;t afford a doctor</source>
-        <translation type="unfinished"></translation>
+        <translation>No te puedes permitir un médico</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>You have been caught, 0 has been deducted from your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Te han pillado: se han descontado 0 de tu cuenta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 has been deducted from your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han descontado %1 de tu cuenta</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>You have stolen too many times and will be arrested. Do you want to play again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Has robado demasiadas veces y te van a detener. ¿Quieres volver a jugar?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>You cannot afford to pay for this</source>
-        <translation type="unfinished"></translation>
+        <translation>No te lo puedes permitir</translation>
     </message>
 </context>
 <context>
@@ -355,13 +355,13 @@
     <message>
         <location filename="../src/save/GameKeeper.cpp" line="+79"/>
         <source>The saved game could not be read, so a new game begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la partida guardada, así que empieza una nueva.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Do you want to continue your game on day %1 with %2 in cash? No starts a new game.</source>
         <extracomment>%1 is the day the kept game reached, %2 its cash; No is the message box&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres seguir tu partida en el día %1 con %2 en caja? «No» empieza una partida nueva.</translation>
     </message>
 </context>
 <context>
@@ -370,262 +370,262 @@
         <location filename="../src/core/Journal.cpp" line="+32"/>
         <source>A new game in Coles with %1 in cash and a debt of %2</source>
         <extracomment>%1 is the cash, %2 the debt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida nueva en Coles con %1 en caja y una deuda de %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drove from %1 to %2</source>
         <extracomment>A trip: %1 and %2 are supermarkets; the interest follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viaje de %1 a %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: no debt, no interest</source>
         <extracomment>Follows &quot;Drove from ... to ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: sin deuda, sin intereses</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: interest %1, the debt is now %2</source>
         <extracomment>Follows &quot;Drove from ... to ...&quot;: %1 is the interest, %2 the new debt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: %1 de intereses, la deuda sube a %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>News: the price of %1 jumped from %2 to %3</source>
         <extracomment>%1 is a food, %2 and %3 prices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noticia: el precio de %1 se disparó de %2 a %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>News: a special on %1, down from %2 to %3</source>
         <extracomment>%1 is a food, %2 and %3 prices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noticia: oferta de %1, bajó de %2 a %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Offered a truck for %1 items at %2: %3</source>
         <extracomment>%1 is the truck&apos;s capacity, %2 its price, %3 &quot;bought it&quot; or &quot;turned it down&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Te ofrecieron un camión para %1 artículos por %2: %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>bought it</source>
-        <translation type="unfinished"></translation>
+        <translation>lo compraste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>turned it down</source>
-        <translation type="unfinished"></translation>
+        <translation>lo rechazaste</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Found %n %1 for nothing</source>
         <extracomment>%n units of the food %1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Encontraste %n × %1 gratis</numerusform>
+            <numerusform>Encontraste %n × %1 gratis</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mugged: lost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Te atracaron: perdiste %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fined %1 for a bike you did not steal</source>
-        <translation type="unfinished"></translation>
+        <translation>Multa de %1 por una bici que no robaste</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Bought %n %1 at %2 each: %3</source>
         <extracomment>%n units of the food %1, %2 the price of one, %3 the total.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Compraste %n × %1 a %2 la unidad: %3</numerusform>
+            <numerusform>Compraste %n × %1 a %2 la unidad: %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Sold %n %1 at %2 each: %3</source>
         <extracomment>%n units of the food %1, %2 the price of one, %3 the total.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vendiste %n × %1 a %2 la unidad: %3</numerusform>
+            <numerusform>Vendiste %n × %1 a %2 la unidad: %3</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, no profit on the %1 paid each</source>
         <extracomment>Follows &quot;Sold ...&quot;: %1 is the average price paid for one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, sin ganancia (pagaste %1 por unidad)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, a profit of %1 on the %2 paid each</source>
         <extracomment>Follows &quot;Sold ...&quot;: %1 is the profit, %2 the average price paid for one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, una ganancia de %1 (pagaste %2 por unidad)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, a loss of %1 on the %2 paid each</source>
         <extracomment>Follows &quot;Sold ...&quot;: %1 is the loss, %2 the average price paid for one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, una pérdida de %1 (pagaste %2 por unidad)</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Stole %n %1 and got away</source>
         <extracomment>%n units of the food %1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Robaste %n × %1 y escapaste</numerusform>
+            <numerusform>Robaste %n × %1 y escapaste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Caught stealing %n %1: fined %2</source>
         <extracomment>%n units of the food %1; %2 is the fine.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Te pillaron robando %n × %1: multa de %2</numerusform>
+            <numerusform>Te pillaron robando %n × %1: multa de %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Caught stealing %n %1 a third time: arrested</source>
         <extracomment>%n units of the food %1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Te pillaron robando %n × %1 por tercera vez: te detuvieron</numerusform>
+            <numerusform>Te pillaron robando %n × %1 por tercera vez: te detuvieron</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Borrowed %1: the debt is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pediste prestado %1: la deuda es ahora de %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paid back %1: the debt is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolviste %1: la deuda es ahora de %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The bank warned you about the debt of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El banco te advirtió de tu deuda de %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The bank called in the debt of %1: pay it now</source>
-        <translation type="unfinished"></translation>
+        <translation>El banco reclamó la deuda de %1: había que pagarla ya</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The bank called in the debt of %1, and %2 in cash could not pay it</source>
         <extracomment>%1 is the debt, %2 the cash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El banco reclamó la deuda de %1 y tus %2 en caja no bastaban para pagarla</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Police chase: 1 cop after you</source>
-        <translation type="unfinished"></translation>
+        <translation>Persecución policial: 1 poli te persigue</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Police chase: %n cops after you</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Persecución policial: %n poli te persigue</numerusform>
+            <numerusform>Persecución policial: %n polis te persiguen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The manager chases you from the supermarket</source>
-        <translation type="unfinished"></translation>
+        <translation>El encargado te echa del supermercado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You run</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales corriendo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You stand still</source>
-        <translation type="unfinished"></translation>
+        <translation>No te mueves</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You fire the %1</source>
         <extracomment>%1 is a weapon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disparas con: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> %1 health, %2 left</source>
         <extracomment>Follows what a chase window said: %1 is the health lost (a negative number), %2 the health left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 de salud, te queda %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 cop left</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda 1 poli</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n cops left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n poli</numerusform>
+            <numerusform>Quedan %n polis</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Won the chase: %1 from the cops</source>
-        <translation type="unfinished"></translation>
+        <translation>Persecución ganada: %1 de los polis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The manager let you off: no food on you</source>
-        <translation type="unfinished"></translation>
+        <translation>El encargado te dejó ir: no llevabas comida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The doctor gave you %1 health for %2: health %3</source>
         <extracomment>%1 is the health points bought, %2 their cost, %3 the health now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El médico te dio %1 de salud por %2: salud %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Bought a %1 for %2</source>
         <extracomment>%1 is a weapon, %2 its price.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arma comprada: %1 por %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The game is over: your score is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida: tu puntuación es %1</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Día %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué pasó</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Day %1: %2</source>
         <extracomment>A line of the journal as text: %1 is the day, %2 what happened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Día %1: %2</translation>
     </message>
 </context>
 <context>
@@ -634,12 +634,12 @@
         <location filename="../src/views/FoodLists.cpp" line="+85"/>
         <source>Food</source>
         <extracomment>Column headers of the market list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
 </context>
 <context>
@@ -647,19 +647,19 @@
     <message>
         <location filename="../src/views/PriceChart.cpp" line="+54"/>
         <source>Price chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de precios</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>usual</source>
         <extracomment>Beside the dashed line of the usual price; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Day %1: %2</source>
         <extracomment>A tooltip on the chart: %1 is the day, %2 the price.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Día %1: %2</translation>
     </message>
 </context>
 <context>
@@ -668,13 +668,13 @@
         <location filename="../src/core/modMain.cpp" line="+52"/>
         <source>The price of %1 has raised!</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡El precio de %1 se ha disparado!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Today&apos;s special is on %1</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oferta del día: %1</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@
     <message>
         <location filename="../src/controls/ProgBar.cpp" line="+30"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -691,12 +691,12 @@
         <location filename="../src/trade/QuantityEntry.cpp" line="+119"/>
         <source>Item(s)</source>
         <extracomment>After the box of the quantity to buy, sell or steal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unidad(es)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -705,39 +705,39 @@
         <location filename="../src/views/StatusPanel.cpp" line="+43"/>
         <source>Cash:</source>
         <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caja:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Debit:</source>
         <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;); little room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Debe:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Día:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Health:</source>
         <extracomment>Little room: the health bar follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salud:</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Day: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Día: %1 de %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Items: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga: %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -746,17 +746,17 @@
         <location filename="../src/views/StorePanel.cpp" line="+55"/>
         <source>FINISH</source>
         <extracomment>On every supermarket button on the last days: pressing one ends the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TERMINAR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>End the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar la partida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drive to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conducir hasta %1</translation>
     </message>
 </context>
 <context>
@@ -765,62 +765,62 @@
         <location filename="../src/core/Catalogue.h" line="+52"/>
         <source>&amp;Coles</source>
         <extracomment>A supermarket&apos;s button: its name, a brand kept as it is, with its Alt key (change the &amp; only where it clashes with a menu&apos;s key).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coles</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in Coles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora estás en Coles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Maxi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maxi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in Maxi</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora estás en Maxi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Safeway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Safeway</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in Safeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora estás en Safeway</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;IGA</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IGA</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in IGA</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora estás en IGA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Franklins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Franklins</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in Franklins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora estás en Franklins</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;BI-LO</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;BI-LO</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You are now in BILO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora estás en BILO</translation>
     </message>
 </context>
 <context>
@@ -829,75 +829,75 @@
         <location filename="../src/trade/TradeFigures.cpp" line="+25"/>
         <source>%1: %2 each</source>
         <extracomment>%1 is the caption (&quot;Price&quot;, &quot;Worth&quot;), %2 the price of one unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 por unidad</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2</source>
         <extracomment>A caption (&quot;Total&quot;, &quot;In all&quot;) and its figure or why there is none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>type a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe un número entero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>como mínimo 1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>only 1 fits in the truck</source>
-        <translation type="unfinished"></translation>
+        <translation>solo cabe 1 en el camión</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>only %n fit in the truck</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>solo cabe %n en el camión</numerusform>
+            <numerusform>solo caben %n en el camión</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>you have only %1</source>
         <extracomment>%1 is the number of units of the food in the truck.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solo tienes %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, more than your %2</source>
         <extracomment>%1 is the total, %2 the cash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, más que tus %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Profit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loss: %1 on the %2 paid each</source>
         <extracomment>%1 is the loss, %2 the average price paid for one unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida: %1 (pagaste %2 c/u)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Profit: %1 on the %2 paid each</source>
         <extracomment>%1 is the profit, %2 the average price paid for one unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia: %1 (pagaste %2 c/u)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>If caught: arrest, the third time</source>
-        <translation type="unfinished"></translation>
+        <translation>Si te pillan: a la tercera, te detienen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If caught: a fine of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si te pillan: multa de %1</translation>
     </message>
 </context>
 <context>
@@ -905,17 +905,17 @@
     <message>
         <location filename="../src/views/TrendIcons.cpp" line="+119"/>
         <source>above the usual price</source>
-        <translation type="unfinished"></translation>
+        <translation>por encima del precio habitual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>below the usual price</source>
-        <translation type="unfinished"></translation>
+        <translation>por debajo del precio habitual</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>at the usual price</source>
-        <translation type="unfinished"></translation>
+        <translation>al precio habitual</translation>
     </message>
 </context>
 <context>
@@ -924,17 +924,17 @@
         <location filename="../src/views/FoodLists.cpp" line="+36"/>
         <source>Food</source>
         <extracomment>Column headers of the truck list; Qty is the quantity held.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant.</translation>
     </message>
 </context>
 <context>
@@ -942,22 +942,22 @@
     <message>
         <location filename="../src/core/Catalogue.h" line="-28"/>
         <source>9mm</source>
-        <translation type="unfinished"></translation>
+        <translation>9mm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Magnum</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine gun</source>
-        <translation type="unfinished"></translation>
+        <translation>Ametralladora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rocket launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzacohetes</translation>
     </message>
 </context>
 <context>
@@ -966,22 +966,22 @@
         <location filename="../src/trade/frmBuy.cpp" line="+12"/>
         <location line="+1"/>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Enter how many would you like to purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas unidades quieres comprar?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -989,49 +989,49 @@
     <message>
         <location filename="../src/views/frmChart.cpp" line="+24"/>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Día %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Dashed: the usual price, %1. Band: most days, %2 to %3. A ring marks a jump (up to %4) or a special (down to %5).</source>
         <extracomment>How to read the chart: %1 is the usual price, %2 to %3 the prices of most days, %4 a jump&apos;s top, %5 a special&apos;s bottom.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Discontinua: precio habitual, %1. Franja: casi todos los días, %2 a %3. Círculo: subidón (hasta %4) u oferta (hasta %5).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>, days 1 to %1: lowest %2 on day %3, highest %4 on day %5, last %6. </source>
         <extracomment>Follows a food&apos;s name, for screen readers: %1 is the last day, %2 and %4 the lowest and highest prices, %3 and %5 their days, %6 the last price.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, días 1 a %1: mínimo %2 el día %3, máximo %4 el día %5, último %6. </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Price Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de precios</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Food:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prices by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Precios por día</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1040,30 +1040,30 @@
         <location filename="../src/encounters/frmDoctor.cpp" line="+19"/>
         <location line="+5"/>
         <source>Doctor</source>
-        <translation type="unfinished"></translation>
+        <translation>Médico</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many doctor points do you wish to buy?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos puntos de médico quieres comprar?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message numerus="yes">
         <location line="+18"/>
         <source>For each percentage of health you want to restore it will cost 10,000 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
         <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cada punto porcentual de salud que quieras recuperar cuesta 10,000 unidades de dinero. Tu salud está al %1%. Para recuperarla entera necesitarías %n punto de médico, que cuesta %2. Cada punto de médico es un punto porcentual de salud: escribe cuántos puntos de médico quieres comprar</numerusform>
+            <numerusform>Cada punto porcentual de salud que quieras recuperar cuesta 10,000 unidades de dinero. Tu salud está al %1%. Para recuperarla entera necesitarías %n puntos de médico, que cuestan %2. Cada punto de médico es un punto porcentual de salud: escribe cuántos puntos de médico quieres comprar</numerusform>
         </translation>
     </message>
 </context>
@@ -1072,69 +1072,69 @@
     <message>
         <location filename="../src/trade/frmFinances.cpp" line="+26"/>
         <source>Your Finances</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus finanzas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Debit</source>
         <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deuda</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+5"/>
         <source>&amp;Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préstamo</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Interés</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Devolver</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Interest: %1 % per trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Interés: %1 % por viaje</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>After the next trip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras el próximo viaje: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Bank Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo bancario</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How much money would you like to borrow?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuánto dinero quieres pedir prestado?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How much of the loan would you like to pay off?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuánto del préstamo quieres devolver?</translation>
     </message>
 </context>
 <context>
@@ -1142,37 +1142,37 @@
     <message>
         <location filename="../src/views/frmHistory.cpp" line="+16"/>
         <source>Price History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de precios</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;hart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The selected food&apos;s prices as a chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Los precios del producto elegido en un gráfico</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Día %1</translation>
     </message>
 </context>
 <context>
@@ -1180,17 +1180,17 @@
     <message>
         <location filename="../src/views/frmJournal.cpp" line="+48"/>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What happened, day by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que pasó, día a día</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1199,167 +1199,167 @@
         <location filename="../src/core/frmMain.cpp" line="+73"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ahora estás en </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Supermarket Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>En el supermercado:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Items</source>
-        <translation type="unfinished"></translation>
+        <translation>En tu camión</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Buy &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steal &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Robar &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;&lt; Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Vender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finances</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calculator</source>
         <extracomment>Starts the desktop&apos;s calculator. The main window&apos;s commands are narrow buttons and have no Alt keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Doctor</source>
-        <translation type="unfinished"></translation>
+        <translation>Médico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Store</source>
         <extracomment>Opens the weapon store.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Armería</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prices History</source>
         <extracomment>The tooltip of the History button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historial de precios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Buy the selected food</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar el producto elegido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steal the selected food</source>
-        <translation type="unfinished"></translation>
+        <translation>Robar el producto elegido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sell the selected food</source>
-        <translation type="unfinished"></translation>
+        <translation>Vender el producto elegido</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Finances</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finanzas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mejores puntuaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial de precios</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Price &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico de precios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diario</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Options</source>
         <extracomment>A submenu: the truck&apos;s sound and the other sounds, each on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Enable Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activar sonidos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Truck sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido del &amp;camión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otros sonidos</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Marlowick</translation>
     </message>
     <message>
         <location line="+181"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>No me he molestado en escribir una ayuda porque este juego no debería ser difícil de entender. Si encuentras un fallo o no entiendes cómo funciona algo del juego, escribe a marlowick-help@users.example.org</translation>
     </message>
 </context>
 <context>
@@ -1367,22 +1367,22 @@
     <message>
         <location filename="../src/encounters/frmManager.cpp" line="+9"/>
         <source>The Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>El encargado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The manager is chasing you from the supermarket. It is illegal to trade food items to food departments without a license of some kind</source>
-        <translation type="unfinished"></translation>
+        <translation>El encargado te está echando del supermercado. Vender comida a las secciones de alimentación sin algún tipo de licencia es ilegal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Huir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quedarse</translation>
     </message>
 </context>
 <context>
@@ -1390,46 +1390,46 @@
     <message>
         <location filename="../src/scores/frmName.cpp" line="+24"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre, por favor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>Names can only be up to %n characters long.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Los nombres pueden tener como máximo %n carácter.</numerusform>
+            <numerusform>Los nombres pueden tener como máximo %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name</source>
         <extracomment>The title of the message about a name that is too long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre no válido.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores puntuaciones</translation>
     </message>
 </context>
 <context>
@@ -1437,12 +1437,12 @@
     <message>
         <location filename="../src/encounters/frmPolice.cpp" line="+12"/>
         <source>Police chase</source>
-        <translation type="unfinished"></translation>
+        <translation>Persecución policial</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Huir</translation>
     </message>
 </context>
 <context>
@@ -1450,12 +1450,12 @@
     <message>
         <location filename="../src/scores/frmScores.cpp" line="+71"/>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores puntuaciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1463,27 +1463,27 @@
     <message>
         <location filename="../src/trade/frmSell.cpp" line="+12"/>
         <source>Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vender</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter how many would you like to sell</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas unidades quieres vender?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vender</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -1492,13 +1492,13 @@
         <location filename="../src/views/frmSplash.cpp" line="+23"/>
         <source>Version %1.%2</source>
         <extracomment>%1 is the major version, %2 the minor one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1.%2</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>F O O D   T R A D I N G   G A M E</source>
         <extracomment>The About panel&apos;s tagline, letters spaced out; keep about this length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C O M P R A   Y   V E N T A</translation>
     </message>
 </context>
 <context>
@@ -1506,28 +1506,28 @@
     <message>
         <location filename="../src/trade/frmSteal.cpp" line="+13"/>
         <source>Steal</source>
-        <translation type="unfinished"></translation>
+        <translation>Robar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stealing items is a risk. If you steel an item you may  get caught and you will have to pay large fines. How many items do you want to steal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Robar es arriesgado. Si robas algo, te pueden pillar y tendrás que pagar multas muy gordas. ¿Cuántas unidades quieres robar?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Steal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Robar</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Worth</source>
         <extracomment>Captions of the figures: what one unit is worth, and the units asked for in all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In all</source>
-        <translation type="unfinished"></translation>
+        <translation>En total</translation>
     </message>
 </context>
 <context>
@@ -1536,44 +1536,44 @@
         <location filename="../src/encounters/frmStore.cpp" line="+18"/>
         <source>W-MART</source>
         <extracomment>The weapon store&apos;s name, a brand: usually kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W-MART</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Armas</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Arma</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus armas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;BUY</source>
         <extracomment>The weapon store&apos;s buttons are in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;COMPRAR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add to shopping basket</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la cesta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SALIR</translation>
     </message>
 </context>
 </TS>
