@@ -18,7 +18,7 @@ QString price(double amount)
 
 // Quantities are whole numbers of units (the truck holds at most a few
 // hundred), so the count a translation's plural forms need is exact.
-int count(double quantity)
+int unitCount(double quantity)
 {
     return int(quantity);
 }
@@ -76,7 +76,7 @@ struct Words {
     QString operator()(const Happened::Purchase& h) const
     {
         //: %n units of the food %1, %2 the price of one, %3 the total.
-        return Journal::tr("Bought %n %1 at %2 each: %3", nullptr, count(h.quantity))
+        return Journal::tr("Bought %n %1 at %2 each: %3", nullptr, unitCount(h.quantity))
             .arg(ShownFoodName(h.food), MoneyText(h.price), MoneyText(h.quantity * h.price));
     }
     QString operator()(const Happened::Sale& h) const
@@ -84,7 +84,7 @@ struct Words {
         const double total = h.quantity * h.price;
         const double profit = total - h.quantity * h.averagePaid;
         //: %n units of the food %1, %2 the price of one, %3 the total.
-        const QString sold = Journal::tr("Sold %n %1 at %2 each: %3", nullptr, count(h.quantity))
+        const QString sold = Journal::tr("Sold %n %1 at %2 each: %3", nullptr, unitCount(h.quantity))
                                  .arg(ShownFoodName(h.food), MoneyText(h.price), MoneyText(total));
         const QString paid = price(h.averagePaid);
         if (std::round(profit) == 0)
@@ -98,7 +98,7 @@ struct Words {
     }
     QString operator()(const Happened::Theft& h) const
     {
-        const int n = count(h.quantity);
+        const int n = unitCount(h.quantity);
         const QString food = ShownFoodName(h.food);
         switch (h.outcome) {
         case Happened::Theft::Outcome::GotAway:
