@@ -165,7 +165,10 @@ void GameKeeper::resumeMove()
 
 bool GameKeeper::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_main && event->type() == QEvent::Close)
+    // The event's type first: the window's own destructor sends it events
+    // (a child removed) when it is no longer a frmMain, and comparing the
+    // pointer to it then casts to a type it has stopped being.
+    if (event->type() == QEvent::Close && watched == m_main)
         keepBeforeEnding();
     return QObject::eventFilter(watched, event);
 }
