@@ -22,43 +22,32 @@ player() { # name
 
 # 0 for a window that has gone meanwhile.
 width_of() { local WIDTH=0; eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"; echo "$WIDTH"; }
-# A window titled Marlowick other than the main window (473 pixels wide): a message.
-wait_message() { # pid -> window id
-    local i id
+# A window titled Marlowick: the main window is 473 pixels wide, anything else
+# with that title is a message. Waiting for a new game's main window answers
+# the news its first prices can bring before it shows.
+wait_marlowick() { # pid main|message|new-main -> window id
+    local i id width
     for ((i = 0; i < 600; i++)); do
         for id in $(windows_named "$1" "Marlowick"); do
-            [ "$(width_of "$id")" -ne 473 ] && { echo "$id"; return 0; }
+            width=$(width_of "$id")
+            if [ "$2" = message ]; then
+                [ "$width" -ne 473 ] && { echo "$id"; return 0; }
+            elif [ "$width" -eq 473 ]; then
+                echo "$id"
+                return 0
+            elif [ "$2" = new-main ]; then
+                # A message may close before the key reaches it.
+                press "$id" Return || true
+            fi
         done
         kill -0 "$1" 2>/dev/null || return 1
         sleep 0.1
     done
     return 1
 }
-wait_main() { # pid -> window id
-    local i id
-    for ((i = 0; i < 600; i++)); do
-        for id in $(windows_named "$1" "Marlowick"); do
-            [ "$(width_of "$id")" -eq 473 ] && { echo "$id"; return 0; }
-        done
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-# A new game's first prices can bring news before the main window shows: answered.
-wait_new_main() { # pid -> window id
-    local i id
-    for ((i = 0; i < 600; i++)); do
-        for id in $(windows_named "$1" "Marlowick"); do
-            [ "$(width_of "$id")" -eq 473 ] && { echo "$id"; return 0; }
-            # A message may close before the key reaches it.
-            press "$id" Return || true
-        done
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
+wait_message() { wait_marlowick "$1" message; }
+wait_main() { wait_marlowick "$1" main; }
+wait_new_main() { wait_marlowick "$1" new-main; }
 # Answers whatever comes (messages with Return, chases with Run) until
 # nothing has come for a second.
 answer_everything() { # pid main-window
