@@ -320,20 +320,27 @@ step "two copies at once: only one plays"
 "$work/prog/Marlowick" & second=$!
 pids+=("$first" "$second")
 for p in "$first" "$second"; do
-    w=$(wait_window "$p" "Enter your name") || fail "copy $p showed no name window"
-    press "$w" Return
+    wait_window "$p" "Enter your name" >/dev/null || fail "copy $p showed no name window"
 done
-# Answer the first day's news, if any, in whichever copy plays, until the
-# other copy has ended itself (give a loaded machine time).
+# Both name windows are answered, then the first day's news, if any, in
+# whichever copy plays, until the other copy has ended itself (give a loaded
+# machine time). The window manager gives the keyboard to each window as it
+# maps, so an Enter can land in the other copy's window between focusing and
+# typing: a name window still showing is pressed again. Windows may close
+# between being found and being pressed.
 alive=2
 for _ in $(seq 1 200); do
     alive=0
     for p in "$first" "$second"; do
         kill -0 "$p" 2>/dev/null || continue
         alive=$((alive + 1))
+        for id in $(windows_named "$p" "Enter your name"); do
+            press "$id" Return || true
+        done
         for id in $(windows_named "$p" "Marlowick"); do
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            [ "$WIDTH" -eq 473 ] || press "$id" Return
+            geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+            eval "$geometry"
+            [ "$WIDTH" -eq 473 ] || press "$id" Return || true
         done
     done
     [ "$alive" -eq 1 ] && break
