@@ -21,9 +21,9 @@ QString SystemError()
 #ifdef Q_OS_UNIX
 namespace {
 
-// A regular file opened without ever waiting; -1 when it is not one or
-// cannot be opened.
-int openRegular(const QString& path, int mode, Links links, QString& problem)
+// A regular file opened without ever waiting, and its size; -1 when it is
+// not one or cannot be opened.
+int openRegular(const QString& path, int mode, Links links, QString& problem, qint64& size)
 {
     const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
     const int fd = ::open(QFile::encodeName(path).constData(), mode | noFollow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -40,6 +40,7 @@ int openRegular(const QString& path, int mode, Links links, QString& problem)
         problem = QStringLiteral("is not a regular file");
         return -1;
     }
+    size = qint64(st.st_size);
     return fd;
 }
 
@@ -74,13 +75,18 @@ FileKind KindOfFile(const QString& path, Links links, QString& problem)
 
 bool ReadFileHead(const QString& path, qsizetype limit, Links links, QByteArray& head, QString& problem)
 {
-    const int fd = openRegular(path, O_RDONLY, links, problem);
+    qint64 size = 0;
+    const int fd = openRegular(path, O_RDONLY, links, problem, size);
     if (fd < 0)
         return false;
-    head.resize(limit);
+    // Room for what the file holds and a byte more, to notice a file that
+    // grew since; never more than asked for.
+    head.resize(qsizetype(qMin(qint64(limit), size + 1)));
     qsizetype got = 0;
     while (got < limit) {
-        const ssize_t n = ::read(fd, head.begin() + got, size_t(limit - got));
+        if (got == head.size())
+            head.resize(qMin(limit, 2 * head.size()));
+        const ssize_t n = ::read(fd, head.begin() + got, size_t(head.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -100,7 +106,8 @@ bool ReadFileHead(const QString& path, qsizetype limit, Links links, QByteArray&
 bool CanWriteRegularFile(const QString& path)
 {
     QString problem;
-    const int fd = openRegular(path, O_WRONLY, Links::Follow, problem);
+    qint64 size = 0;
+    const int fd = openRegular(path, O_WRONLY, Links::Follow, problem, size);
     if (fd < 0)
         return false;
     ::close(fd);

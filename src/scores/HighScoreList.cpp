@@ -3,7 +3,6 @@
 #include "scores/HighScoreList.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QListWidget>
@@ -14,9 +13,6 @@
 #include <limits>
 
 #ifdef Q_OS_UNIX
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
