@@ -34,7 +34,7 @@
 #include "FakeServices.h"
 #include "MonitorRecorder.h"
 #include "core/GameState.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/QtServices.h"
 #include "platform/WavInfo.h"
 #include "save/GameKeeper.h"

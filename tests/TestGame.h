@@ -12,7 +12,7 @@
 #include "FakeServices.h"
 #include "core/Game.h"
 #include "core/GameState.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 
 // A game on the real main window, driven through the scripted services, with
 // the program folder (and so the high-score file) in a fresh temporary folder.

@@ -22,7 +22,7 @@
 #include "core/Journal.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "save/GameKeeper.h"
 #include "save/SavedGame.h"
 

@@ -18,9 +18,9 @@
 #include "FakeServices.h"
 #include "core/Game.h"
 #include "core/Journal.h"
-#include "core/OpenMainWindow.h"
+#include "scores/frmName.h"
 #include "core/Rules.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "save/SavedGame.h"
 
 using Change = std::function<void(SavedGame&)>;

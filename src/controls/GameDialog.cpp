@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "controls/Fonts.h"
+#include "platform/WindowFocus.h"
 
 GameDialog::GameDialog(QWidget* parent, const char* name, const QString& caption, QSize size, Placement placement,
                        CloseBox closeBox)
@@ -86,15 +87,4 @@ void CentreWindow(QWidget& window, QPoint centre, const QWidget* framed)
     // The client area is placed, which means the same before and after the
     // window manager has framed the window.
     window.setGeometry(whole.marginsRemoved(frame));
-}
-
-void ReturnFocusToOwner(QWidget& closing)
-{
-    QWidget* owner = closing.parentWidget() ? closing.parentWidget()->window() : nullptr;
-    if (!owner || !owner->isVisible())
-        return;
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != owner && modal != &closing)
-        return;
-    owner->activateWindow();
 }

@@ -34,11 +34,3 @@ private:
 // in for it (without one, that of another window of the program on the
 // screen; with none, the window is taken to have no frame).
 void CentreWindow(QWidget& window, QPoint centre, const QWidget* framed);
-
-// Gives the keyboard back to the window under `closing`, a window that has
-// just been hidden: its owner is activated, and the owner's own focus widget
-// (where the focus was, or the control the game gave it meanwhile) has the
-// focus again. Left to the window manager, the keyboard can end up nowhere
-// when two windows close one after the other (a message, then its chase).
-// Nothing happens while another modal window is still open over the owner.
-void ReturnFocusToOwner(QWidget& closing);

@@ -29,9 +29,9 @@
 #include <unistd.h>
 #endif
 
-#include "controls/GameDialog.h"
 #include "platform/Logging.h"
 #include "platform/WavInfo.h"
+#include "platform/WindowFocus.h"
 
 namespace {
 

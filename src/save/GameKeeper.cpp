@@ -10,7 +10,7 @@
 
 #include "core/Journal.h"
 #include "core/Numbers.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/Logging.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "controls/Accessibility.h"
 #include "controls/NamedWidgets.h"
 #include "core/GameState.h"
-#include "core/OpenMainWindow.h"
 #include "core/Rules.h"
 #include "platform/Services.h"
 

@@ -24,3 +24,7 @@ private:
     Services& m_services;
     QLineEdit* m_txtName = nullptr;
 };
+
+// What OK hands over to: the program's start, which opens the game (the
+// desktop front end provides it). The name window only passes the game on.
+void OpenMainWindow(GameState& state, Services& services);

@@ -13,6 +13,7 @@
 #include "controls/Fonts.h"
 #include "controls/GameDialog.h"
 #include "platform/AppInfo.h"
+#include "platform/WindowFocus.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
-#include "core/OpenMainWindow.h"
+#include "scores/frmName.h"
 
 #include <QTimer>
 
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/QuitSignals.h"
 #include "platform/Services.h"
 #include "save/GameKeeper.h"

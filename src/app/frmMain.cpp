@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 
 #include <QCloseEvent>
 #include <QFrame>
