@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QListWidget>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -56,13 +54,6 @@ qint64 scoreValue(const QString& text)
             return 0;
     }
     return negative ? std::numeric_limits<qint32>::min() : std::numeric_limits<qint32>::max();
-}
-
-// The row without its place: what follows the first ". ".
-QString entryTail(const QString& row)
-{
-    const qsizetype stop = row.indexOf(QLatin1Char('.'));
-    return stop < 0 ? row : row.mid(stop + 2);
 }
 
 QString row(int place, const QString& tail)
@@ -179,13 +170,13 @@ HighScoreList::HighScoreList(Services& services)
     : m_services(services)
 {}
 
-void HighScoreList::FillScoreList(QListWidget& TheList)
+void HighScoreList::fill()
 {
     Separator = QString(3, QLatin1Char('\t'));
     if (EntryCount == 0)
         EntryCount = 100;
     ensureFilePath();
-    TheList.clear();
+    m_tails.clear();
 
     StoredList stored = readStoredList(FilePath);
     bool moved = false;
@@ -204,20 +195,20 @@ void HighScoreList::FillScoreList(QListWidget& TheList)
 
     switch (stored.state) {
     case StoredList::State::Read:
-        showLines(stored.lines, TheList);
+        tableOfLines(stored.lines);
         if (moved)
-            writeLines(entryTails(TheList));
+            writeLines(entryTails());
         break;
     case StoredList::State::Unusable:
         // "Cannot be used" is not "missing": the list in it may be whole, and
         // only a file that is not there is made afresh.
         warn(QStringLiteral("High-score file %1 %2; an empty list is shown and the file is left alone")
                  .arg(shown(FilePath), stored.problem));
-        showBlankList(TheList);
+        blankTable();
         break;
     case StoredList::State::Missing:
     case StoredList::State::TooShort:
-        showBlankList(TheList);
+        blankTable();
         // The fresh file holds "Blank" without the padding the rows show.
         writeLines(QStringList(qMax<qsizetype>(EntryCount, 0), kBlank + Separator + kZero));
         break;
@@ -244,25 +235,38 @@ qint16 HighScoreList::GetNameLength() const
     return NameLength == 0 ? 10 : NameLength;
 }
 
-bool HighScoreList::AddHighScore(QListWidget& TheList, const QString& PName, qint32 PScore)
+bool HighScoreList::add(const QString& PName, qint32 PScore)
 {
-    const qint16 place = FindPlace(TheList, PScore);
+    const qint16 place = FindPlace(PScore);
     if (place < 0)
         return false;
 
     // Everything below the new entry moves down a row; the last one falls off.
-    for (int k = TheList.count() - 1; k > place; --k)
-        TheList.item(k)->setText(row(k + 1, entryTail(TheList.item(k - 1)->text())));
+    for (qsizetype k = m_tails.size() - 1; k > place; --k)
+        m_tails[k] = m_tails[k - 1];
     // A tab in the name would be read back as part of the separator.
     QString name = PName;
     name.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    TheList.item(place)->setText(row(place + 1, PadName(name, TheList) + Separator + QString::number(PScore)));
+    m_tails[place] = PadName(name) + Separator + QString::number(PScore);
 
     ensureFilePath();
     // A list that cannot be written is still shown with the new score; the
     // file keeps the old one (logged by writeLines).
-    writeLines(entryTails(TheList));
+    writeLines(entryTails());
     return true;
+}
+
+QStringList HighScoreList::rows() const
+{
+    QStringList out;
+    for (qsizetype i = 0; i < m_tails.size(); ++i)
+        out << row(int(i) + 1, m_tails[i]);
+    return out;
+}
+
+void HighScoreList::setNamePadding(NamePadding padding)
+{
+    m_padding = std::move(padding);
 }
 
 void HighScoreList::FileName(const QString& TheName)
@@ -275,13 +279,13 @@ QString HighScoreList::DefaultFileName() const
     return AppFolder() + kFileName;
 }
 
-qint16 HighScoreList::FindPlace(const QListWidget& TheList, qint32 PScore) const
+qint16 HighScoreList::FindPlace(qint32 PScore) const
 {
     // Only strictly lower scores give way, so among equal scores the older
     // entries keep the better places.
-    const int rows = qMin(int(EntryCount), TheList.count());
-    for (int i = 0; i < rows; ++i) {
-        if (scoreValue(ScorePart(TheList.item(i)->text())) < PScore)
+    const qsizetype rows = qMin(qsizetype(EntryCount), m_tails.size());
+    for (qsizetype i = 0; i < rows; ++i) {
+        if (scoreValue(ScorePart(m_tails[i])) < PScore)
             return qint16(i);
     }
     return -1;
@@ -365,30 +369,21 @@ QString HighScoreList::AppFolder() const
     return data;
 }
 
-QString HighScoreList::PadName(QString name, const QListWidget& TheList)
+QString HighScoreList::PadName(const QString& name)
 {
     if (NameLength == 0)
         NameLength = 10;
-    const QString target(NameLength, QLatin1Char('N'));
-
-    const QFontMetrics windowMetrics(TheList.window()->font());
-    if (windowMetrics.horizontalAdvance(name) >= windowMetrics.horizontalAdvance(target))
-        return name;
-
-    const QFontMetrics listMetrics(TheList.font());
-    if (listMetrics.horizontalAdvance(QLatin1Char(' ')) <= 0)
-        return name;
-    const int wanted = listMetrics.horizontalAdvance(target);
-    while (listMetrics.horizontalAdvance(name) < wanted)
-        name += QLatin1Char(' ');
-    return name;
+    if (m_padding)
+        return m_padding(name, NameLength);
+    // Without fonts, each character is as wide as an N.
+    return name.size() >= NameLength ? name : name.leftJustified(NameLength, QLatin1Char(' '));
 }
 
-QString HighScoreList::NamePart(const QString& line, const QListWidget& TheList)
+QString HighScoreList::NamePart(const QString& line)
 {
     // A line without a separator is all name.
     const qsizetype at = line.indexOf(Separator);
-    return PadName(at < 0 ? line : line.left(at), TheList);
+    return PadName(at < 0 ? line : line.left(at));
 }
 
 QString HighScoreList::ScorePart(const QString& line) const
@@ -427,26 +422,26 @@ HighScoreList::StoredList HighScoreList::readStoredList(const QString& path) con
     return stored;
 }
 
-void HighScoreList::showLines(const QList<QByteArray>& lines, QListWidget& TheList)
+void HighScoreList::tableOfLines(const QList<QByteArray>& lines)
 {
     for (int i = 1; i <= EntryCount; ++i) {
         const QString plain = SubstituteChars(QString::fromLatin1(i <= lines.size() ? lines[i - 1] : QByteArray()));
-        TheList.addItem(row(i, NamePart(plain, TheList) + Separator + QString::number(scoreValue(ScorePart(plain)))));
+        m_tails << NamePart(plain) + Separator + QString::number(scoreValue(ScorePart(plain)));
     }
 }
 
-void HighScoreList::showBlankList(QListWidget& TheList)
+void HighScoreList::blankTable()
 {
-    const QString blankRowTail = PadName(kBlank, TheList) + Separator + kZero;
+    const QString blankTail = PadName(kBlank) + Separator + kZero;
     for (int i = 1; i <= EntryCount; ++i)
-        TheList.addItem(row(i, blankRowTail));
+        m_tails << blankTail;
 }
 
-QStringList HighScoreList::entryTails(const QListWidget& TheList) const
+QStringList HighScoreList::entryTails() const
 {
     QStringList tails;
-    for (int i = 0; i < EntryCount; ++i)
-        tails << (i < TheList.count() ? entryTail(TheList.item(i)->text()) : kBlank + Separator + kZero);
+    for (qsizetype i = 0; i < EntryCount; ++i)
+        tails << (i < m_tails.size() ? m_tails[i] : kBlank + Separator + kZero);
     return tails;
 }
 

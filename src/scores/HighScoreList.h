@@ -6,40 +6,64 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 class QListWidget;
 class Services;
 
-// The table of best scores, kept in two places in step: the rows of a list
-// box handed in by the caller ("3. Name   \t\t\t1200") and the file
-// HighScores.ini, one substituted line per entry. The file is opened and
-// closed within a single call.
+// The table of best scores and its file HighScores.ini, one substituted line
+// per entry. The table ranks the scores and keeps the file; a list box shows
+// its rows ("3. Name   \t\t\t1200"). The file is opened and closed within a
+// single call.
 //
 // The file is the player's record, so it is handled with care: only a
 // regular file (or a symlink to one) is ever read or replaced, never waited
 // on; it is read with bounds whatever its size; a file that exists but
 // cannot be read is never written over; and a new list replaces the old one
 // only once it is whole on the disk. Failures are logged, never shown.
+//
+// The table itself needs nothing but Qt Core; the list box operations (in
+// HighScoreListView.cpp) belong to the desktop front end.
 class HighScoreList {
 public:
     explicit HighScoreList(Services& services);
 
+    // ---- the list box of a score view: the table, filled or ranked, then shown in it ----
     void FillScoreList(QListWidget& TheList);
+    bool AddHighScore(QListWidget& TheList, const QString& PName, qint32 PScore);
+    // Shows the table's rows in a list box as they stand.
+    void showRows(QListWidget& TheList) const;
+
     void SetSeparator(const QString& NewString);
     void SetListCount(qint16 NumPeople);
     void SetNameLength(qint16 Length);
     qint16 GetNameLength() const;
-    bool AddHighScore(QListWidget& TheList, const QString& PName, qint32 PScore);
     void FileName(const QString& TheName);
     QString DefaultFileName() const;
 
+    // ---- the table, for any front end ----
+    // Fills the table from the file; a missing or short file is laid out
+    // afresh with "Blank" entries.
+    void fill();
+    // Ranks a score into the table and rewrites the file; false, with
+    // nothing changed, when the score does not enter.
+    bool add(const QString& PName, qint32 PScore);
+    // The rows as a list shows them, best first.
+    QStringList rows() const;
+
+    // How a name is padded to the width of `length` capital N letters. A
+    // list box measures in its fonts; a front end without fonts counts
+    // characters, which is the default.
+    using NamePadding = std::function<QString(const QString& name, qint16 length)>;
+    void setNamePadding(NamePadding padding);
+
 private:
-    qint16 FindPlace(const QListWidget& TheList, qint32 PScore) const;
+    qint16 FindPlace(qint32 PScore) const;
     static qint16 CountLines(const QString& text);
     static QString SubstituteChars(const QString& text);
     QString AppFolder() const;
-    QString PadName(QString name, const QListWidget& TheList);
-    QString NamePart(const QString& line, const QListWidget& TheList);
+    QString PadName(const QString& name);
+    QString NamePart(const QString& line);
     QString ScorePart(const QString& line) const;
 
     void ensureFilePath();
@@ -51,9 +75,9 @@ private:
         QString problem;
     };
     StoredList readStoredList(const QString& path) const;
-    void showLines(const QList<QByteArray>& lines, QListWidget& TheList);
-    void showBlankList(QListWidget& TheList);
-    QStringList entryTails(const QListWidget& TheList) const;
+    void tableOfLines(const QList<QByteArray>& lines);
+    void blankTable();
+    QStringList entryTails() const;
     bool writeLines(const QStringList& entryTails) const;
 
     Services& m_services;
@@ -61,4 +85,7 @@ private:
     qint16 NameLength = 0;
     QString Separator;
     QString FilePath;
+    // The table: each entry's tail (padded name, separator, score), best first.
+    QStringList m_tails;
+    NamePadding m_padding;
 };
