@@ -33,8 +33,9 @@
 
 #include "FakeServices.h"
 #include "MonitorRecorder.h"
-#include "core/GameState.h"
+#include "app/KeptWindow.h"
 #include "app/frmMain.h"
+#include "core/GameState.h"
 #include "platform/QtServices.h"
 #include "platform/WavInfo.h"
 #include "save/GameKeeper.h"
@@ -237,9 +238,8 @@ void keptGame(const QString& folder)
     fx.savedGameFile = folder + QStringLiteral("/SavedGame.json");
     GameState state;
     auto* keeper = new GameKeeper(state, fx);
-    frmMain main(state, keeper->services());
-    keeper->setParent(&main);
-    keeper->attach(main);
+    std::unique_ptr<frmMain> window(OpenKeptGame(state, *keeper, keeper->offerKeptGame()));
+    frmMain& main = *window;
     main.show();
     QApplication::processEvents();
     std::vector<double> trips;

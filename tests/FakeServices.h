@@ -3,22 +3,10 @@
 #pragma once
 #include <QDialog>
 #include <QHash>
-#include <QMap>
-#include <QStringList>
 #include <deque>
 #include <functional>
-#include <random>
-#include <stdexcept>
-#include <vector>
 
-#include "platform/Services.h"
-
-// Thrown by FakeServices::EndProgram, which must never return.
-struct ProgramEnded : std::runtime_error {
-    ProgramEnded()
-        : std::runtime_error("EndProgram")
-    {}
-};
+#include "ScriptedServices.h"
 
 // Thrown when the game shows a modal dialog that the test did not script:
 // a forgotten script would otherwise hang a loop that waits for the player.
@@ -28,109 +16,25 @@ struct UnscriptedDialog : std::runtime_error {
     {}
 };
 
-// A scripted platform for the tests: random numbers, message answers, text
-// answers and dialog scripts are queued; everything asked is recorded.
-class FakeServices : public Services {
+// The scripted platform with windows: each modal showing of a dialog runs a
+// script the test queued for it, and is recorded.
+class FakeServices : public ScriptedServices {
 public:
-    struct Message {
-        QString text;
-        MessageIcon icon;
-        MessageButtons buttons;
-        QString title;
-    };
-    struct Sound {
-        QString path;
-        bool waited;
-    };
     using DialogScript = std::function<void(QDialog&)>;
 
-    // ---- scripting ----
-    // Random numbers returned in order; once used up, a fixed-seed generator
-    // takes over so that long games stay deterministic.
-    void queueRandom(std::initializer_list<double> values) { m_randoms.insert(m_randoms.end(), values); }
-    void queueRandom(double value) { m_randoms.push_back(value); }
-    // When set, running out of queued numbers fails instead of falling back.
-    bool strictRandom = false;
-    // Keys for NewDrawKey, in order; once used up, a fixed sequence of keys.
-    void queueDrawKey(quint64 key) { m_drawKeysToGive.push_back(key); }
-    // Answers for Yes/No messages, in order; without one the answer is No.
-    void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }
-    // Answers for AskText, in order; without one the answer is the empty text (Cancel).
-    void queueText(const QString& text) { m_texts.push_back(text); }
     // A script for the next modal showing of the dialog with this object
     // name; `times` showings use it (-1: every showing).
     void onModal(const QString& name, DialogScript script, int times = 1);
-    // Called whenever a message is shown, before it returns (e.g. to look at
-    // the screen at that moment).
-    std::function<void(const Message&)> onMessage;
-    // Called whenever a sound is played to its end, before it returns.
-    std::function<void(const QString&)> onSoundAndWait;
 
-    QMap<QString, QString> settings;
-    // Where the game in progress is kept; empty (the default): games are not kept.
-    QString savedGameFile;
-    QString loginName = QStringLiteral("tester");
-    QString programFolder;
-    bool anotherInstance = false;
-
-    // ---- records ----
-    std::vector<Message> messages;
-    std::vector<Sound> sounds;
     QStringList modals; // object names, in the order shown
-    QStringList askedPrompts; // AskText prompts, in order
-    int calculatorLaunches = 0;
-    int reseeds = 0;
-    int randomDraws = 0;
-    // Every SeedDrawsFrom, in order.
-    std::vector<std::optional<quint64>> drawKeys;
-
-    QStringList messageTexts() const;
-    QStringList soundPaths() const;
     void clearRecords();
-    int pendingRandoms() const { return int(m_randoms.size()); }
 
-    // ---- Services ----
-    MessageAnswer ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
-                              const QString& title) override;
-    QString AskText(const QString& prompt, const QString& title, const QString& defaultText) override;
     int ShowModal(QDialog& dialog) override;
-    void PlaySoundFile(const QString& path) override;
-    void PlaySoundAndWait(const QString& path) override;
-    QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue) override;
-    void WriteSetting(const QString& section, const QString& key, const QString& value) override;
-    QString LoginUserName() override { return loginName; }
-    bool AnotherInstanceRunning() override { return anotherInstance; }
-    QString ProgramFolder() override { return programFolder; }
-    void LaunchCalculator() override { ++calculatorLaunches; }
-    [[noreturn]] void EndProgram() override { throw ProgramEnded(); }
-    double Random01() override;
-    // With a draw key set, each reseed seeds the fallback generator from the
-    // key and the count of reseeds since, as the real platform does: with no
-    // numbers queued, a move drawn again under the same key draws the same.
-    void Reseed() override;
-    QString SavedGameFile() override { return savedGameFile; }
-    quint64 NewDrawKey() override;
-    void SeedDrawsFrom(std::optional<quint64> key) override;
-
-    struct Asked {
-        QString prompt;
-        QString title;
-        QString defaultText;
-    };
-    std::vector<Asked> asked;
 
 private:
     struct Script {
         DialogScript run;
         int times;
     };
-    std::deque<double> m_randoms;
-    std::deque<MessageAnswer> m_answers;
-    std::deque<QString> m_texts;
     QHash<QString, std::deque<Script>> m_scripts;
-    std::mt19937_64 m_fallback{20261216};
-    std::optional<quint64> m_drawKey;
-    quint64 m_keyedReseeds = 0;
-    quint64 m_keysGiven = 0;
-    std::deque<quint64> m_drawKeysToGive;
 };

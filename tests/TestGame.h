@@ -3,6 +3,7 @@
 #pragma once
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -10,9 +11,9 @@
 #include <numeric>
 
 #include "FakeServices.h"
+#include "app/frmMain.h"
 #include "core/Game.h"
 #include "core/GameState.h"
-#include "app/frmMain.h"
 
 // A game on the real main window, driven through the scripted services, with
 // the program folder (and so the high-score file) in a fresh temporary folder.
@@ -34,6 +35,14 @@ struct TestGame {
     template <typename T = QWidget> T* find(const QString& name) const { return main->findChild<T*>(name); }
     QString text(const QString& labelName) const { return find<QLabel>(labelName)->text(); }
     void click(const QString& buttonName) const { find<QPushButton>(buttonName)->click(); }
+
+    // Begins a chase in the game (its draws taken) without the main window
+    // opening it, for a test that builds the chase's window itself.
+    void beginChase(Game::Chaser chaser) const
+    {
+        const QSignalBlocker unseen(game());
+        game().startChase(chaser);
+    }
 
     // Today's price of a food, as the market list and the state both hold it.
     void setPrice(int food, qint32 price)

@@ -27,7 +27,7 @@ namespace {
 
 const QString kTooLong = QStringLiteral("Names can only be up to 15 characters long.");
 const QString kInvalidName = QStringLiteral("Invalid name.");
-const QString kLoanLimit = QStringLiteral("You cannot loan more than 500,000.");
+const QString kLoanLimitTold = QStringLiteral("You cannot loan more than 500,000.");
 const QString kFined = QStringLiteral("900 has been deducted from your account");
 
 // What the name window makes of a text.
@@ -302,7 +302,7 @@ void tst_badinput::badInputIsRefusedOrTakenWhole_data()
             } else if (b == QLatin1String("Loan")) {
                 taken = within(in.bankAmount, 1, 500000 - 3000) ? *in.bankAmount : 0;
                 if (within(in.bankAmount, 500000 - 3000 + 1, 1e300))
-                    message = kLoanLimit;
+                    message = kLoanLimitTold;
             } else if (b == QLatin1String("Pay")) {
                 taken = within(in.bankAmount, 1, 3000) ? *in.bankAmount : 0;
             } else {

@@ -383,7 +383,7 @@ private Q_SLOTS:
         g.fx.strictRandom = true;
         const int draws = g.fx.randomDraws;
         const int reseeds = g.fx.reseeds;
-        g.game().showDay();
+        g.game().startDay();
         QCOMPARE(g.fx.randomDraws, draws);
         QCOMPARE(g.fx.reseeds, reseeds + 1);
         QVERIFY(g.fx.sounds.empty());
@@ -521,6 +521,7 @@ private Q_SLOTS:
         g.fx.strictRandom = true;
         queue(g.fx, draws);
         const int reseeds = g.fx.reseeds;
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         QCOMPARE(g.fx.reseeds, reseeds + 1);
         QCOMPARE(g.fx.pendingRandoms(), 0);
@@ -533,6 +534,7 @@ private Q_SLOTS:
     {
         TestGame g;
         g.fx.queueRandom(pick(3, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Police chase"));
         QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
@@ -558,6 +560,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[4] = true;
         g.state.WeaponOwned[2] = true;
         g.fx.queueRandom(pick(10, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         QTreeWidget* weapons = list(dlg, "lstWeapons");
         QCOMPARE(column(weapons, 0), (QStringList{"Magnum", "Rocket launcher"}));
@@ -592,6 +595,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.WeaponOwned[weapon] = true;
         g.fx.queueRandom(pick(10, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         std::vector<Heard> heard;
         listen(g, dlg, heard);
@@ -644,6 +648,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.WeaponOwned[weapon] = true;
         g.fx.queueRandom(pick(cops, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         std::vector<Heard> heard;
@@ -680,6 +685,7 @@ private Q_SLOTS:
         g.state.Health = 30;
         g.state.WeaponOwned[1] = true;
         g.fx.queueRandom(pick(2, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         g.fx.strictRandom = true;
@@ -704,6 +710,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[1] = true;
         g.state.WeaponOwned[3] = true;
         g.fx.queueRandom(pick(2, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         std::vector<Heard> heard;
         listen(g, dlg, heard);
@@ -738,6 +745,7 @@ private Q_SLOTS:
         g.state.Cash = cash;
         g.state.WeaponOwned[3] = true;
         g.fx.queueRandom(pick(2, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         g.fx.strictRandom = true;
         g.fx.queueRandom(pick(1, 5));
@@ -781,6 +789,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Health = 50;
         g.fx.queueRandom(pick(5, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         std::vector<Heard> heard;
@@ -812,6 +821,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.Health = 1;
         g.fx.queueRandom(pick(5, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         g.fx.queueRandom({pick(4, 4), pick(20, 20)});
@@ -828,6 +838,7 @@ private Q_SLOTS:
         TestGame g;
         g.state.WeaponOwned[1] = true;
         g.fx.queueRandom(pick(4, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         std::vector<Heard> heard;
         listen(g, dlg, heard);
@@ -852,6 +863,7 @@ private Q_SLOTS:
     {
         TestGame g;
         g.fx.queueRandom(pick(4, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         QCOMPARE(list(dlg, "lstWeapons")->topLevelItemCount(), 0);
         QVERIFY(!button(dlg, "cmdFight")->isEnabled());
@@ -882,6 +894,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[2] = true;
         g.main->healthBar().setValue(15);
         g.fx.queueRandom(pick(5, 10));
+        g.beginChase(Game::Chaser::Police);
         frmPolice dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         if (byFight)
@@ -921,6 +934,7 @@ private Q_SLOTS:
         TestGame g;
         g.fx.queueRandom(pick(4, 10));
         std::unique_ptr<QDialog> dlg;
+        g.beginChase(police ? Game::Chaser::Police : Game::Chaser::Manager);
         if (police)
             dlg = std::make_unique<frmPolice>(g.game(), g.main.get());
         else
@@ -957,6 +971,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[3] = true;
         g.fx.strictRandom = true;
         const int reseeds = g.fx.reseeds;
+        g.beginChase(Game::Chaser::Manager);
         frmManager dlg(g.game(), g.main.get());
         QCOMPARE(g.fx.reseeds, reseeds);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("The Manager"));
@@ -979,6 +994,7 @@ private Q_SLOTS:
         g.state.Health = 30;
         g.main->healthBar().setValue(42);
         g.fx.strictRandom = true;
+        g.beginChase(Game::Chaser::Manager);
         frmManager dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         const int reseeds = g.fx.reseeds;
@@ -1020,6 +1036,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[1] = true;
         g.load(5, 1, 120);
         g.fx.strictRandom = true;
+        g.beginChase(Game::Chaser::Manager);
         frmManager dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         std::vector<Heard> heard;
@@ -1091,6 +1108,7 @@ private Q_SLOTS:
         g.state.WeaponOwned[weapon] = true;
         g.main->healthBar().setValue(42);
         g.fx.strictRandom = true;
+        g.beginChase(Game::Chaser::Manager);
         frmManager dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         std::vector<Heard> heard;
@@ -1132,6 +1150,7 @@ private Q_SLOTS:
         QFETCH(int, damage);
         TestGame g;
         g.fx.strictRandom = true;
+        g.beginChase(Game::Chaser::Manager);
         frmManager dlg(g.game(), g.main.get());
         g.fx.queueRandom({pick(2, 2), pick(3, 7)});
         queue(g.fx, draws);
@@ -1144,6 +1163,7 @@ private Q_SLOTS:
     {
         TestGame g;
         g.load(2, 3, 40);
+        g.beginChase(Game::Chaser::Manager);
         frmManager dlg(g.game(), g.main.get());
         QVERIFY(!button(dlg, "cmdFight")->isEnabled());
         g.fx.queueRandom({pick(1, 2), pick(1, 5), pick(8, 15)});
@@ -1168,6 +1188,7 @@ private Q_SLOTS:
         QFETCH(bool, again);
         TestGame g;
         g.state.Health = 10;
+        g.beginChase(Game::Chaser::Manager);
         frmManager dlg(g.game(), g.main.get());
         QSignalSpy closed(&dlg, &QDialog::finished);
         int closedWhenAsked = -1;

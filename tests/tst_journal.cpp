@@ -11,11 +11,11 @@
 #include <QtTest>
 #include <functional>
 
-#include "PlainGame.h"
+#include "HeadlessGame.h"
 #include "TestGame.h"
 #include "core/Journal.h"
 
-using Action = std::function<void(PlainGame&)>;
+using Action = std::function<void(HeadlessGame&)>;
 Q_DECLARE_METATYPE(Action)
 
 namespace {
@@ -128,20 +128,21 @@ void tst_journal::aPlayedGameIsToldInOrder()
 // last kill pays the reward.
 void tst_journal::everyShotOfAPoliceFightIsTold()
 {
-    PlainGame g;
-    Journal journal(g.game);
+    HeadlessGame g;
+    Journal& journal = g.game.journal();
     g.newGame();
     g.state.HasStolen = true;
     g.state.WeaponOwned[2] = true;
-    RecordingChaseView view;
-    g.policeChase = [&] {
-        PoliceChase chase(g.game, view);
-        chase.fight(2);
-        chase.fight(2);
+    QStringList told;
+    QObject::connect(&g.game, &Game::chaseAnnounced, [&](const QString& text, const QString&, bool) { told << text; });
+    QObject::connect(&g.game, &Game::copsChanged, [&](qint16 cops) { told << QString::number(cops) + " cops"; });
+    g.onChase = [](Game& game) {
+        game.chaseMove(Game::ChaseMove::Fight, 2);
+        game.chaseMove(Game::ChaseMove::Fight, 2);
     };
     // Two cops; a hit (reward drawn, 101), the cops hit back for 15; a hit
     // (reward 181) that ends the chase.
-    g.travel(Store::Safeway, 1, PlainGame::every(0.5), {}, {0.15, 0.75, 0.5, 0.1, 14.5 / 20, 0.75, 0.9});
+    g.travel(Store::Safeway, 1, HeadlessGame::every(0.5), {}, {0.15, 0.75, 0.5, 0.1, 14.5 / 20, 0.75, 0.9});
 
     QCOMPARE(journal.lines(),
              (QStringList{
@@ -156,8 +157,7 @@ void tst_journal::everyShotOfAPoliceFightIsTold()
                  "Day 2: \"You killed one!\"",
                  "Day 2: Won the chase: 181 from the cops",
              }));
-    QCOMPARE(view.told,
-             (QStringList{"You killed one!", "1 cops", "One cop took a shot and got you!", "You killed one!"}));
+    QCOMPARE(told, (QStringList{"You killed one!", "1 cops", "One cop took a shot and got you!", "You killed one!"}));
     QCOMPARE(g.state.Health, qint16(85));
     QCOMPARE(g.state.Cash, 1181.0);
 }
@@ -187,8 +187,8 @@ void tst_journal::eachEventOfTheDayIsTold()
     QFETCH(int, capacity);
     QFETCH(bool, yes);
     QFETCH(QString, told);
-    PlainGame g;
-    Journal journal(g.game);
+    HeadlessGame g;
+    Journal& journal = g.game.journal();
     g.newGame();
     g.state.Cash = cash;
     g.state.Capacity = qint16(capacity);
@@ -204,37 +204,38 @@ void tst_journal::tradesAndServicesAreToldWithTheirFigures_data()
 {
     QTest::addColumn<Action>("act");
     QTest::addColumn<QString>("told");
-    QTest::addRow("a sale at a loss") << Action([](PlainGame& g) {
+    QTest::addRow("a sale at a loss") << Action([](HeadlessGame& g) {
         g.state.FoodQty[1] = 10;
         g.state.FoodCost[1] = 100.5;
         g.state.ItemsHeld = 10;
         g.game.sell(1, 10);
     }) << "Sold 10 Apricots at 72 each: 720, a loss of 285 on the 100 paid each";
-    QTest::addRow("a theft that works") << Action([](PlainGame& g) {
+    QTest::addRow("a theft that works") << Action([](HeadlessGame& g) {
         g.queueDraw(2, 5);
         g.game.steal(3, 5);
     }) << "Stole 5 Bread and got away";
-    QTest::addRow("a theft that is fined") << Action([](PlainGame& g) {
+    QTest::addRow("a theft that is fined") << Action([](HeadlessGame& g) {
         g.queueDraw(1, 5);
         g.game.steal(3, 5);
     }) << "Caught stealing 5 Bread: fined 900";
-    QTest::addRow("a third catch") << Action([](PlainGame& g) {
+    QTest::addRow("a third catch") << Action([](HeadlessGame& g) {
         g.state.StealCount = 2;
         g.queueDraw(4, 5);
-        g.game.steal(3, 5);
+        // Asked whether to play again, the player says no.
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, g.game.steal(3, 5));
     }) << "Caught stealing 5 Bread a third time: arrested";
-    QTest::addRow("a payment") << Action([](PlainGame& g) { g.game.pay(500.9); })
+    QTest::addRow("a payment") << Action([](HeadlessGame& g) { g.game.pay(500.9); })
                                << "Paid back 500: the debt is now 2,500";
-    QTest::addRow("a weapon") << Action([](PlainGame& g) {
+    QTest::addRow("a weapon") << Action([](HeadlessGame& g) {
         g.state.Cash = 100000;
         g.game.buyWeapon(1);
     }) << "Bought a 9mm for 60,000";
-    QTest::addRow("the doctor") << Action([](PlainGame& g) {
+    QTest::addRow("the doctor") << Action([](HeadlessGame& g) {
         g.state.Cash = 100000;
         g.state.Health = 90;
         g.game.treat(5);
     }) << "The doctor gave you 5 health for 50,000: health 95";
-    QTest::addRow("the bank's warning") << Action([](PlainGame& g) {
+    QTest::addRow("the bank's warning") << Action([](HeadlessGame& g) {
         g.state.Debit = 3600000;
         g.game.ShowDebit();
     }) << "The bank warned you about the debt of 3,600,000";
@@ -244,8 +245,8 @@ void tst_journal::tradesAndServicesAreToldWithTheirFigures()
 {
     QFETCH(Action, act);
     QFETCH(QString, told);
-    PlainGame g;
-    Journal journal(g.game);
+    HeadlessGame g;
+    Journal& journal = g.game.journal();
     g.newGame();
     act(g);
     QCOMPARE(journal.rowCount(), 2);

@@ -237,6 +237,7 @@ void TestLanguage::aGermanGameReadsInGerman()
     // A count takes its plural form: three cops are after the player (the
     // draw 0.25 makes three); one cop is singular.
     g.fx.queueRandom(0.25);
+    g.beginChase(Game::Chaser::Police);
     frmPolice police(g.game(), g.main.get());
     QVERIFY(police.findChild<QLabel*>("lblDetails")->text().startsWith(QStringLiteral("3 Polizisten sind hinter dir")));
     QVERIFY(QCoreApplication::translate("ChaseWindow", "%n cop(s) are after you. You better run while you still can.",

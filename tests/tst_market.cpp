@@ -13,7 +13,7 @@
 #include <cmath>
 #include <set>
 
-#include "PlainGame.h"
+#include "HeadlessGame.h"
 #include "TestGame.h"
 #include "core/Catalogue.h"
 #include "core/Figures.h"
@@ -27,12 +27,12 @@ namespace {
 // random number; day 3 has a special on Apricots, day 4 a jump on Butter.
 constexpr double kDraws[] = {0.75, 0.9, 0.6, 0.99};
 
-void playFourDays(PlainGame& g)
+void playFourDays(HeadlessGame& g)
 {
-    g.newGame(PlainGame::every(kDraws[0]));
-    g.travel(Store::Maxi, 0, PlainGame::every(kDraws[1]));
-    g.travel(Store::IGA, 0, PlainGame::every(kDraws[2]), PlainGame::special(1));
-    g.travel(Store::Coles, 0, PlainGame::every(kDraws[3]), PlainGame::jump(4));
+    g.newGame(HeadlessGame::every(kDraws[0]));
+    g.travel(Store::Maxi, 0, HeadlessGame::every(kDraws[1]));
+    g.travel(Store::IGA, 0, HeadlessGame::every(kDraws[2]), HeadlessGame::special(1));
+    g.travel(Store::Coles, 0, HeadlessGame::every(kDraws[3]), HeadlessGame::jump(4));
 }
 
 QList<int> daysOf(const PriceSeries& series)
@@ -158,10 +158,10 @@ void tst_market::chartDataOfAScriptedGame()
     QFETCH(int, usual);
     QFETCH(int, lowest);
     QFETCH(int, highest);
-    PlainGame g;
+    HeadlessGame g;
     playFourDays(g);
 
-    const PriceSeries series = PriceSeriesOf(g.state, g.day, food);
+    const PriceSeries series = PriceSeriesOf(g.state, g.game.day(), food);
     QCOMPARE(daysOf(series), (QList<int>{1, 2, 3, 4}));
     QCOMPARE(pricesOf(series), prices);
     QCOMPARE(int(series.base), usual);
@@ -181,11 +181,11 @@ void tst_market::chartDataOfAScriptedGame()
 // The history keeps the days of an earlier game until they are played again.
 void tst_market::aNewGameChartsOnlyItsOwnDays()
 {
-    PlainGame g;
+    HeadlessGame g;
     playFourDays(g);
-    g.newGame(PlainGame::every(0.5));
+    g.newGame(HeadlessGame::every(0.5));
     QVERIFY(g.state.PriceHistory[4][1].has_value());
-    const PriceSeries series = PriceSeriesOf(g.state, g.day, 1);
+    const PriceSeries series = PriceSeriesOf(g.state, g.game.day(), 1);
     QCOMPARE(daysOf(series), QList<int>{1});
     QCOMPARE(pricesOf(series), QList<int>{72});
 }
@@ -246,12 +246,12 @@ void tst_market::chartLinePassesThroughThePrices()
 {
     QFETCH(qreal, scale);
     QFETCH(QPalette, colours);
-    PlainGame g;
+    HeadlessGame g;
     playFourDays(g);
     PriceChart chart;
     chart.setPalette(colours);
     chart.resize(400, 250);
-    chart.setSeries(PriceSeriesOf(g.state, g.day, 1));
+    chart.setSeries(PriceSeriesOf(g.state, g.game.day(), 1));
 
     QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -293,11 +293,11 @@ void tst_market::chartLinePassesThroughThePrices()
 
 void tst_market::chartTellsTheDayAndPriceUnderTheMouse()
 {
-    PlainGame g;
+    HeadlessGame g;
     playFourDays(g);
     PriceChart chart;
     chart.resize(400, 250);
-    chart.setSeries(PriceSeriesOf(g.state, g.day, 1));
+    chart.setSeries(PriceSeriesOf(g.state, g.game.day(), 1));
 
     QCOMPARE(chart.toolTipAt(chart.pointOf(3, 17).toPoint()), QStringLiteral("Day 3: 17"));
     // Anywhere in the day's column, a little to its side too.

@@ -16,13 +16,14 @@
 #include <functional>
 
 #include "FakeServices.h"
+#include "app/KeptWindow.h"
+#include "app/frmMain.h"
 #include "controls/ProgBar.h"
 #include "core/DailyEvents.h"
 #include "core/Game.h"
 #include "core/Journal.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
-#include "app/frmMain.h"
 #include "save/GameKeeper.h"
 #include "save/SavedGame.h"
 
@@ -182,9 +183,7 @@ struct Kept {
             script(fx);
         keeper = new GameKeeper(state, fx);
         continued = keeper->offerKeptGame();
-        main = std::make_unique<frmMain>(state, keeper->services());
-        keeper->setParent(main.get());
-        keeper->attach(*main);
+        main.reset(OpenKeptGame(state, *keeper, continued));
     }
 
     // Takes up the move a continued game was in, as the program does once

@@ -2,60 +2,36 @@
 // SPDX-License-Identifier: MIT
 //
 // The rules on a plain GameState, with no window: the day's roll, the truck's
-// bookkeeping, and the game object's order of events with a front end that
-// only records what it was asked.
+// bookkeeping, and the game's order of events with a front end that answers
+// at once and records what it was asked. Qt Core alone.
 #include <QtTest>
 
-#include "FakeServices.h"
+#include "HeadlessGame.h"
 #include "core/Catalogue.h"
 #include "core/DailyEvents.h"
 #include "core/Game.h"
 #include "core/Rules.h"
 #include "core/Truck.h"
+#include "scores/HighScoreList.h"
 
 Q_DECLARE_METATYPE(DailyEvent)
 
 namespace {
 
-// A game with no window: the front end records what it is asked.
-struct Rules {
-    FakeServices fx;
-    GameState state;
-    qint16 day = 0;
-    Game game{state, fx, day};
-    QStringList asked;
-    // What each showing of the bank's window pays.
-    std::vector<qint32> payments;
-    bool scoreEnters = true;
-
+// A game laid out, its records cleared: quiet trips draw the top price of
+// every food.
+struct Rules : HeadlessGame {
     Rules()
     {
-        fx.programFolder = QStringLiteral("/nowhere");
-        game.setFront({[this] { asked << QStringLiteral("manager"); }, [this] { asked << QStringLiteral("police"); },
-                       [this] {
-                           asked << QStringLiteral("bank");
-                           const qint32 paid = payments.empty() ? state.Debit : payments.front();
-                           if (!payments.empty())
-                               payments.erase(payments.begin());
-                           game.pay(paid);
-                       },
-                       [this](const QString& name, qint32 score) {
-                           asked << QStringLiteral("score %1 %2").arg(name).arg(score);
-                           return scoreEnters;
-                       }});
-        game.Init();
+        // Past the scripted numbers, the platform's own keep coming.
+        fx.strictRandom = false;
+        newGame();
         fx.clearRecords();
     }
 
     // A trip on which the day's roll is `roll` and the prices bring no news.
-    void travel(int roll)
-    {
-        fx.queueRandom((roll + 0.5) / kDailyRollSides);
-        for (int i = 0; i < kFoodCount; ++i)
-            fx.queueRandom(0.9999999);
-        fx.queueRandom(0.0);
-        game.travelTo(Store::Maxi);
-    }
+    void travel(int roll) { HeadlessGame::travel(Store::Maxi, roll, every(0.9999999)); }
+    qint16 day() const { return game.day(); }
 };
 
 GameState withEverythingAllowed(qint16 capacity)
@@ -102,34 +78,33 @@ void tst_rules::eachRollBringsItsEvent_data()
     QTest::addColumn<bool>("stole");
     QTest::addColumn<DailyEvent>("event");
 
-    QTest::addRow("truck 400 above 200,000") << 18 << 200000.01 << 200 << 0 << 200 << false << false << false
-                                             << DailyEvent::BigTruck;
-    QTest::addRow("truck 400 at 200,000") << 18 << 200000.0 << 200 << 0 << 200 << false << false << false
-                                          << DailyEvent::None;
-    QTest::addRow("truck 400 already big") << 32 << 300000.0 << 400 << 0 << 400 << false << false << false
-                                           << DailyEvent::None;
-    QTest::addRow("truck 600 above 500,000") << 41 << 500000.01 << 400 << 0 << 400 << false << false << false
-                                             << DailyEvent::BiggestTruck;
-    QTest::addRow("truck 600 with a small truck") << 41 << 900000.0 << 200 << 0 << 200 << false << false << false
-                                                  << DailyEvent::None;
+    QTest::addRow("truck 400 above 200,000")
+        << 18 << 200000.01 << 200 << 0 << 200 << false << false << false << DailyEvent::BigTruck;
+    QTest::addRow("truck 400 at 200,000")
+        << 18 << 200000.0 << 200 << 0 << 200 << false << false << false << DailyEvent::None;
+    QTest::addRow("truck 400 already big")
+        << 32 << 300000.0 << 400 << 0 << 400 << false << false << false << DailyEvent::None;
+    QTest::addRow("truck 600 above 500,000")
+        << 41 << 500000.01 << 400 << 0 << 400 << false << false << false << DailyEvent::BiggestTruck;
+    QTest::addRow("truck 600 with a small truck")
+        << 41 << 900000.0 << 200 << 0 << 200 << false << false << false << DailyEvent::None;
     QTest::addRow("chocolates") << 13 << 0.0 << 200 << 0 << 10 << false << false << false << DailyEvent::Chocolates;
-    QTest::addRow("chocolates with 9 free") << 13 << 0.0 << 200 << 0 << 9 << false << false << false
-                                            << DailyEvent::None;
+    QTest::addRow("chocolates with 9 free")
+        << 13 << 0.0 << 200 << 0 << 9 << false << false << false << DailyEvent::None;
     QTest::addRow("chocolates held") << 13 << 0.0 << 200 << 1 << 199 << false << false << false << DailyEvent::None;
     QTest::addRow("muggers at 10") << 30 << 10.0 << 200 << 0 << 200 << false << false << false << DailyEvent::Muggers;
     QTest::addRow("muggers below 10") << 30 << 9.99 << 200 << 0 << 200 << false << false << false << DailyEvent::None;
     QTest::addRow("bike fine at 10") << 53 << 10.0 << 200 << 0 << 200 << false << false << false
                                      << DailyEvent::BikeFine;
-    QTest::addRow("manager after a sale") << 68 << 0.0 << 200 << 0 << 200 << true << false << false
-                                          << DailyEvent::Manager;
-    QTest::addRow("manager without one") << 9 << 0.0 << 200 << 0 << 200 << false << true << true
-                                         << DailyEvent::None;
-    QTest::addRow("police after a fight") << 1 << 0.0 << 200 << 0 << 200 << false << true << false
-                                          << DailyEvent::Police;
-    QTest::addRow("police after a theft") << 59 << 0.0 << 200 << 0 << 200 << false << false << true
-                                          << DailyEvent::Police;
-    QTest::addRow("police for the honest") << 59 << 0.0 << 200 << 0 << 200 << true << false << false
-                                           << DailyEvent::None;
+    QTest::addRow("manager after a sale")
+        << 68 << 0.0 << 200 << 0 << 200 << true << false << false << DailyEvent::Manager;
+    QTest::addRow("manager without one") << 9 << 0.0 << 200 << 0 << 200 << false << true << true << DailyEvent::None;
+    QTest::addRow("police after a fight")
+        << 1 << 0.0 << 200 << 0 << 200 << false << true << false << DailyEvent::Police;
+    QTest::addRow("police after a theft")
+        << 59 << 0.0 << 200 << 0 << 200 << false << false << true << DailyEvent::Police;
+    QTest::addRow("police for the honest")
+        << 59 << 0.0 << 200 << 0 << 200 << true << false << false << DailyEvent::None;
 }
 
 void tst_rules::eachRollBringsItsEvent()
@@ -235,14 +210,15 @@ void tst_rules::aTripHearsTheBankThenTheDayThenThePrices()
     QObject::connect(&r.game, &Game::cashChanged, [&] { shown << QStringLiteral("cash"); });
     QObject::connect(&r.game, &Game::buttonsChanged, [&] { shown << QStringLiteral("buttons"); });
     QObject::connect(&r.game, &Game::pricesChanged, [&] { shown << QStringLiteral("prices"); });
-    r.fx.onMessage = [&](const FakeServices::Message& m) { shown << m.text.left(12); };
+    r.fx.onMessage = [&](const ScriptedServices::Message& m) { shown << m.text.left(12); };
 
     r.game.travelTo(Store::Maxi);
 
-    QCOMPARE(r.day, qint16(2));
+    QCOMPARE(r.day(), qint16(2));
     QCOMPARE(r.state.Debit, 3565000);
-    QCOMPARE(shown, (QStringList{"debit", "The bank wan", "place", "day", "Two guys att", "cash", "buttons",
-                                 "The price of", "prices"}));
+    QCOMPARE(shown,
+             (QStringList{"debit", "The bank wan", "place", "day", "Two guys att", "cash", "buttons", "The price of",
+                          "prices"}));
     QCOMPARE(r.game.place(), Store::Maxi);
     QCOMPARE(r.game.storeHere(), Store::Maxi);
     QVERIFY(r.asked.isEmpty());
@@ -276,7 +252,7 @@ void tst_rules::aBankruptPlayerStartsAgainOrQuits()
                           "Do you want to play again?"}));
     QCOMPARE(r.state.Debit, kStartDebit);
     QCOMPARE(r.state.Cash, kStartCash);
-    QCOMPARE(r.day, kFirstDay);
+    QCOMPARE(r.day(), kFirstDay);
 
     r.state.Debit = 4000001;
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, r.game.ShowDebit());
@@ -285,32 +261,55 @@ void tst_rules::aBankruptPlayerStartsAgainOrQuits()
 void tst_rules::theEndRanksTheFlooredCash_data()
 {
     QTest::addColumn<double>("cash");
-    QTest::addColumn<bool>("enters");
-    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("entered");
     QTest::addColumn<QStringList>("messages");
-    QTest::addRow("entered") << 999.9 << true << "score Ann 999" << QStringList{};
-    QTest::addRow("not entered") << 12.5 << false << "score Ann 12"
+    QTest::addRow("entered") << 999.9 << 0 << "999" << QStringList{};
+    QTest::addRow("not entered") << 12.5 << 100 << QString()
                                  << QStringList{"Your time has run out. You can play a new game or quit?"};
-    QTest::addRow("beyond 32 bits") << 1e12 << true << "score Ann 2147483647" << QStringList{};
+    QTest::addRow("equal to the last") << 100.0 << 100 << QString()
+                                       << QStringList{"Your time has run out. You can play a new game or quit?"};
+    QTest::addRow("beyond 32 bits") << 1e12 << 100 << "2147483647" << QStringList{};
 }
 
+// The last trip ends the game: the floored cash is ranked into the high-score
+// list and its file, and the list is shown only when the score entered it.
 void tst_rules::theEndRanksTheFlooredCash()
 {
     QFETCH(double, cash);
-    QFETCH(bool, enters);
-    QFETCH(QString, asked);
+    QFETCH(int, listed);
+    QFETCH(QString, entered);
     QFETCH(QStringList, messages);
     Rules r;
+    HighScoreList& scores = *r.state.ScoreList;
+    scores.fill();
+    for (int i = 0; i < kHighScoreEntries && listed > 0; ++i)
+        QVERIFY(scores.add(QStringLiteral("Bob"), listed));
+    int shown = 0;
+    QObject::connect(&r.game, &Game::highScoreEntered, [&] { ++shown; });
     r.state.PlayerName = QStringLiteral("Ann");
-    r.scoreEnters = enters;
-    r.day = kLastDay;
+    r.game.dayVariable() = kLastDay;
     r.state.Cash = cash;
     r.game.travelTo(Store::IGA);
-    QCOMPARE(r.asked, QStringList{asked});
+
     QCOMPARE(r.fx.messageTexts(), messages);
     QVERIFY(r.game.isOver());
-    QCOMPARE(r.day, kLastDay);
+    QCOMPARE(r.day(), kLastDay);
     QCOMPARE(r.state.FinalScore, cash);
+    QCOMPARE(shown, entered.isEmpty() ? 0 : 1);
+    // What the file holds, read afresh.
+    HighScoreList reread(r.fx);
+    reread.SetListCount(kHighScoreEntries);
+    reread.FileName(scores.DefaultFileName());
+    reread.fill();
+    const QStringList rows = reread.rows();
+    QCOMPARE(rows.size(), int(kHighScoreEntries));
+    if (entered.isEmpty()) {
+        QVERIFY(!rows.join(QLatin1Char('\n')).contains(QLatin1String("Ann")));
+    } else {
+        QVERIFY2(rows[0].startsWith(QStringLiteral("1. Ann")), qPrintable(rows[0]));
+        QVERIFY2(rows[0].endsWith(QLatin1Char('\t') + entered), qPrintable(rows[0]));
+    }
 }
 
 // A chase that is still open learns of a death only once the new game has
@@ -321,7 +320,7 @@ void tst_rules::deathIsDealtWithBeforeItIsAnnounced()
     r.travel(0);
     r.state.Health = -3;
     qint16 dayWhenAnnounced = 0;
-    QObject::connect(&r.game, &Game::died, [&] { dayWhenAnnounced = r.day; });
+    QObject::connect(&r.game, &Game::died, [&] { dayWhenAnnounced = r.day(); });
     r.fx.queueAnswer(MessageAnswer::Yes);
     r.game.Dead();
     QCOMPARE(r.fx.messageTexts().first(), QStringLiteral("You're dead, begin new game?"));
@@ -375,5 +374,5 @@ void tst_rules::everyWeaponHitsWithItsOdds()
     QCOMPARE(hitsOutOf(w.managerSides), managerHits);
 }
 
-QTEST_MAIN(tst_rules)
+QTEST_GUILESS_MAIN(tst_rules)
 #include "tst_rules.moc"

@@ -16,12 +16,13 @@
 #include <unistd.h>
 
 #include "FakeServices.h"
+#include "HeadlessGame.h"
+#include "app/frmMain.h"
 #include "core/Game.h"
 #include "core/Journal.h"
-#include "scores/frmName.h"
 #include "core/Rules.h"
-#include "app/frmMain.h"
 #include "save/SavedGame.h"
+#include "scores/frmName.h"
 
 using Change = std::function<void(SavedGame&)>;
 using Play = std::function<void(struct Played&)>;
@@ -29,18 +30,11 @@ Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Play)
 Q_DECLARE_METATYPE(Happening)
 
-// A game played by the rules with no window; the front end pays the bank and
-// lets every score in.
-struct Played {
-    FakeServices fx;
-    GameState state;
-    qint16 day = 0;
-    Game game{state, fx, day};
-
+// A game played by the rules with no window.
+struct Played : HeadlessGame {
     Played()
     {
-        fx.programFolder = QStringLiteral("/nowhere");
-        game.setFront({[] {}, [] {}, [this] { game.pay(state.Debit); }, [](const QString&, qint32) { return true; }});
+        fx.strictRandom = false;
         state.PlayerName = QStringLiteral("Jane Doe");
         game.Init();
     }
@@ -53,11 +47,11 @@ struct Played {
             for (int i = 0; i < kFoodCount; ++i)
                 fx.queueRandom(0.9999999);
             fx.queueRandom(0.0);
-            game.travelTo(day % 2 ? Store::Maxi : Store::IGA);
+            game.travelTo(game.day() % 2 ? Store::Maxi : Store::IGA);
         }
     }
 
-    SavedGame saved() const { return SavedGame::of(state, day, game.scene()); }
+    SavedGame saved() const { return SavedGame::of(state, game.day(), game.scene()); }
 };
 
 namespace {

@@ -24,7 +24,7 @@ const QString kWarning = QStringLiteral(
     "The bank want their money, they don't trust you with that huge debit. Pay up or else they will take you to court");
 const QString kCannotPay =
     QStringLiteral("You don't have enough money to pay of this loan. Next time try to keep track of your debit");
-const QString kLoanLimit = QStringLiteral("You cannot loan more than 500,000.");
+const QString kLoanLimitTold = QStringLiteral("You cannot loan more than 500,000.");
 
 // Everything a trade may change, to show that a refusal changed nothing.
 struct Snapshot {
@@ -792,7 +792,7 @@ private Q_SLOTS:
         QCOMPARE(g.fx.asked[0].prompt, QStringLiteral("How much money would you like to borrow?"));
         QCOMPARE(g.fx.asked[0].title, QStringLiteral("Bank Loan"));
         QCOMPARE(g.fx.asked[0].defaultText, QStringLiteral("1000"));
-        QCOMPARE(g.fx.messageTexts(), refusedWithMessage ? QStringList{kLoanLimit} : QStringList());
+        QCOMPARE(g.fx.messageTexts(), refusedWithMessage ? QStringList{kLoanLimitTold} : QStringList());
         if (refusedWithMessage)
             QCOMPARE(g.fx.messages[0].icon, MessageIcon::None);
         // The window and the main window agree.

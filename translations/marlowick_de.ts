@@ -140,18 +140,14 @@
     <name>DailyEvents</name>
     <message>
         <location filename="../src/core/DailyEvents.cpp" line="+68"/>
-        <source>There is a new truck available that can hold a total of 400 items, do you want to buy this for 200,000?</source>
-        <translation>Es gibt einen neuen LKW, der insgesamt 400 Waren fasst. Willst du ihn für 200,000 kaufen?</translation>
+        <source>There is a new truck available that can hold a total of %1 items, do you want to buy this for %2?</source>
+        <extracomment>%1 is the truck&apos;s capacity, %2 its price.</extracomment>
+        <translation>Es gibt einen neuen LKW, der insgesamt %1 Waren fasst. Willst du ihn für %2 kaufen?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>There is a new truck available that can hold a total of 600 items, do you want to buy this for 500,000?</source>
-        <translation>Es gibt einen neuen LKW, der insgesamt 600 Waren fasst. Willst du ihn für 500,000 kaufen?</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>You found 10 packets of chocolates on a dead dude in the subway!</source>
-        <translation>Du hast bei einem toten Typen in der U-Bahn 10 Packungen Pralinen gefunden!</translation>
+        <source>You found %1 packets of chocolates on a dead dude in the subway!</source>
+        <translation>Du hast bei einem toten Typen in der U-Bahn %1 Packungen Pralinen gefunden!</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -301,8 +297,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>You cannot loan more than 500,000.</source>
-        <translation>Du kannst dir nicht mehr als 500,000 leihen.</translation>
+        <source>You cannot loan more than %1.</source>
+        <translation>Du kannst dir nicht mehr als %1 leihen.</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -311,8 +307,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>You cannot risk getting caught before day 20</source>
-        <translation>Vor Tag 20 darfst du nicht riskieren, erwischt zu werden</translation>
+        <source>You cannot risk getting caught before day %1</source>
+        <translation>Vor Tag %1 darfst du nicht riskieren, erwischt zu werden</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1059,11 +1055,11 @@
     </message>
     <message numerus="yes">
         <location line="+18"/>
-        <source>For each percentage of health you want to restore it will cost 10,000 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
+        <source>For each percentage of health you want to restore it will cost %3 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
         <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
         <translation>
-            <numerusform>Jedes Prozent Gesundheit, das du zurückhaben willst, kostet 10,000 Geldeinheiten. Deine Gesundheit liegt bei %1%. Für volle Gesundheit bräuchtest du %n Arztpunkt für %2. Ein Arztpunkt ist ein Prozent Gesundheit: Gib ein, wie viele Arztpunkte du kaufen willst</numerusform>
-            <numerusform>Jedes Prozent Gesundheit, das du zurückhaben willst, kostet 10,000 Geldeinheiten. Deine Gesundheit liegt bei %1%. Für volle Gesundheit bräuchtest du %n Arztpunkte für %2. Ein Arztpunkt ist ein Prozent Gesundheit: Gib ein, wie viele Arztpunkte du kaufen willst</numerusform>
+            <numerusform>Jedes Prozent Gesundheit, das du zurückhaben willst, kostet %3 Geldeinheiten. Deine Gesundheit liegt bei %1%. Für volle Gesundheit bräuchtest du %n Arztpunkt für %2. Ein Arztpunkt ist ein Prozent Gesundheit: Gib ein, wie viele Arztpunkte du kaufen willst</numerusform>
+            <numerusform>Jedes Prozent Gesundheit, das du zurückhaben willst, kostet %3 Geldeinheiten. Deine Gesundheit liegt bei %1%. Für volle Gesundheit bräuchtest du %n Arztpunkte für %2. Ein Arztpunkt ist ein Prozent Gesundheit: Gib ein, wie viele Arztpunkte du kaufen willst</numerusform>
         </translation>
     </message>
 </context>

@@ -140,18 +140,14 @@
     <name>DailyEvents</name>
     <message>
         <location filename="../src/core/DailyEvents.cpp" line="+68"/>
-        <source>There is a new truck available that can hold a total of 400 items, do you want to buy this for 200,000?</source>
-        <translation>Hay un camión nuevo a la venta en el que caben 400 artículos en total. ¿Quieres comprarlo por 200,000?</translation>
+        <source>There is a new truck available that can hold a total of %1 items, do you want to buy this for %2?</source>
+        <extracomment>%1 is the truck&apos;s capacity, %2 its price.</extracomment>
+        <translation>Hay un camión nuevo a la venta en el que caben %1 artículos en total. ¿Quieres comprarlo por %2?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>There is a new truck available that can hold a total of 600 items, do you want to buy this for 500,000?</source>
-        <translation>Hay un camión nuevo a la venta en el que caben 600 artículos en total. ¿Quieres comprarlo por 500,000?</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>You found 10 packets of chocolates on a dead dude in the subway!</source>
-        <translation>¡Le has encontrado 10 cajas de bombones a un tío muerto en el metro!</translation>
+        <source>You found %1 packets of chocolates on a dead dude in the subway!</source>
+        <translation>¡Le has encontrado %1 cajas de bombones a un tío muerto en el metro!</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -301,8 +297,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>You cannot loan more than 500,000.</source>
-        <translation>No puedes pedir prestado más de 500,000.</translation>
+        <source>You cannot loan more than %1.</source>
+        <translation>No puedes pedir prestado más de %1.</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -311,8 +307,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>You cannot risk getting caught before day 20</source>
-        <translation>No puedes arriesgarte a que te pillen antes del día 20</translation>
+        <source>You cannot risk getting caught before day %1</source>
+        <translation>No puedes arriesgarte a que te pillen antes del día %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1059,11 +1055,11 @@
     </message>
     <message numerus="yes">
         <location line="+18"/>
-        <source>For each percentage of health you want to restore it will cost 10,000 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
+        <source>For each percentage of health you want to restore it will cost %3 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
         <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
         <translation>
-            <numerusform>Cada punto porcentual de salud que quieras recuperar cuesta 10,000 unidades de dinero. Tu salud está al %1%. Para recuperarla entera necesitarías %n punto de médico, que cuesta %2. Cada punto de médico es un punto porcentual de salud: escribe cuántos puntos de médico quieres comprar</numerusform>
-            <numerusform>Cada punto porcentual de salud que quieras recuperar cuesta 10,000 unidades de dinero. Tu salud está al %1%. Para recuperarla entera necesitarías %n puntos de médico, que cuestan %2. Cada punto de médico es un punto porcentual de salud: escribe cuántos puntos de médico quieres comprar</numerusform>
+            <numerusform>Cada punto porcentual de salud que quieras recuperar cuesta %3 unidades de dinero. Tu salud está al %1%. Para recuperarla entera necesitarías %n punto de médico, que cuesta %2. Cada punto de médico es un punto porcentual de salud: escribe cuántos puntos de médico quieres comprar</numerusform>
+            <numerusform>Cada punto porcentual de salud que quieras recuperar cuesta %3 unidades de dinero. Tu salud está al %1%. Para recuperarla entera necesitarías %n puntos de médico, que cuestan %2. Cada punto de médico es un punto porcentual de salud: escribe cuántos puntos de médico quieres comprar</numerusform>
         </translation>
     </message>
 </context>

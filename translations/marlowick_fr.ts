@@ -140,18 +140,14 @@
     <name>DailyEvents</name>
     <message>
         <location filename="../src/core/DailyEvents.cpp" line="+68"/>
-        <source>There is a new truck available that can hold a total of 400 items, do you want to buy this for 200,000?</source>
-        <translation>Un nouveau camion qui peut contenir 400 articles en tout est disponible. Tu veux te l&apos;offrir pour 200,000 ?</translation>
+        <source>There is a new truck available that can hold a total of %1 items, do you want to buy this for %2?</source>
+        <extracomment>%1 is the truck&apos;s capacity, %2 its price.</extracomment>
+        <translation>Un nouveau camion qui peut contenir %1 articles en tout est disponible. Tu veux te l&apos;offrir pour %2 ?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>There is a new truck available that can hold a total of 600 items, do you want to buy this for 500,000?</source>
-        <translation>Un nouveau camion qui peut contenir 600 articles en tout est disponible. Tu veux te l&apos;offrir pour 500,000 ?</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>You found 10 packets of chocolates on a dead dude in the subway!</source>
-        <translation>Tu as trouvé 10 boîtes de chocolats sur un type mort dans le métro !</translation>
+        <source>You found %1 packets of chocolates on a dead dude in the subway!</source>
+        <translation>Tu as trouvé %1 boîtes de chocolats sur un type mort dans le métro !</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -301,8 +297,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>You cannot loan more than 500,000.</source>
-        <translation>Tu ne peux pas emprunter plus de 500,000.</translation>
+        <source>You cannot loan more than %1.</source>
+        <translation>Tu ne peux pas emprunter plus de %1.</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -311,8 +307,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>You cannot risk getting caught before day 20</source>
-        <translation>Pas question de risquer de te faire prendre avant le jour 20</translation>
+        <source>You cannot risk getting caught before day %1</source>
+        <translation>Pas question de risquer de te faire prendre avant le jour %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1059,11 +1055,11 @@
     </message>
     <message numerus="yes">
         <location line="+18"/>
-        <source>For each percentage of health you want to restore it will cost 10,000 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
+        <source>For each percentage of health you want to restore it will cost %3 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
         <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
         <translation>
-            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte 10,000 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n point de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
-            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte 10,000 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n points de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
+            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte %3 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n point de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
+            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte %3 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n points de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
         </translation>
     </message>
 </context>

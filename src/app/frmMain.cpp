@@ -17,6 +17,7 @@
 #include "controls/ListSelection.h"
 #include "controls/MenuKeys.h"
 #include "controls/NamedWidgets.h"
+#include "core/Chase.h"
 #include "core/Game.h"
 #include "encounters/frmDoctor.h"
 #include "encounters/frmManager.h"
@@ -38,20 +39,35 @@
 
 frmMain::frmMain(GameState& state, Services& services, QWidget* parent)
     : QMainWindow(parent)
+    , m_game(new Game(state, services, this))
+    , Day(m_game->dayVariable())
     , m_state(state)
     , m_services(services)
-    , m_game(new Game(state, services, Day, this))
     , m_tools(new MarketTools(*m_game, *this))
 {
     buildWindow();
     buildMenus();
-    m_game->setFront({[this] { openManagerChase(); }, [this] { openPoliceChase(); },
-                      [this] { openFinancesForTheBank(); },
-                      [this](const QString& name, qint32 score) { return enterScore(name, score); }});
     followTheGame();
 
     m_game->Load();
+    lendFontsToTheScoreList();
     Init();
+}
+
+frmMain::frmMain(Game& game, QWidget* parent)
+    : QMainWindow(parent)
+    , m_game(&game)
+    , Day(game.dayVariable())
+    , m_state(game.state())
+    , m_services(game.services())
+    , m_tools(new MarketTools(game, *this))
+{
+    game.setParent(this);
+    buildWindow();
+    buildMenus();
+    followTheGame();
+    lendFontsToTheScoreList();
+    m_game->showAll();
 }
 
 frmMain::~frmMain() = default;
@@ -196,6 +212,20 @@ void frmMain::followTheGame()
     connect(m_game, &Game::placeChanged, this, &frmMain::showPlace);
     connect(m_game, &Game::buttonsChanged, this, &frmMain::showButtons);
     connect(m_game, &Game::soundOptionsChanged, this, &frmMain::showSoundOptions);
+    // Answered at once, with a modal window: the game goes on once it closes.
+    connect(m_game, &Game::asked, this, &frmMain::answerTheGame);
+    connect(m_game, &Game::highScoreEntered, this, &frmMain::showEnteredScore);
+}
+
+void frmMain::lendFontsToTheScoreList()
+{
+    // The score view is made when a name is first padded, not at start-up.
+    const QPointer<frmMain> window(this);
+    m_state.ScoreList->setNamePadding([window](const QString& name, qint16 length) {
+        if (!window)
+            return name;
+        return PaddingOfList(window->scoresWindow().lstScores())(name, length);
+    });
 }
 
 // ---- what the tests look at ---------------------------------------------------------------
@@ -370,38 +400,61 @@ frmScores& frmMain::scoresWindow()
     return *m_scores;
 }
 
-// ---- what the game asks of the windows ---------------------------------------------------
+// ---- what the game waits for ------------------------------------------------------------
 
-void frmMain::openManagerChase()
+void frmMain::answerTheGame()
 {
-    frmManager manager(*m_game, this);
-    m_services.ShowModal(manager);
+    switch (m_game->waitingFor()) {
+    case Game::Waiting::Nothing:
+        return;
+    case Game::Waiting::Chase:
+        openChase();
+        return;
+    case Game::Waiting::Payment:
+        openFinancesForTheBank();
+        return;
+    case Game::Waiting::Answer: {
+        const MessageAnswer answer =
+            m_services.ShowMessage(m_game->question(), MessageIcon::Question, MessageButtons::YesNo);
+        m_game->answer(answer == MessageAnswer::Yes);
+        return;
+    }
+    }
 }
 
-void frmMain::openPoliceChase()
+void frmMain::openChase()
 {
-    frmPolice police(*m_game, this);
-    m_services.ShowModal(police);
+    if (m_game->chase()->chaser() == Game::Chaser::Police) {
+        frmPolice police(*m_game, this);
+        m_services.ShowModal(police);
+    } else {
+        frmManager manager(*m_game, this);
+        m_services.ShowModal(manager);
+    }
+    // A chase window only closes when the chase is over, but for a test's:
+    // the chase then ends as it stands, and the day goes on.
+    m_game->leaveChase();
 }
 
 void frmMain::openFinancesForTheBank()
 {
-    // The bank's window takes the place of the one opened from the menu.
-    if (m_finances && m_finances->isVisible())
-        m_finances->close();
-    frmFinances finances(*m_game, this);
-    m_finances = &finances;
-    m_services.ShowModal(finances);
+    // The bank's window takes the place of the one opened from the menu, and
+    // comes back until the debt is paid.
+    while (m_game->waitingFor() == Game::Waiting::Payment) {
+        if (m_finances && m_finances->isVisible())
+            m_finances->close();
+        frmFinances finances(*m_game, this);
+        m_finances = &finances;
+        m_services.ShowModal(finances);
+        m_game->leaveBank();
+    }
 }
 
-bool frmMain::enterScore(const QString& name, qint32 score)
+void frmMain::showEnteredScore()
 {
     frmScores& scores = scoresWindow();
-    m_state.ScoreList->FillScoreList(scores.lstScores());
-    const bool added = m_state.ScoreList->AddHighScore(scores.lstScores(), name, score);
-    if (added)
-        m_services.ShowModal(scores);
-    return added;
+    m_state.ScoreList->showRows(scores.lstScores());
+    m_services.ShowModal(scores);
 }
 
 // ---- the window ----------------------------------------------------------------------------

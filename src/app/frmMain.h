@@ -21,17 +21,25 @@ class frmFinances;
 class frmScores;
 
 // The game's one permanent window: the status panel, the market and the
-// truck, the six supermarkets and the commands. It shows the game and hands
-// the player's commands to it; its constructor is the load step and ends by
-// starting the first game.
+// truck, the six supermarkets and the commands. It shows the game, hands the
+// player's commands to it, and answers what the game waits for with the
+// game's own windows (a chase, the bank, a question). Its constructor is the
+// load step and ends by starting the first game.
 class frmMain : public QMainWindow {
     Q_OBJECT
+    // First, so that Day can refer to the game's day.
+    Game* m_game;
+
 public:
     frmMain(GameState& state, Services& services, QWidget* parent = nullptr);
+    // A window over a game already under way (one kept from an earlier run):
+    // it shows the game as it stands and starts nothing. The window owns the
+    // game from now on.
+    frmMain(Game& game, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The current day, 1 to 35. The game reads and writes it here.
-    qint16 Day = 0;
+    // The current day, 1 to 35: the game's own, which callers may set.
+    qint16& Day;
 
     // The game's own routines, as the rest of the program has always called
     // them; each hands over to the game, whose displays follow.
@@ -61,6 +69,8 @@ private:
     void buildWindow();
     void buildMenus();
     void followTheGame();
+    // The high-score list pads names as the score view's list measures them.
+    void lendFontsToTheScoreList();
 
     // The displays that follow the game beside the panel and the lists.
     void showPlace();
@@ -82,17 +92,16 @@ private:
     void mnuHelp_Click();
     void mnuAbout_Click();
 
-    // What the game asks of the windows.
-    void openManagerChase();
-    void openPoliceChase();
+    // What the game waits for, answered with its window.
+    void answerTheGame();
+    void openChase();
     void openFinancesForTheBank();
-    bool enterScore(const QString& name, qint32 score);
+    void showEnteredScore();
 
     QList<QPushButton*> commands() const;
 
     GameState& m_state;
     Services& m_services;
-    Game* m_game = nullptr;
 
     StatusPanel* m_panel = nullptr;
     QLabel* m_lblPlace = nullptr;

@@ -6,58 +6,24 @@
 #include <limits>
 
 #include "core/Catalogue.h"
-#include "core/Game.h"
 #include "core/Numbers.h"
-#include "core/Rules.h"
 #include "core/Truck.h"
 #include "core/modMain.h"
 
 namespace {
 
-using Status = ChaseView::Status;
+using Words = Chase::Words;
 using Move = Happened::ChaseMove::Move;
 
 constexpr qint32 kMaxReward = std::numeric_limits<qint32>::max();
-constexpr int kChainsaw = 1;
-
-// The police: Run ends the chase on a 4 (one time in four) and draws fire on
-// a 1; after every shot that leaves a cop standing, they hit on a 1 in 3.
-constexpr int kRunSides = 4;
-constexpr int kCopsHitOnRun = 1;
-constexpr int kCopsEscapeOnRun = 4;
-constexpr int kFireBackSides = 3;
-constexpr int kFireBackHits = 1;
-
-// The manager: his weapon from 1 to 2 (a chainsaw or a can), then the
-// outcome, whose odds depend on what the player did.
-constexpr int kManagerWeaponSides = 2;
-constexpr int kManagerRunSides = 7;
-// Standing still, or after a missed shot.
-constexpr int kManagerStandingSides = 5;
-bool managerHitsOnRun(int o)
-{
-    return o == 3 || o == 4;
-}
-bool managerMissesOnRun(int o)
-{
-    return o == 1 || o == 5 || o == 6;
-}
-bool managerHitsOnStay(int o)
-{
-    return o == 3 || o == 4;
-}
-bool managerHitsAfterMiss(int o)
-{
-    return o == 2 || o == 4;
-}
 
 } // namespace
 
-Chase::Chase(Game& game, ChaseView& view)
+Chase::Chase(Game& game, Game::Chaser chaser)
     : m_game(game)
     , m_state(game.state())
     , m_services(game.services())
-    , m_view(view)
+    , m_chaser(chaser)
 {}
 
 int Chase::draw(int n)
@@ -76,8 +42,7 @@ int Chase::drawDamage(int sides, int floor)
 
 bool Chase::shotHits(const Weapon& weapon, int sides)
 {
-    const int h = draw(sides);
-    return (weapon.hits >> h) & 1u;
+    return InSet(weapon.hits, draw(sides));
 }
 
 void Chase::takeMove(Game::Move::Kind kind, int weapon)
@@ -85,9 +50,9 @@ void Chase::takeMove(Game::Move::Kind kind, int weapon)
     Q_EMIT m_game.moveTaken({kind, weapon, std::nullopt});
 }
 
-void Chase::announce(const QString& text, const char* soundFile, Status after, int damage)
+void Chase::announce(const QString& text, const char* soundFile, Words after, int damage)
 {
-    m_view.announce(text, QString::fromLatin1(soundFile), after);
+    Q_EMIT m_game.chaseAnnounced(text, QString::fromLatin1(soundFile), after == Words::Cleared);
     if (damage != 0)
         m_state.Health = qint16(m_state.Health - damage);
     m_game.report({Happened::Shot{text, damage, m_state.Health}});
@@ -98,27 +63,32 @@ void Chase::reportMove(Happened::ChaseMove::Move move, int weapon)
     m_game.report({Happened::ChaseMove{move, weapon}});
 }
 
+void Chase::end()
+{
+    m_game.endChase();
+}
+
 // ---- the police ----------------------------------------------------------------
 
-PoliceChase::PoliceChase(Game& game, ChaseView& view)
-    : Chase(game, view)
+PoliceChase::PoliceChase(Game& game)
+    : Chase(game, Game::Chaser::Police)
 {
     m_services.Reseed();
     do
-        m_copCount = qint16(draw(kMaxCops));
-    while (m_copCount < kMinCops);
+        m_copCount = qint16(draw(kPolice.maxCops));
+    while (m_copCount < kPolice.minCops);
     m_game.report({Happened::ChaseBegins{true, m_copCount}});
 }
 
 void PoliceChase::copHits(int damage)
 {
-    announce(QCoreApplication::translate("Chase", "One cop took a shot and got you!"), "cophit.wav", Status::Cleared,
+    announce(QCoreApplication::translate("Chase", "One cop took a shot and got you!"), "cophit.wav", Words::Cleared,
              damage);
 }
 
 void PoliceChase::copMisses()
 {
-    announce(QCoreApplication::translate("Chase", "One cop fired and just missed"), "copmiss.wav", Status::Cleared);
+    announce(QCoreApplication::translate("Chase", "One cop fired and just missed"), "copmiss.wav", Words::Cleared);
 }
 
 void PoliceChase::run()
@@ -126,31 +96,32 @@ void PoliceChase::run()
     takeMove(Game::Move::Kind::Run);
     reportMove(Move::Run);
     m_services.Reseed();
-    const int m = draw(kRunSides);
-    const int d = drawDamage(kCopDamageSides, kCopDamageFloor);
-    if (m == kCopsHitOnRun) {
+    const int m = draw(kPolice.runSides);
+    const int d = drawDamage(kPolice.damageSides, kPolice.damageFloor);
+    if (InSet(kPolice.hitOnRun, m)) {
         copHits(d);
-    } else if (m != kCopsEscapeOnRun) {
+    } else if (!InSet(kPolice.escapeOnRun, m)) {
         copMisses();
     } else {
-        announce(QCoreApplication::translate("Chase", "You lost them!"), "Whew.wav", Status::Cleared);
+        announce(QCoreApplication::translate("Chase", "You lost them!"), "Whew.wav", Words::Cleared);
         m_game.showHealth();
-        m_view.closeChase();
+        end();
     }
     if (m_state.Health <= 0)
         m_game.Dead();
 }
 
-// R lies above 5 % and below 20 % of Cash plus 1. A reward beyond the 32-bit
-// range is held at its top, and such a reward ends the drawing: otherwise a
-// Cash so large that 5 % of it is out of range would never be beaten.
+// The reward lies above a share of Cash and below a larger share of it plus
+// 1. A reward beyond the 32-bit range is held at its top, and such a reward
+// ends the drawing: otherwise a Cash so large that the lower share of it is
+// out of range would never be beaten.
 qint32 PoliceChase::drawReward()
 {
     qint32 reward = 0;
     do {
         const double r = m_services.Random01();
-        reward = FloorToInt32(m_state.Cash * kRewardShare * r + 1);
-    } while (m_state.Cash * kRewardFloorShare >= reward && reward < kMaxReward);
+        reward = FloorToInt32(m_state.Cash * kPolice.rewardShare * r + 1);
+    } while (m_state.Cash * kPolice.rewardFloorShare >= reward && reward < kMaxReward);
     return reward;
 }
 
@@ -163,7 +134,7 @@ void PoliceChase::fight(int weapon)
     const Weapon& w = WeaponAt(weapon);
 
     if (!shotHits(w, w.policeSides)) {
-        announce(QCoreApplication::translate("Chase", "You missed!"), w.missSound, Status::Kept);
+        announce(QCoreApplication::translate("Chase", "You missed!"), w.missSound, Words::Kept);
     } else {
         // The order of the draws matters: the shot, then the reward, then
         // how many cops the automatic weapons take down.
@@ -175,11 +146,11 @@ void PoliceChase::fight(int weapon)
             text = killed >= 2 && m_copCount >= 2 ? QCoreApplication::translate("Chase", "You killed a few cops")
                                                   : QCoreApplication::translate("Chase", "You killed a cop");
         }
-        announce(text, w.hitSound, Status::Kept);
+        announce(text, w.hitSound, Words::Kept);
         m_copCount = qint16(m_copCount - killed);
 
         if (m_copCount >= 1) {
-            m_view.showCopCount(m_copCount);
+            Q_EMIT m_game.copsChanged(m_copCount);
             m_game.report({Happened::CopsLeft{m_copCount}});
         } else {
             // Only the reward of the last hit is paid; the cops do not fire back.
@@ -195,7 +166,7 @@ void PoliceChase::fight(int weapon)
             m_services.ShowMessage(told.arg(MoneyText(reward)));
             m_game.showHealth();
             m_game.showCash();
-            m_view.closeChase();
+            end();
             return;
         }
     }
@@ -207,9 +178,9 @@ void PoliceChase::fight(int weapon)
 
 void PoliceChase::copsFireBack()
 {
-    const int c = draw(kFireBackSides);
-    const int d = drawDamage(kCopDamageSides, kCopDamageFloor);
-    if (c == kFireBackHits)
+    const int c = draw(kPolice.fireBackSides);
+    const int d = drawDamage(kPolice.damageSides, kPolice.damageFloor);
+    if (InSet(kPolice.fireBackHits, c))
         copHits(d);
     else
         copMisses();
@@ -217,27 +188,26 @@ void PoliceChase::copsFireBack()
 
 // ---- the manager -----------------------------------------------------------------
 
-ManagerChase::ManagerChase(Game& game, ChaseView& view)
-    : Chase(game, view)
+ManagerChase::ManagerChase(Game& game)
+    : Chase(game, Game::Chaser::Manager)
 {
     m_game.report({Happened::ChaseBegins{false, 0}});
 }
 
 void ManagerChase::attack(int weapon, bool hit, int damage)
 {
-    if (weapon == kChainsaw) {
+    if (weapon == kManager.chainsaw) {
         if (hit)
-            announce(QCoreApplication::translate("Chase", "The chainsaw got you!"), "csHit.wav", Status::Cleared,
+            announce(QCoreApplication::translate("Chase", "The chainsaw got you!"), "csHit.wav", Words::Cleared,
                      damage);
         else
             announce(QCoreApplication::translate("Chase", "He tried to get you with a chainsaw and missed"),
-                     "csmiss.wav", Status::Cleared);
+                     "csmiss.wav", Words::Cleared);
     } else {
         if (hit)
-            announce(QCoreApplication::translate("Chase", "The can hit you!"), "canhit.wav", Status::Cleared, damage);
+            announce(QCoreApplication::translate("Chase", "The can hit you!"), "canhit.wav", Words::Cleared, damage);
         else
-            announce(QCoreApplication::translate("Chase", "He threw a can and missed!"), "canmiss.wav",
-                     Status::Cleared);
+            announce(QCoreApplication::translate("Chase", "He threw a can and missed!"), "canmiss.wav", Words::Cleared);
     }
 }
 
@@ -245,7 +215,7 @@ void ManagerChase::attack(int weapon, bool hit, int damage)
 void ManagerChase::endAction()
 {
     if (m_state.Health <= 0) {
-        m_view.closeChase();
+        end();
         m_game.Dead();
     }
     // After a death and a new game this is the new game's health.
@@ -257,17 +227,16 @@ void ManagerChase::run()
     takeMove(Game::Move::Kind::Run);
     reportMove(Move::Run);
     m_services.Reseed();
-    const int a = draw(kManagerWeaponSides);
-    const int o = draw(kManagerRunSides);
-    const int d = drawDamage(kManagerDamageSides, kManagerDamageFloor);
-    if (managerHitsOnRun(o)) {
+    const int a = draw(kManager.weaponSides);
+    const int o = draw(kManager.runSides);
+    const int d = drawDamage(kManager.damageSides, kManager.damageFloor);
+    if (InSet(kManager.hitsOnRun, o)) {
         attack(a, true, d);
-    } else if (managerMissesOnRun(o)) {
+    } else if (InSet(kManager.missesOnRun, o)) {
         attack(a, false, d);
     } else {
-        announce(QCoreApplication::translate("Chase", "You lost him behind a parked car!"), "whew.wav",
-                 Status::Cleared);
-        m_view.closeChase();
+        announce(QCoreApplication::translate("Chase", "You lost him behind a parked car!"), "whew.wav", Words::Cleared);
+        end();
     }
     endAction();
 }
@@ -280,16 +249,16 @@ void ManagerChase::stay()
         m_services.ShowMessage(
             QCoreApplication::translate("Chase", "He lets you off because he finds you have no food on you!"));
         m_game.report({Happened::LetOff{}});
-        m_view.closeChase();
+        end();
         return;
     }
     m_services.Reseed();
-    const int a = draw(kManagerWeaponSides);
-    const int o = draw(kManagerStandingSides);
+    const int a = draw(kManager.weaponSides);
+    const int o = draw(kManager.standingSides);
     m_services.ShowMessage(QCoreApplication::translate("Chase", "You stand there but he is still attacks you!"));
     // The damage is drawn only once the player has read the message.
-    const int d = drawDamage(kManagerDamageSides, kManagerDamageFloor);
-    attack(a, managerHitsOnStay(o), d);
+    const int d = drawDamage(kManager.damageSides, kManager.damageFloor);
+    attack(a, InSet(kManager.hitsOnStay, o), d);
     endAction();
 }
 
@@ -303,14 +272,14 @@ void ManagerChase::fight(int weapon)
 
     if (shotHits(w, w.managerSides)) {
         // He dies at once: no attack, no reward, no health bar touched.
-        announce(QCoreApplication::translate("Chase", "You killed him!"), w.hitSound, Status::Kept);
-        m_view.closeChase();
+        announce(QCoreApplication::translate("Chase", "You killed him!"), w.hitSound, Words::Kept);
+        end();
         return;
     }
-    announce(QCoreApplication::translate("Chase", "You missed!"), w.missSound, Status::Kept);
-    const int a = draw(kManagerWeaponSides);
-    const int o = draw(kManagerStandingSides);
-    const int d = drawDamage(kManagerDamageSides, kManagerDamageFloor);
-    attack(a, managerHitsAfterMiss(o), d);
+    announce(QCoreApplication::translate("Chase", "You missed!"), w.missSound, Words::Kept);
+    const int a = draw(kManager.weaponSides);
+    const int o = draw(kManager.standingSides);
+    const int d = drawDamage(kManager.damageSides, kManager.damageFloor);
+    attack(a, InSet(kManager.hitsAfterMiss, o), d);
     endAction();
 }

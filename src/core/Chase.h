@@ -11,23 +11,26 @@ class Services;
 struct GameState;
 struct Weapon;
 
-// How a chase window tells what happens: every shot is announced on its
-// status line while the shot's sound plays to its end, with the buttons
-// locked; the window closes when the chase is over.
-class ChaseView {
-public:
-    enum class Status { Kept, Cleared };
-    virtual ~ChaseView() = default;
-    virtual void announce(const QString& text, const QString& soundFile, Status after) = 0;
-    virtual void showCopCount(qint16 cops) = 0;
-    virtual void closeChase() = 0;
-    virtual bool chaseOpen() const = 0;
-};
-
-// What the two chases share: the draws, the player's shot and the damage.
+// A chase under way: the police or a manager after the player. The game
+// holds it while it waits for the player's moves; every turn is told through
+// the game (chaseAnnounced, copsChanged), and the chase ends through the
+// game (chaseEnded) by the chase's own ways out: an escape, a kill, being let
+// off, or death.
 class Chase {
+public:
+    virtual ~Chase() = default;
+
+    Game::Chaser chaser() const { return m_chaser; }
+    // The cops still after the player (none in a manager's chase).
+    virtual qint16 copCount() const { return 0; }
+    // The moves this chase allows: the police cannot be waited out.
+    virtual bool allows(Game::ChaseMove move) const = 0;
+
+    // After an announcement the words are cleared, or left up.
+    enum class Words { Cleared, Kept };
+
 protected:
-    Chase(Game& game, ChaseView& view);
+    Chase(Game& game, Game::Chaser chaser);
 
     // The player's move, told to the game before its first draw.
     void takeMove(Game::Move::Kind kind, int weapon = 0);
@@ -38,29 +41,36 @@ protected:
     // The player's shot: h from 1 to `sides`, a hit when h is in the weapon's hit set.
     bool shotHits(const Weapon& weapon, int sides);
     // An announcement that may cost the player health, taken once its sound
-    // has played.
-    void announce(const QString& text, const char* soundFile, ChaseView::Status after, int damage = 0);
+    // has played (a window waits for it).
+    void announce(const QString& text, const char* soundFile, Words after, int damage = 0);
     // What the player does, for the game's record.
     void reportMove(Happened::ChaseMove::Move move, int weapon = 0);
+    void end();
 
     Game& m_game;
     GameState& m_state;
     Services& m_services;
-    ChaseView& m_view;
-};
-
-// The police: 2 to 10 cops. Running gets away one time in four; fighting
-// kills cops with the weapon's odds, and the last one pays a reward.
-class PoliceChase : private Chase {
-public:
-    // Reseeds and draws how many cops give chase: never a lone cop.
-    PoliceChase(Game& game, ChaseView& view);
-    qint16 copCount() const { return m_copCount; }
-
-    void run();
-    void fight(int weapon);
 
 private:
+    friend class Game;
+    virtual void run() = 0;
+    virtual void stay() {}
+    virtual void fight(int weapon) = 0;
+
+    Game::Chaser m_chaser;
+};
+
+// The police: run for it, or shoot it out for a reward.
+class PoliceChase final : public Chase {
+public:
+    // Reseeds and draws how many cops give chase: never a lone cop.
+    explicit PoliceChase(Game& game);
+    qint16 copCount() const override { return m_copCount; }
+    bool allows(Game::ChaseMove move) const override { return move != Game::ChaseMove::Stay; }
+
+private:
+    void run() override;
+    void fight(int weapon) override;
     qint32 drawReward();
     void copsFireBack();
     void copHits(int damage);
@@ -72,15 +82,15 @@ private:
 
 // The manager: one man with a chainsaw or cans, who dies at the first hit
 // and lets off a player who carries no food and stands still.
-class ManagerChase : private Chase {
+class ManagerChase final : public Chase {
 public:
-    ManagerChase(Game& game, ChaseView& view);
-
-    void run();
-    void stay();
-    void fight(int weapon);
+    explicit ManagerChase(Game& game);
+    bool allows(Game::ChaseMove) const override { return true; }
 
 private:
+    void run() override;
+    void stay() override;
+    void fight(int weapon) override;
     void attack(int weapon, bool hit, int damage);
     void endAction();
 };

@@ -4,9 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <array>
 
-#include "core/Catalogue.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
 #include "core/Truck.h"
@@ -14,76 +12,61 @@
 
 namespace {
 
-constexpr std::array<int, 3> kBigTruckRolls = {5, 18, 32};
-constexpr int kChocolatesRoll = 13;
-constexpr int kMuggersRoll = 30;
-constexpr int kBiggestTruckRoll = 41;
-constexpr int kBikeFineRoll = 53;
-constexpr std::array<int, 9> kManagerRolls = {9, 15, 24, 27, 42, 47, 54, 58, 68};
-constexpr std::array<int, 11> kPoliceRolls = {1, 3, 12, 26, 34, 38, 40, 45, 48, 55, 59};
-
-template <std::size_t N> bool isOneOf(int roll, const std::array<int, N>& rolls)
-{
-    return std::find(rolls.begin(), rolls.end(), roll) != rolls.end();
-}
-
 // The roll's event with the condition that lets it happen.
 DailyEvent eventIf(DailyEvent event, bool condition)
 {
     return condition ? event : DailyEvent::None;
 }
 
-bool offerTruck(GameState& state, Services& services, const QString& question, qint16 capacity, double price)
-{
-    if (services.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
-        return false;
-    ChangeTruck(state, capacity, price);
-    return true;
-}
-
 } // namespace
 
 DailyEvent EventOfRoll(int roll, const GameState& state)
 {
-    if (isOneOf(roll, kBigTruckRolls))
-        return eventIf(DailyEvent::BigTruck, state.Cash > kBigTruckOfferAbove && state.Capacity == kSmallTruck);
-    if (roll == kChocolatesRoll)
-        return eventIf(DailyEvent::Chocolates, state.FoodQty[kChocolates] == 0 && state.FreeSpace >= kFoundChocolates);
-    if (roll == kMuggersRoll)
-        return eventIf(DailyEvent::Muggers, state.Cash >= kEventCashAtLeast);
-    if (roll == kBiggestTruckRoll)
-        return eventIf(DailyEvent::BiggestTruck, state.Cash > kBiggestTruckOfferAbove && state.Capacity == kBigTruck);
-    if (roll == kBikeFineRoll)
-        return eventIf(DailyEvent::BikeFine, state.Cash >= kEventCashAtLeast);
-    if (isOneOf(roll, kManagerRolls))
-        return eventIf(DailyEvent::Manager, state.HasSold);
-    if (isOneOf(roll, kPoliceRolls))
-        return eventIf(DailyEvent::Police, state.HasFought || state.HasStolen);
+    const auto rolled =
+        std::find_if(kDailyRolls.begin(), kDailyRolls.end(), [roll](const DailyRoll& r) { return r.roll == roll; });
+    const DailyEvent event = rolled == kDailyRolls.end() ? DailyEvent::None : rolled->event;
+    switch (event) {
+    case DailyEvent::None:
+        return DailyEvent::None;
+    case DailyEvent::BigTruck:
+    case DailyEvent::BiggestTruck: {
+        const TruckOnOffer& offer = OfferOf(event);
+        return eventIf(event, state.Cash > offer.cashAbove && state.Capacity == offer.truckBefore);
+    }
+    case DailyEvent::Chocolates:
+        return eventIf(event, state.FoodQty[kChocolates] == 0 && state.FreeSpace >= kFoundChocolates);
+    case DailyEvent::Muggers:
+    case DailyEvent::BikeFine:
+        return eventIf(event, state.Cash >= kEventCashAtLeast);
+    case DailyEvent::Manager:
+        return eventIf(event, state.HasSold);
+    case DailyEvent::Police:
+        return eventIf(event, state.HasFought || state.HasStolen);
+    }
     return DailyEvent::None;
 }
 
-bool OfferBigTruck(GameState& state, Services& services)
+const TruckOnOffer& OfferOf(DailyEvent event)
 {
-    return offerTruck(state, services,
-                      QCoreApplication::translate("DailyEvents",
-                                                  "There is a new truck available that can hold a total of 400 "
-                                                  "items, do you want to buy this for 200,000?"),
-                      kBigTruck, kBigTruckPrice);
+    return *std::find_if(kTrucksOnOffer.begin(), kTrucksOnOffer.end(),
+                         [event](const TruckOnOffer& offer) { return offer.event == event; });
 }
 
-bool OfferBiggestTruck(GameState& state, Services& services)
+QString TruckOfferQuestion(const TruckOnOffer& offer)
 {
-    return offerTruck(state, services,
-                      QCoreApplication::translate("DailyEvents",
-                                                  "There is a new truck available that can hold a total of 600 "
-                                                  "items, do you want to buy this for 500,000?"),
-                      kBiggestTruck, kBiggestTruckPrice);
+    //: %1 is the truck's capacity, %2 its price.
+    return QCoreApplication::translate("DailyEvents",
+                                       "There is a new truck available that can hold a total of %1 items, do you want "
+                                       "to buy this for %2?")
+        .arg(QString::number(offer.capacity), MoneyText(offer.price));
 }
 
 void FindChocolates(GameState& state, Services& services)
 {
+    //: %1 is how many packets.
     services.ShowMessage(
-        QCoreApplication::translate("DailyEvents", "You found 10 packets of chocolates on a dead dude in the subway!"),
+        QCoreApplication::translate("DailyEvents", "You found %1 packets of chocolates on a dead dude in the subway!")
+            .arg(kFoundChocolates),
         MessageIcon::Information);
     // Found units cost nothing; none were held, so the average is 0.
     LoadTruck(state, kChocolates, kFoundChocolates, 0);
@@ -91,7 +74,7 @@ void FindChocolates(GameState& state, Services& services)
 
 void MeetMuggers(GameState& state, Services& services)
 {
-    // The amount is told to the cent, then shown as money; the exact third is taken.
+    // The amount is told to the cent, then shown as money; the exact share is taken.
     const double amount = RoundHalfEven(state.Cash / kMuggersDivisor * 100) / 100;
     //: %1 is the money taken.
     services.ShowMessage(QCoreApplication::translate("DailyEvents",

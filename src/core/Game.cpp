@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Chase.h"
 #include "core/DailyEvents.h"
 #include "core/Figures.h"
+#include "core/Journal.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
 #include "core/Truck.h"
 #include "core/modMain.h"
+#include "platform/Logging.h"
 #include "scores/HighScoreList.h"
 
 namespace {
@@ -26,12 +29,23 @@ const QString kOptions = QStringLiteral("Options");
 
 } // namespace
 
-Game::Game(GameState& state, Services& services, qint16& day, QObject* parent)
+// What the game waits for: a chase move, the bank's forced payment, or an
+// answer; `then` goes on once the wait is over (with the answer).
+struct Game::Wait {
+    Waiting what = Waiting::Nothing;
+    QString question;
+    std::function<void(bool yes)> then;
+};
+
+Game::Game(GameState& state, Services& services, QObject* parent)
     : QObject(parent)
     , m_state(state)
     , m_services(services)
-    , m_day(day)
-{}
+{
+    m_journal = new Journal(*this, this);
+}
+
+Game::~Game() = default;
 
 QString Game::soundFolder() const
 {
@@ -43,6 +57,76 @@ QString Game::soundFile(const char* name) const
     return m_state.SoundPath + QString::fromLatin1(name);
 }
 
+// ---- waiting for the player ---------------------------------------------------------
+
+Game::Waiting Game::waitingFor() const
+{
+    return m_waits.empty() ? Waiting::Nothing : m_waits.back().what;
+}
+
+bool Game::waitingFor(Waiting what) const
+{
+    return std::any_of(m_waits.begin(), m_waits.end(), [what](const Wait& w) { return w.what == what; });
+}
+
+QString Game::question() const
+{
+    return waitingFor() == Waiting::Answer ? m_waits.back().question : QString();
+}
+
+const Chase* Game::chase() const
+{
+    return m_chase.get();
+}
+
+bool Game::atRest() const
+{
+    return m_waits.empty() && m_agenda.empty();
+}
+
+void Game::play(std::initializer_list<Step> steps)
+{
+    m_agenda.insert(m_agenda.begin(), steps.begin(), steps.end());
+    proceed();
+}
+
+void Game::proceed()
+{
+    // An answer given from inside asked() returns here while the step that
+    // asked is still running: that step's caller goes on.
+    if (m_proceeding)
+        return;
+    const QScopedValueRollback<bool> proceeding(m_proceeding, true);
+    while (m_waits.empty() && !m_agenda.empty()) {
+        const Step step = std::move(m_agenda.front());
+        m_agenda.pop_front();
+        step();
+    }
+}
+
+void Game::ask(const QString& question, std::function<void(bool yes)> then)
+{
+    m_waits.push_back({Waiting::Answer, question, std::move(then)});
+    if (const Decision* kept = nextReplayed(false)) {
+        ++m_replayed;
+        const QScopedValueRollback<bool> fromReplay(m_fromReplay, true);
+        answer(kept->yes);
+        return;
+    }
+    Q_EMIT asked();
+}
+
+void Game::answer(bool yes)
+{
+    if (waitingFor() != Waiting::Answer)
+        return;
+    const Wait wait = std::move(m_waits.back());
+    m_waits.pop_back();
+    Q_EMIT answered(yes);
+    wait.then(yes);
+    proceed();
+}
+
 // ---- starting -------------------------------------------------------------------
 
 void Game::Load()
@@ -51,6 +135,7 @@ void Game::Load()
         m_services.EndProgram();
     m_state.SoundPath = soundFolder();
     m_state.TruckSound = soundFolder() + QStringLiteral("Truck.wav");
+    setUpScoreList();
 }
 
 void Game::LoadSoundOptions()
@@ -70,6 +155,14 @@ void Game::setSoundOption(const QString& key, bool on)
     LoadSoundOptions();
 }
 
+void Game::setUpScoreList()
+{
+    if (!m_state.ScoreList)
+        m_state.ScoreList = std::make_unique<HighScoreList>(m_services);
+    m_state.ScoreList->SetListCount(kHighScoreEntries);
+    m_state.ScoreList->FileName(m_state.ScoreList->DefaultFileName());
+}
+
 void Game::Init()
 {
     m_services.Reseed();
@@ -78,10 +171,7 @@ void Game::Init()
     m_over = false;
     m_finishing = false;
     m_state.WeaponOwned.fill(false);
-    if (!m_state.ScoreList)
-        m_state.ScoreList = std::make_unique<HighScoreList>(m_services);
-    m_state.ScoreList->SetListCount(kHighScoreEntries);
-    m_state.ScoreList->FileName(m_state.ScoreList->DefaultFileName());
+    setUpScoreList();
 
     m_state.FinalScore = 0;
     m_state.Cash = kStartCash;
@@ -100,9 +190,9 @@ void Game::Init()
     // The game starts in Coles.
     m_storeHere = Store::Coles;
     Q_EMIT buttonsChanged();
-    showDay();
+    startDay();
     setPlace(Store::Coles);
-    ShowDebit();
+    showDebit();
     showCash();
     showItems();
     showHealth();
@@ -120,22 +210,36 @@ void Game::Init()
 
 void Game::travelTo(Store store)
 {
+    if (!atRest())
+        return;
     if (!CheckGameEnd())
         return;
     if (m_day == kLastDay)
         return;
     Q_EMIT moveTaken({Move::Kind::Trip, int(store), std::nullopt});
+    play({
+        [this, store] { chargeTheTrip(store); },
+        [this] {
+            showDebit();
+            bankRules();
+        },
+        [this, store] { setPlace(store); },
+        [this] { startDay(); },
+        [this, store] {
+            m_storeHere = store;
+            Q_EMIT buttonsChanged();
+        },
+        [this] { NewPrices(); },
+        [this] { Q_EMIT moveDone(); },
+    });
+}
+
+void Game::chargeTheTrip(Store store)
+{
     m_day = qint16(m_day + 1);
     const qint32 before = m_state.Debit;
     m_state.Debit = DebtAfterTrip(m_state.Debit);
     report({Happened::Trip{m_place, store, m_state.Debit - before, m_state.Debit}});
-    ShowDebit();
-    setPlace(store);
-    showDay();
-    m_storeHere = store;
-    Q_EMIT buttonsChanged();
-    NewPrices();
-    Q_EMIT moveDone();
 }
 
 void Game::setPlace(Store store)
@@ -157,9 +261,15 @@ bool Game::CheckGameEnd()
     }
     m_over = true;
     Q_EMIT buttonsChanged();
-    report({Happened::GameOver{FloorToInt32(m_state.FinalScore)}});
+    const qint32 score = FloorToInt32(m_state.FinalScore);
+    report({Happened::GameOver{score}});
     Q_EMIT gameEnded();
-    if (!m_front.enterHighScore(m_state.PlayerName, FloorToInt32(m_state.FinalScore)))
+    setUpScoreList();
+    HighScoreList& scores = *m_state.ScoreList;
+    scores.fill();
+    if (scores.add(m_state.PlayerName, score))
+        Q_EMIT highScoreEntered();
+    else
         m_services.ShowMessage(tr("Your time has run out. You can play a new game or quit?"));
     return true;
 }
@@ -180,24 +290,27 @@ void Game::NewPrices()
 void Game::Dead()
 {
     Q_EMIT gameEnded();
-    playAgainOrQuit(
-        m_services.ShowMessage(tr("You're dead, begin new game?"), MessageIcon::Question, MessageButtons::YesNo));
-    Q_EMIT died();
+    ask(tr("You're dead, begin new game?"), [this](bool yes) {
+        playAgainOrQuit(yes);
+        // A chase still open ends with the game it was in.
+        endChase();
+        Q_EMIT died();
+    });
 }
 
-void Game::playAgainOrQuit(MessageAnswer answer)
+void Game::playAgainOrQuit(bool yes)
 {
-    if (answer == MessageAnswer::Yes)
+    if (yes)
         Init();
     else
         m_services.EndProgram();
 }
 
-void Game::showDay()
+void Game::startDay()
 {
-    if (m_day == m_shownDay)
+    if (m_day == m_dayStarted)
         return;
-    m_shownDay = m_day;
+    m_dayStarted = m_day;
     Q_EMIT dayChanged();
     dailyEvents();
 }
@@ -215,27 +328,13 @@ void Game::dailyEvents()
     m_services.PlaySoundFile(m_state.TruckSound);
 
     const int roll = int(std::floor(m_services.Random01() * kDailyRollSides));
-    switch (EventOfRoll(roll, m_state)) {
+    switch (const DailyEvent event = EventOfRoll(roll, m_state)) {
     case DailyEvent::None:
         break;
-    case DailyEvent::BigTruck: {
-        const bool bought = OfferBigTruck(m_state, m_services);
-        if (bought) {
-            showCash();
-            showItems();
-        }
-        report({Happened::TruckOffer{kBigTruck, kBigTruckPrice, bought}});
+    case DailyEvent::BigTruck:
+    case DailyEvent::BiggestTruck:
+        offerTruck(OfferOf(event));
         break;
-    }
-    case DailyEvent::BiggestTruck: {
-        const bool bought = OfferBiggestTruck(m_state, m_services);
-        if (bought) {
-            showItems();
-            showCash();
-        }
-        report({Happened::TruckOffer{kBiggestTruck, kBiggestTruckPrice, bought}});
-        break;
-    }
     case DailyEvent::Chocolates:
         FindChocolates(m_state, m_services);
         showItems();
@@ -257,23 +356,108 @@ void Game::dailyEvents()
         break;
     }
     case DailyEvent::Manager:
-        m_front.managerChase();
+        startChase(Chaser::Manager);
         break;
     case DailyEvent::Police:
         m_services.PlaySoundFile(soundFile("Police.wav"));
-        m_front.policeChase();
+        startChase(Chaser::Police);
         break;
     }
 }
 
+void Game::offerTruck(const TruckOnOffer& offer)
+{
+    ask(TruckOfferQuestion(offer), [this, &offer](bool yes) {
+        if (yes) {
+            ChangeTruck(m_state, offer.capacity, offer.price);
+            showCash();
+            showItems();
+        }
+        report({Happened::TruckOffer{offer.capacity, offer.price, yes}});
+    });
+}
+
+// ---- the chases ------------------------------------------------------------------------
+
+void Game::startChase(Chaser chaser)
+{
+    if (m_chase)
+        return;
+    m_endedChase.reset();
+    if (chaser == Chaser::Police)
+        m_chase = std::make_unique<PoliceChase>(*this);
+    else
+        m_chase = std::make_unique<ManagerChase>(*this);
+    m_waits.push_back({Waiting::Chase, {}, {}});
+    replayChase();
+    if (m_chase && waitingFor() == Waiting::Chase)
+        Q_EMIT asked();
+}
+
+void Game::chaseMove(ChaseMove move, int weapon)
+{
+    if (waitingFor() != Waiting::Chase || !m_chase)
+        return;
+    takeChaseMove(move, weapon);
+    proceed();
+}
+
+bool Game::takeChaseMove(ChaseMove move, int weapon)
+{
+    if (!m_chase->allows(move))
+        return false;
+    if (move == ChaseMove::Fight && (weapon < 1 || weapon > kWeaponCount || !m_state.WeaponOwned[weapon]))
+        return false;
+    Chase& chase = *m_chase;
+    switch (move) {
+    case ChaseMove::Run:
+        chase.run();
+        break;
+    case ChaseMove::Stay:
+        chase.stay();
+        break;
+    case ChaseMove::Fight:
+        chase.fight(weapon);
+        break;
+    }
+    // The chase that ended in this move has returned from it.
+    m_endedChase.reset();
+    return true;
+}
+
+void Game::endChase()
+{
+    if (!m_chase)
+        return;
+    m_endedChase = std::move(m_chase);
+    const auto chaseWait =
+        std::find_if(m_waits.rbegin(), m_waits.rend(), [](const Wait& w) { return w.what == Waiting::Chase; });
+    if (chaseWait != m_waits.rend())
+        m_waits.erase(std::next(chaseWait).base());
+    Q_EMIT chaseEnded();
+}
+
+void Game::leaveChase()
+{
+    if (!m_chase)
+        return;
+    endChase();
+    proceed();
+}
+
 // ---- the bank ------------------------------------------------------------------------
+
+void Game::showDebit()
+{
+    m_shownDebit = m_state.Debit;
+    Q_EMIT debitChanged();
+}
 
 void Game::ShowDebit()
 {
     if (m_state.Debit == m_shownDebit)
         return;
-    m_shownDebit = m_state.Debit;
-    Q_EMIT debitChanged();
+    showDebit();
     bankRules();
 }
 
@@ -288,52 +472,80 @@ void Game::bankRules()
     if (m_state.Debit <= kCallInDebtAbove)
         return;
 
-    // A payment inside the forced loop can show a new debt again; the loop
-    // already brings the window back until the debt is paid, so a nested run
-    // must not ask for a second one.
-    if (m_state.Cash > double(m_state.Debit) && !m_forcedPayment) {
+    // A payment while the bank holds the player can show a new debt again;
+    // the bank already asks until the debt is paid, and does not ask twice.
+    if (m_state.Cash > double(m_state.Debit) && !waitingFor(Waiting::Payment)) {
         m_services.ShowMessage(tr("The bank wants their money, you have enough money to pay off this "
                                   "loan. You have to pay it now"),
                                MessageIcon::Information);
         report({Happened::BankDemand{m_state.Debit}});
-        const QScopedValueRollback<bool> holding(m_forcedPayment, true);
-        do
-            m_front.demandPayment();
-        while (m_state.Debit != 0);
-        ShowDebit();
-        showCash();
+        m_waits.push_back({Waiting::Payment, {}, [this](bool) {
+                               showDebit();
+                               showCash();
+                               goBankruptIfShort();
+                           }});
+        if (replaying())
+            replayPayment();
+        else
+            Q_EMIT asked();
+        return;
     }
-    if (m_state.Cash < double(m_state.Debit)) {
-        Q_EMIT gameEnded();
-        m_services.ShowMessage(tr("You don't have enough money to pay of this loan. Next time try to keep "
-                                  "track of your debit"),
-                               MessageIcon::Critical);
-        report({Happened::Bankrupt{m_state.Debit, m_state.Cash}});
-        playAgainOrQuit(
-            m_services.ShowMessage(tr("Do you want to play again?"), MessageIcon::Question, MessageButtons::YesNo));
-    }
+    goBankruptIfShort();
+}
+
+void Game::leaveBank()
+{
+    if (waitingFor() != Waiting::Payment || m_state.Debit != 0)
+        return;
+    const Wait wait = std::move(m_waits.back());
+    m_waits.pop_back();
+    wait.then(false);
+    proceed();
+}
+
+void Game::goBankruptIfShort()
+{
+    if (m_state.Cash >= double(m_state.Debit))
+        return;
+    Q_EMIT gameEnded();
+    m_services.ShowMessage(tr("You don't have enough money to pay of this loan. Next time try to keep "
+                              "track of your debit"),
+                           MessageIcon::Critical);
+    report({Happened::Bankrupt{m_state.Debit, m_state.Cash}});
+    ask(tr("Do you want to play again?"), [this](bool yes) { playAgainOrQuit(yes); });
+}
+
+bool Game::mayHandleMoney() const
+{
+    return m_waits.empty() || waitingFor() == Waiting::Payment;
 }
 
 bool Game::borrow(double answer)
 {
+    if (!mayHandleMoney())
+        return false;
     const double a = std::floor(answer);
     if (a < 1)
         return false;
     if (a + m_state.Debit > kLoanLimit) {
-        m_services.ShowMessage(tr("You cannot loan more than 500,000."));
+        //: %1 is the most the bank lends.
+        m_services.ShowMessage(tr("You cannot loan more than %1.").arg(MoneyText(kLoanLimit)));
         return false;
     }
     m_state.Debit = m_state.Debit + qint32(a);
     m_state.Cash = m_state.Cash + a;
     report({Happened::Loan{a, m_state.Debit}});
     Q_EMIT accountChanged();
-    ShowDebit();
+    showDebit();
+    bankRules();
     showCash();
     return true;
 }
 
 bool Game::pay(double answer)
 {
+    if (!mayHandleMoney())
+        return false;
     const double a = std::floor(answer);
     if (a < 1 || a > m_state.Debit)
         return false;
@@ -342,7 +554,8 @@ bool Game::pay(double answer)
     m_state.Cash = m_state.Cash - a;
     report({Happened::Payment{a, m_state.Debit}});
     Q_EMIT accountChanged();
-    ShowDebit();
+    showDebit();
+    bankRules();
     showCash();
     return true;
 }
@@ -369,7 +582,9 @@ bool Game::mayBuy(int food)
 bool Game::maySteal()
 {
     if (m_day < kFirstStealDay) {
-        m_services.ShowMessage(tr("You cannot risk getting caught before day 20"), MessageIcon::Information);
+        //: %1 is the first day stealing is possible.
+        m_services.ShowMessage(tr("You cannot risk getting caught before day %1").arg(kFirstStealDay),
+                               MessageIcon::Information);
         return false;
     }
     return m_state.FreeSpace > 0;
@@ -409,6 +624,8 @@ int Game::mostToBuy(int food) const
 
 bool Game::buy(int food, std::optional<double> quantity)
 {
+    if (!atRest())
+        return false;
     // A whole number from 1 to the free space, paid for by the cash.
     const TradeQuote quote = QuoteBuy(m_state, food, quantity);
     if (quote.refusal != Refusal::None)
@@ -428,6 +645,8 @@ bool Game::buy(int food, std::optional<double> quantity)
 
 bool Game::sell(int food, std::optional<double> quantity)
 {
+    if (!atRest())
+        return false;
     // A whole number from 1 to the units held.
     const TradeQuote quote = QuoteSell(m_state, food, quantity);
     if (quote.refusal != Refusal::None)
@@ -447,9 +666,14 @@ bool Game::sell(int food, std::optional<double> quantity)
 
 Game::StealOutcome Game::steal(int food, std::optional<double> quantity)
 {
+    if (!atRest())
+        return StealOutcome::Refused;
     Q_EMIT moveTaken({Move::Kind::Theft, food, quantity});
     const StealOutcome outcome = attemptTheft(food, quantity);
     Q_EMIT moveDone();
+    if (outcome == StealOutcome::Arrested)
+        ask(tr("You have stolen too many times and will be arrested. Do you want to play again?"),
+            [this](bool yes) { playAgainOrQuit(yes); });
     return outcome;
 }
 
@@ -483,7 +707,7 @@ Game::StealOutcome Game::attemptTheft(int food, std::optional<double> quantity)
     const QString told = m_state.Cash < 1
         ? tr("You have been caught, 0 has been deducted from your account")
         //: %1 is the fine, a plain number without grouping.
-        : tr("%1 has been deducted from your account").arg(PlainNumber(m_state.Cash * (kStealFineTenths / 10.0)));
+        : tr("%1 has been deducted from your account").arg(PlainNumber(StealFine(m_state.Cash)));
     m_services.ShowMessage(told, MessageIcon::Warning);
     const double fine = StealFine(m_state.Cash);
     m_state.Cash = m_state.Cash - fine;
@@ -493,17 +717,11 @@ Game::StealOutcome Game::attemptTheft(int food, std::optional<double> quantity)
     return StealOutcome::Fined;
 }
 
-MessageAnswer Game::arrest()
-{
-    return m_services.ShowMessage(tr("You have stolen too many times and will be arrested. Do you want to play again?"),
-                                  MessageIcon::Question, MessageButtons::YesNo);
-}
-
 // ---- the weapon store and the doctor -------------------------------------------------
 
 Game::WeaponPurchase Game::buyWeapon(int weapon)
 {
-    if (m_state.WeaponOwned[weapon])
+    if (!atRest() || m_state.WeaponOwned[weapon])
         return WeaponPurchase::AlreadyOwned;
     const qint32 price = WeaponAt(weapon).price;
     if (price > m_state.Cash) {
@@ -533,7 +751,7 @@ int Game::doctorPointsOffered() const
 
 bool Game::treat(std::optional<double> points)
 {
-    if (!points)
+    if (!points || !atRest())
         return false;
     const double n = *points;
     if (n * kDoctorPointPrice > m_state.Cash || n < 1 || n > kFullHealth - m_state.Health)
@@ -561,8 +779,20 @@ void Game::resume(const Scene& scene)
     m_over = scene.over;
     m_newGameOffered = scene.newGameOffered;
     // The figures count as shown: the bank and the day's events do not run.
-    m_shownDay = m_day;
     m_shownDebit = m_state.Debit;
+    m_dayStarted = m_day;
+    // What a new game sets up beside the figures: the sounds, the high-score
+    // list, the names in the player's language.
+    LoadSoundOptions();
+    setUpScoreList();
+    LoadFoods(m_state);
+    LoadWeapons(m_state);
+    showAll();
+}
+
+void Game::showAll()
+{
+    Q_EMIT soundOptionsChanged();
     Q_EMIT buttonsChanged();
     Q_EMIT dayChanged();
     Q_EMIT placeChanged();
@@ -571,6 +801,77 @@ void Game::resume(const Scene& scene)
     Q_EMIT itemsChanged();
     Q_EMIT healthChanged();
     Q_EMIT truckChanged();
+    Q_EMIT marketChanged();
     Q_EMIT pricesChanged();
     Q_EMIT weaponsChanged();
+}
+
+void Game::replay(QVector<Decision> decisions)
+{
+    m_replay = std::move(decisions);
+    m_replayed = 0;
+}
+
+const Game::Decision* Game::nextReplayed(bool chaseMove)
+{
+    if (!replaying())
+        return nullptr;
+    const Decision& next = m_replay[m_replayed];
+    if (next.chase.has_value() != chaseMove) {
+        stopReplay(chaseMove ? "a question where a chase move was kept" : "a chase move where a question was kept");
+        return nullptr;
+    }
+    return &next;
+}
+
+void Game::stopReplay(const char* why)
+{
+    if (!replaying())
+        return;
+    qCWarning(lcSave, "the kept move went its own way (%s); it plays on from here", why);
+    m_replay.resize(m_replayed);
+}
+
+void Game::replayChase()
+{
+    while (m_chase && waitingFor() == Waiting::Chase) {
+        if (!nextReplayed(true) || replayedMoveWaits())
+            return;
+        takeReplayedMove();
+    }
+}
+
+bool Game::replayedMoveWaits() const
+{
+    return m_replayed + 1 == m_replay.size() && m_replay.back().chase && m_chase && waitingFor() == Waiting::Chase;
+}
+
+void Game::playReplayedMove()
+{
+    if (!replayedMoveWaits())
+        return;
+    takeReplayedMove();
+    proceed();
+}
+
+void Game::takeReplayedMove()
+{
+    const Move move = *m_replay[m_replayed].chase;
+    ++m_replayed;
+    const QScopedValueRollback<bool> fromReplay(m_fromReplay, true);
+    const ChaseMove chaseMove = move.kind == Move::Kind::Run ? ChaseMove::Run
+        : move.kind == Move::Kind::Stay                      ? ChaseMove::Stay
+                                                             : ChaseMove::Fight;
+    const bool isChaseMove = move.kind != Move::Kind::Trip && move.kind != Move::Kind::Theft;
+    if (!isChaseMove || !takeChaseMove(chaseMove, move.target)) {
+        --m_replayed;
+        stopReplay("a chase move the chase did not allow");
+    }
+}
+
+void Game::replayPayment()
+{
+    const QScopedValueRollback<bool> fromReplay(m_fromReplay, true);
+    pay(m_state.Debit);
+    leaveBank();
 }

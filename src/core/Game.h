@@ -2,35 +2,53 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QObject>
+#include <QVector>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/Catalogue.h"
-#include "core/GameFront.h"
 #include "core/GameState.h"
 #include "core/Happening.h"
 #include "platform/Services.h"
 
-// The game: the rules over GameState, one action at a time, each in the order
-// the game plays it. What the player sees changes through the signals, at the
-// moments the rules show it; the windows follow them and never keep a figure
-// of their own. Messages, sounds and random numbers go through Services; the
-// few steps that need a window (the chases, the bank's demand, the high-score
-// list) go through the GameFront.
+class Chase;
+class Journal;
+
+// The game in progress: the rules over GameState, the day, what the player
+// sees beside the figures (the scene), the journal, and every decision the
+// rules wait for. What the player sees changes through the signals, at the
+// moments the rules show it; a front end follows them and never keeps a
+// figure of its own. Messages, sounds and random numbers go through Services.
+//
+// The game never waits on a front end. When the rules need the player's
+// answer (a chase move, the bank's forced payment, a yes or a no), the game
+// says what it waits for (waitingFor, asked) and stops; the rest of the move
+// under way waits with it. The front end asks the player and hands the answer
+// to the game (chaseMove, leaveBank, answer), which goes on from there. A
+// front end may answer at once, from inside asked (the desktop shows a modal
+// window there), or later, from its own event loop (a terminal, a replay):
+// the rules run in the same order either way.
 class Game : public QObject {
     Q_OBJECT
 public:
-    // The day lives in the main window's public Day, where callers outside
-    // the game read and write it; the game works on it there.
-    Game(GameState& state, Services& services, qint16& day, QObject* parent = nullptr);
-
-    void setFront(GameFront front) { m_front = std::move(front); }
+    Game(GameState& state, Services& services, QObject* parent = nullptr);
+    ~Game() override;
 
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
     Services& services() { return m_services; }
-    qint16 day() const { return m_day; }
+    Journal& journal() { return *m_journal; }
+    const Journal& journal() const { return *m_journal; }
 
-    // ---- what the main window shows besides the state ----
+    // The current day, 1 to 35. Callers outside the game (the main window's
+    // public Day, tests) may set it; the rules read it here.
+    qint16 day() const { return m_day; }
+    qint16& dayVariable() { return m_day; }
+
+    // ---- the scene: what the player sees beside the state and the day ----
     // The supermarket the place label names, and the one whose button is
     // disabled. They differ only after a new game started inside a trip: the
     // label then names Coles while the trip's destination stays disabled.
@@ -45,6 +63,45 @@ public:
     bool truckSoundOn() const { return m_truckSound; }
     bool otherSoundsOn() const { return m_otherSounds; }
 
+    struct Scene {
+        Store place = Store::Coles;
+        Store storeHere = Store::Coles;
+        bool finishing = false;
+        bool over = false;
+        bool newGameOffered = false;
+    };
+    Scene scene() const;
+
+    // ---- what the game waits for ----
+    enum class Waiting {
+        Nothing,
+        // A move in the chase under way (chase()).
+        Chase,
+        // The bank's forced payment: the player pays at the bank, then leaves it.
+        Payment,
+        // A yes or a no to question().
+        Answer,
+    };
+    Waiting waitingFor() const;
+    // The question waiting for its answer: a truck on offer, or whether to
+    // play again.
+    QString question() const;
+    // The chase under way, or nullptr.
+    const Chase* chase() const;
+
+    // ---- the player's answers ----
+    enum class ChaseMove { Run, Stay, Fight };
+    // A move in the chase: running, standing still (the manager only), or
+    // firing an owned weapon. A move the chase does not allow is ignored.
+    void chaseMove(ChaseMove move, int weapon = 0);
+    // The front end has closed the chase without the game's say (only a
+    // test's window does that): the chase is over as it stands.
+    void leaveChase();
+    // The player leaves the bank's forced payment: the bank asks again while
+    // any debt is left.
+    void leaveBank();
+    void answer(bool yes);
+
     // ---- starting ----
     // The load step's rules: a second copy ends itself; the sounds are
     // looked for beside the program.
@@ -57,24 +114,29 @@ public:
     void setSoundOption(const QString& key, bool on);
 
     // ---- travel and the day clock ----
-    // A trip: the bank speaks first, then the day's event, then the prices.
+    // A trip: the day moves on, the bank has its say, the day's event, the prices.
     void travelTo(Store store);
     bool CheckGameEnd();
     void ChangeCaptions();
     void NewPrices();
     // The player's health ran out: a new game, or the end of the program.
     void Dead();
-    // After a death, a bankruptcy or an arrest: Yes plays again, No ends.
-    void playAgainOrQuit(MessageAnswer answer);
+    // The bank looks at the debt: a warning, a demand for payment, or the
+    // end of the game.
+    void bankRules();
+    // The day shows and its events run, once for each day: a trip that began
+    // a new game on the way (at the bank) finds the new game's day begun.
+    void startDay();
 
-    // The debt as shown. The bank's rules run whenever it shows a new figure.
-    void ShowDebit();
-    // The day as shown. A new day runs the day's events.
-    void showDay();
+    // ---- what the player sees ----
     void showCash() { Q_EMIT cashChanged(); }
+    void showDebit();
     void showItems() { Q_EMIT itemsChanged(); }
     void showHealth() { Q_EMIT healthChanged(); }
     void showTruck() { Q_EMIT truckChanged(); }
+    // The debt as shown, as the program has always shown it: a debt the
+    // display has not shown yet goes to the bank.
+    void ShowDebit();
 
     // ---- the main window's commands: the checks before a window opens ----
     bool mayBuy(int food);
@@ -89,9 +151,8 @@ public:
     bool buy(int food, std::optional<double> quantity);
     bool sell(int food, std::optional<double> quantity);
     enum class StealOutcome { Refused, GotAway, Fined, Arrested };
+    // An arrest asks at once whether to play again.
     StealOutcome steal(int food, std::optional<double> quantity);
-    // Asks the arrested player whether to play again.
-    MessageAnswer arrest();
 
     // ---- the bank: amounts as the player typed them, floored here ----
     bool borrow(double answer);
@@ -110,6 +171,10 @@ public:
     // A sound of the game's own: the folder is empty while other sounds are off.
     QString soundFile(const char* name) const;
 
+    // ---- chases, as the day's events begin them ----
+    enum class Chaser { Police, Manager };
+    void startChase(Chaser chaser);
+
     // ---- a game kept between runs ----
     // A move whose outcome the dice decide: a trip, a theft, or inside a trip
     // the player's move in a chase.
@@ -122,19 +187,36 @@ public:
         // A theft's quantity, as typed (nothing when it was not a number).
         std::optional<double> quantity;
     };
-    // What the main window shows beside the state and the day.
-    struct Scene {
-        Store place = Store::Coles;
-        Store storeHere = Store::Coles;
-        bool finishing = false;
-        bool over = false;
-        bool newGameOffered = false;
+    // A decision of the player's inside a move: a move in a chase, or the
+    // answer to a question.
+    struct Decision {
+        std::optional<Move> chase;
+        bool yes = false;
     };
-    Scene scene() const;
     // Takes up a game kept from an earlier run, whose state and day are
     // already in place: every display shows it afresh, and no rule runs (the
     // bank and the day's events had their say when the figures were new).
     void resume(const Scene& scene);
+    // Shows every figure and the scene afresh (a window built over a game
+    // already under way).
+    void showAll();
+    // Gives these decisions again, in order, where the game would wait for
+    // the player: a chase move in a chase, an answer to a question; while
+    // any are left, the bank's forced payment pays the whole debt, which is
+    // what the player had to do. The front end is asked nothing meanwhile. A
+    // decision that does not fit where the game is drops the rest: the move
+    // goes on with the player.
+    void replay(QVector<Decision> decisions);
+    bool replaying() const { return m_replayed < m_replay.size(); }
+    // The last decision given again is a chase move: the game has shown the
+    // chase (asked) and leaves that move to be taken in front of the player,
+    // as the player saw it (playReplayedMove).
+    bool replayedMoveWaits() const;
+    void playReplayedMove();
+    // How many of the decisions have been given again.
+    int replayed() const { return int(m_replayed); }
+    // The decision being taken comes from replay().
+    bool takingFromReplay() const { return m_fromReplay; }
 
     // Tells whoever keeps a record what the rules just did (the chases report
     // their moves and shots through it too).
@@ -161,6 +243,25 @@ Q_SIGNALS:
     // A loan or a payment moved the cash and the debt together.
     void accountChanged();
     void weaponsChanged();
+
+    // The game has begun to wait for something of the player's (waitingFor()).
+    void asked();
+    // The player answered a question (told before the game goes on).
+    void answered(bool yes);
+
+    // ---- the chase under way ----
+    // A shot or a turn of the chase, told with its sound: a window shows the
+    // words while the sound plays to its end, then clears them (`clears`) or
+    // leaves them up.
+    void chaseAnnounced(const QString& text, const QString& soundFile, bool clears);
+    // Cops are left after a hit.
+    void copsChanged(qint16 cops);
+    // The chase is over: its window closes.
+    void chaseEnded();
+
+    // The game ended and its score entered the high-score list: the list is
+    // shown.
+    void highScoreEntered();
     // Death has been dealt with: a new game began (or the program ended).
     void died();
     // A move is told before its first draw, so that a kept game can take it
@@ -177,16 +278,49 @@ Q_SIGNALS:
     void happened(const Happening& what);
 
 private:
-    StealOutcome attemptTheft(int food, std::optional<double> quantity);
+    friend class Chase;
+    struct Wait;
+    using Step = std::function<void()>;
+
+    // ---- waiting for the player ----
+    // Runs the steps in order, before whatever the move under way has left
+    // to do; each step waits for the answers the one before asked for.
+    void play(std::initializer_list<Step> steps);
+    // Runs what is left to do while the game waits for nothing.
+    void proceed();
+    bool waitingFor(Waiting what) const;
+    // Nothing is asked and no move is under way: the player may act.
+    bool atRest() const;
+    // Loans and payments: at rest, or while the bank holds the player.
+    bool mayHandleMoney() const;
+    // Asks a yes or a no; `then` goes on with the answer.
+    void ask(const QString& question, std::function<void(bool yes)> then);
+    // The chase's own way out (an escape, a kill, being let off, death).
+    void endChase();
+    // The next decision to give again, when it is of the kind the game waits for.
+    const Decision* nextReplayed(bool chaseMove);
+    void stopReplay(const char* why);
+    // While decisions are given again: the chase moves, or the bank paid.
+    void replayChase();
+    void takeReplayedMove();
+    void replayPayment();
+    bool takeChaseMove(ChaseMove move, int weapon);
+
+    // ---- the rules ----
+    void chargeTheTrip(Store store);
     void dailyEvents();
-    void bankRules();
+    void offerTruck(const TruckOnOffer& offer);
+    void goBankruptIfShort();
+    void playAgainOrQuit(bool yes);
+    StealOutcome attemptTheft(int food, std::optional<double> quantity);
     void setPlace(Store store);
+    void setUpScoreList();
     QString soundFolder() const;
 
     GameState& m_state;
     Services& m_services;
-    qint16& m_day;
-    GameFront m_front;
+    Journal* m_journal = nullptr;
+    qint16 m_day = 0;
 
     Store m_place = Store::Coles;
     Store m_storeHere = Store::Coles;
@@ -195,10 +329,21 @@ private:
     bool m_newGameOffered = false;
     bool m_truckSound = true;
     bool m_otherSounds = true;
-    // What the day and debt displays last showed: a rule runs only when its
-    // figure changes (none yet for the day; the debt display starts at 0).
-    qint16 m_shownDay = -1;
+    // What the debt display last showed (it starts at 0), and the day whose
+    // events have run (none yet).
     qint32 m_shownDebit = 0;
-    // Set while the bank holds the player in its forced-payment loop.
-    bool m_forcedPayment = false;
+    qint16 m_dayStarted = -1;
+
+    // What the game waits for, the latest last, and what is left to do of
+    // the move under way.
+    std::vector<Wait> m_waits;
+    std::deque<Step> m_agenda;
+    bool m_proceeding = false;
+    std::unique_ptr<Chase> m_chase;
+    // A chase that ended stays until its last move has returned.
+    std::unique_ptr<Chase> m_endedChase;
+
+    QVector<Decision> m_replay;
+    qsizetype m_replayed = 0;
+    bool m_fromReplay = false;
 };

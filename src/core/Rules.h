@@ -5,8 +5,9 @@
 
 #include "core/GameState.h"
 
-// Every number the rules name, once. The catalogues of foods, weapons and
-// supermarkets are in Catalogue.h; the counts of each (kFoodCount,
+// Every number the rules name, once. The catalogues of foods, weapons,
+// supermarkets, the chases' odds, the day's rolls and the trucks on offer
+// are in Catalogue.h; the counts of each (kFoodCount,
 // kWeaponCount) and the last day (kLastDay) are in GameState.h beside the
 // arrays they size.
 
@@ -20,11 +21,8 @@ constexpr qint16 kFirstDay = 1;
 constexpr qint16 kSmallTruck = 200;
 constexpr qint16 kBigTruck = 400;
 constexpr qint16 kBiggestTruck = 600;
-constexpr double kBigTruckPrice = 200000;
-constexpr double kBiggestTruckPrice = 500000;
-// A bigger truck is offered only to a player with more cash than this.
-constexpr double kBigTruckOfferAbove = 200000;
-constexpr double kBiggestTruckOfferAbove = 500000;
+// The bigger trucks' prices, and who is offered them, are in the catalogue
+// of truck offers (Catalogue.h).
 
 // ---- the days ----
 // On this day the supermarkets' buttons turn into FINISH.
@@ -33,7 +31,8 @@ constexpr qint16 kFinishDay = kLastDay - 1;
 constexpr qint16 kNewGameFromDay = 15;
 // Stealing is too risky before this day.
 constexpr qint16 kFirstStealDay = 20;
-// Each day draws one roll from 0 to kDailyRollSides - 1.
+// Each day draws one roll from 0 to kDailyRollSides - 1 (the rolls that
+// bring an event are in Catalogue.h).
 constexpr int kDailyRollSides = 70;
 
 // ---- prices ----
@@ -72,19 +71,7 @@ constexpr int kStealFineTenths = 9;
 // After this many fines, the next failed attempt is an arrest.
 constexpr quint8 kFinesBeforeArrest = 2;
 
-// ---- the chases ----
-// Cops shoot for 13 to 20, the manager for 8 to 15: a draw from 1 to the
-// sides, drawn again while it is at most the floor.
-constexpr int kCopDamageSides = 20;
-constexpr int kCopDamageFloor = 12;
-constexpr int kManagerDamageSides = 15;
-constexpr int kManagerDamageFloor = 7;
-constexpr int kMinCops = 2;
-constexpr int kMaxCops = 10;
-// The reward for the last cop lies above kRewardFloorShare of the cash and
-// below kRewardShare of it plus 1.
-constexpr double kRewardShare = 0.2;
-constexpr double kRewardFloorShare = 0.05;
+// ---- the chases: their odds are in Catalogue.h beside the weapons ----
 
 // ---- the doctor ----
 constexpr double kDoctorPointPrice = 10000;

@@ -73,11 +73,11 @@ ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QS
     white.setColor(QPalette::WindowText, Qt::black);
     m_lblStatus->setPalette(white);
 
-    // A death is dealt with by the game, which starts a new one or ends the
-    // program; a chase still open then closes.
-    connect(&m_game, &Game::died, this, [this] {
+    connect(&m_game, &Game::chaseAnnounced, this, &ChaseWindow::announce);
+    connect(&m_game, &Game::copsChanged, this, &ChaseWindow::showCopCount);
+    connect(&m_game, &Game::chaseEnded, this, [this] {
         if (chaseOpen())
-            done(QDialog::Rejected);
+            done(QDialog::Accepted);
     });
 }
 
@@ -145,12 +145,12 @@ void ChaseWindow::EnableActions()
     repaint();
 }
 
-void ChaseWindow::announce(const QString& text, const QString& soundFile, Status after)
+void ChaseWindow::announce(const QString& text, const QString& soundFile, bool clears)
 {
     m_lblStatus->setText(text);
     DisableActions();
     m_game.services().PlaySoundAndWait(m_game.state().SoundPath + soundFile);
-    if (after == Status::Cleared)
+    if (clears)
         m_lblStatus->clear();
     EnableActions();
 }
@@ -158,11 +158,6 @@ void ChaseWindow::announce(const QString& text, const QString& soundFile, Status
 void ChaseWindow::showCopCount(qint16 cops)
 {
     m_lblDetails->setText(tr("%n cop(s) are after you. You better run while you still can.", nullptr, cops));
-}
-
-void ChaseWindow::closeChase()
-{
-    done(QDialog::Accepted);
 }
 
 void ChaseWindow::showHealth()

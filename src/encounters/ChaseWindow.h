@@ -4,7 +4,6 @@
 #include <QList>
 
 #include "controls/GameDialog.h"
-#include "core/Chase.h"
 
 class Game;
 class QLabel;
@@ -15,11 +14,13 @@ class ProgBar;
 // What the police chase and the manager chase have in common: the details
 // line, the health bar, the column of action buttons, the list of owned
 // weapons, and the status line on which every shot is announced while its
-// sound plays to the end with the buttons locked.
+// sound plays to the end with the buttons locked. The window shows the
+// game's chase under way and hands the player's moves to the game.
 //
 // A chase has no close box and Escape does not end it: the only ways out are
-// the game's own (an escape, a kill, being let off, death).
-class ChaseWindow : public GameDialog, protected ChaseView {
+// the game's own (an escape, a kill, being let off, death), and the window
+// closes when the game ends the chase.
+class ChaseWindow : public GameDialog {
     Q_OBJECT
 public:
     // Also records that the window has been closed, for the "is it still
@@ -44,11 +45,9 @@ protected:
     int selectedWeapon() const;
     void showHealth();
 
-    // How the chase tells each shot and lets the player go.
-    void announce(const QString& text, const QString& soundFile, Status after) override;
-    void showCopCount(qint16 cops) override;
-    void closeChase() override;
-    bool chaseOpen() const override { return !m_closed; }
+    // The window has not been closed by the chase's end.
+    bool chaseOpen() const { return !m_closed; }
+    void showCopCount(qint16 cops);
 
     Game& m_game;
     QLabel* m_lblDetails = nullptr;
@@ -58,6 +57,8 @@ protected:
     QPushButton* m_cmdFight = nullptr;
 
 private:
+    // Each shot on the status line while its sound plays, the buttons locked.
+    void announce(const QString& text, const QString& soundFile, bool clears);
     void DisableActions();
     void EnableActions();
 

@@ -56,13 +56,15 @@ frmDoctor::frmDoctor(Game& game, QWidget* parent)
     // The label always quotes the cost of full health, even when the cash cannot pay it.
     const int health = m_game.state().Health;
     const int needed = kFullHealth - health;
-    //: %1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.
-    lblDoctor->setText(tr("For each percentage of health you want to restore it will cost 10,000 money units. Your "
-                          "health is on %1% You would need %n doctor points costing %2 to restore your health. If "
-                          "each doctor point represents one percentage of your health you want to restore enter how "
-                          "many doctor points you want to buy",
-                          nullptr, needed)
-                           .arg(QString::number(health), MoneyText(double(needed) * kDoctorPointPrice)));
+    //: %1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost, %3 the
+    //: price of one point.
+    lblDoctor->setText(
+        tr("For each percentage of health you want to restore it will cost %3 money units. Your "
+           "health is on %1% You would need %n doctor points costing %2 to restore your health. If "
+           "each doctor point represents one percentage of your health you want to restore enter how "
+           "many doctor points you want to buy",
+           nullptr, needed)
+            .arg(QString::number(health), MoneyText(double(needed) * kDoctorPointPrice), MoneyText(kDoctorPointPrice)));
 }
 
 void frmDoctor::cmdOK_Click()

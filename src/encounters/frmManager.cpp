@@ -5,9 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/Game.h"
+
 frmManager::frmManager(Game& game, QWidget* parent)
     : ChaseWindow(game, parent, "frmManager", tr("The Manager"), 48)
-    , m_chase(game, *this)
 {
     m_lblDetails->setText(tr("The manager is chasing you from the supermarket. It is illegal to trade "
                              "food items to food departments without a license of some kind"));
@@ -15,18 +16,18 @@ frmManager::frmManager(Game& game, QWidget* parent)
     m_cmdStay = addActionButton("cmdStay", tr("&Stay"));
     addFightButton();
     connect(m_cmdRun, &QPushButton::clicked, this, [this] {
-        m_chase.run();
+        m_game.chaseMove(Game::ChaseMove::Run);
         afterAction(m_cmdRun);
     });
     connect(m_cmdStay, &QPushButton::clicked, this, [this] {
-        m_chase.stay();
+        m_game.chaseMove(Game::ChaseMove::Stay);
         afterAction(m_cmdStay);
     });
     connect(m_cmdFight, &QPushButton::clicked, this, [this] {
         const int weapon = selectedWeapon();
         if (weapon == 0)
             return;
-        m_chase.fight(weapon);
+        m_game.chaseMove(Game::ChaseMove::Fight, weapon);
         afterAction(m_cmdFight);
     });
 

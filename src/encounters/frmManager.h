@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "core/Chase.h"
 #include "encounters/ChaseWindow.h"
 
 class QPushButton;
@@ -17,7 +16,6 @@ private:
     // After each action the button just pressed becomes the default.
     void afterAction(QPushButton* pressed);
 
-    ManagerChase m_chase;
     QPushButton* m_cmdRun = nullptr;
     QPushButton* m_cmdStay = nullptr;
 };

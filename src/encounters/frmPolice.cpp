@@ -7,10 +7,11 @@
 #include <QTreeWidget>
 
 #include "controls/Fonts.h"
+#include "core/Chase.h"
+#include "core/Game.h"
 
 frmPolice::frmPolice(Game& game, QWidget* parent)
     : ChaseWindow(game, parent, "frmPolice", tr("Police chase"), 36)
-    , m_chase(game, *this)
 {
     m_lblDetails->setFont(GameFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     m_cmdRun = addActionButton("cmdRun", tr("&Run"));
@@ -19,13 +20,14 @@ frmPolice::frmPolice(Game& game, QWidget* parent)
     connect(m_cmdRun, &QPushButton::clicked, this, &frmPolice::cmdRun_Click);
     connect(m_cmdFight, &QPushButton::clicked, this, &frmPolice::cmdFight_Click);
 
-    showCopCount(m_chase.copCount());
+    if (const Chase* chase = game.chase())
+        showCopCount(chase->copCount());
     fillWeapons();
 }
 
 void frmPolice::cmdRun_Click()
 {
-    m_chase.run();
+    m_game.chaseMove(Game::ChaseMove::Run);
     if (chaseOpen()) {
         showHealth();
         m_cmdRun->setDefault(true);
@@ -37,7 +39,7 @@ void frmPolice::cmdFight_Click()
     const int weapon = selectedWeapon();
     if (weapon == 0)
         return;
-    m_chase.fight(weapon);
+    m_game.chaseMove(Game::ChaseMove::Fight, weapon);
     if (chaseOpen()) {
         showHealth();
         m_cmdFight->setDefault(true);

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "core/Chase.h"
 #include "encounters/ChaseWindow.h"
 
 class QPushButton;
@@ -10,13 +9,12 @@ class QPushButton;
 class frmPolice : public ChaseWindow {
     Q_OBJECT
 public:
-    // Activation: draws how many cops give chase and lists the weapons.
+    // Over the police chase the game has begun: how many cops, and the weapons.
     frmPolice(Game& game, QWidget* parent);
 
 private:
     void cmdRun_Click();
     void cmdFight_Click();
 
-    PoliceChase m_chase;
     QPushButton* m_cmdRun = nullptr;
 };

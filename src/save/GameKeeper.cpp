@@ -2,15 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "save/GameKeeper.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QTreeWidget>
 
 #include "core/Journal.h"
 #include "core/Numbers.h"
-#include "app/frmMain.h"
 #include "platform/Logging.h"
 
 namespace {
@@ -20,24 +16,6 @@ using Kind = Game::Move::Kind;
 bool isMoveOfItsOwn(const Game::Move& move)
 {
     return move.kind == Kind::Trip || move.kind == Kind::Theft;
-}
-
-// The food of a list's current row; 0 when there is none.
-int currentFood(const QTreeWidget& list)
-{
-    const QTreeWidgetItem* row = list.currentItem();
-    return row ? row->data(0, Qt::UserRole).toInt() : 0;
-}
-
-void makeCurrent(QTreeWidget& list, int food)
-{
-    for (int r = 0; r < list.topLevelItemCount(); ++r) {
-        if (list.topLevelItem(r)->data(0, Qt::UserRole).toInt() == food) {
-            list.setCurrentItem(list.topLevelItem(r));
-            return;
-        }
-    }
-    list.setCurrentItem(nullptr);
 }
 
 } // namespace
@@ -55,11 +33,9 @@ GameKeeper::GameKeeper(GameState& state, Services& platform, QObject* parent)
         if (m_dirty && !m_inMove)
             keepNow();
     });
-    m_services.onAnswer = [this](bool yes) {
-        SavedGame::Decision answer;
-        answer.yes = yes;
-        keepDecision(answer);
-    };
+    // Up to the last decision the player had made, a move taken again shows
+    // and sounds nothing the player has met already.
+    m_services.quiet = [this] { return m_game && m_game->replaying(); };
 }
 
 // ---- starting ---------------------------------------------------------------------------
@@ -95,89 +71,80 @@ bool GameKeeper::offerKeptGame()
     m_continuing = true;
     m_keeping = true;
     m_movePending = m_kept.move.has_value();
-    // Built for it, the main window lays out a new game first, with its
-    // price news: none of that is for the player.
-    m_services.setQuiet(true);
     return true;
 }
 
-void GameKeeper::attach(frmMain& main)
+void GameKeeper::restore(Game& game)
 {
-    m_main = &main;
-    m_journal = main.findChild<Journal*>(QStringLiteral("journal"));
-    Game& game = main.game();
-    if (m_continuing) {
-        m_kept.applyTo(m_state);
-        main.Day = m_kept.day;
-        game.resume(m_kept.scene);
-        // In place of the new game the window laid out.
-        if (m_journal)
-            m_journal->restore(m_kept.journal);
-        makeCurrent(main.foodList(), m_kept.marketFood);
-        makeCurrent(main.truckList(), m_kept.truckFood);
-        m_services.setQuiet(false);
-    }
+    m_kept.applyTo(m_state);
+    game.dayVariable() = m_kept.day;
+    game.resume(m_kept.scene);
+    game.journal().restore(m_kept.journal);
+}
 
+void GameKeeper::keep(Game& game)
+{
+    m_game = &game;
     connect(&game, &Game::moveTaken, this, &GameKeeper::keepMoveTaken);
     connect(&game, &Game::moveDone, this, &GameKeeper::keepMoveDone);
+    connect(&game, &Game::answered, this, &GameKeeper::keepAnswer);
     connect(&game, &Game::gameEnded, this, &GameKeeper::forgetEndedGame);
-    connect(&game, &Game::newGame, this, &GameKeeper::keepFromNewGame);
+    // The old game goes; the new one is kept once the player acts in it.
+    connect(&game, &Game::newGame, this, &GameKeeper::forgetEndedGame);
+    connect(&game, &Game::asked, this, &GameKeeper::takeLiveMoveWhenAsked);
     for (auto signal : {&Game::cashChanged, &Game::debitChanged, &Game::itemsChanged, &Game::truckChanged,
                         &Game::healthChanged, &Game::dayChanged, &Game::placeChanged, &Game::buttonsChanged,
                         &Game::pricesChanged, &Game::accountChanged, &Game::weaponsChanged})
         connect(&game, signal, this, &GameKeeper::noteChange);
     connect(&game, &Game::truckRowChanged, this, &GameKeeper::noteChange);
+}
 
-    // Exit, Ctrl+Q and the close box all close the main window.
-    main.installEventFilter(this);
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        // A session that logs out asks first; it may end the program without a close.
-        connect(app, &QGuiApplication::commitDataRequest, this, &GameKeeper::keepBeforeEnding);
-        connect(app, &QCoreApplication::aboutToQuit, this, &GameKeeper::keepBeforeEnding);
-    }
+void GameKeeper::setSelection(std::unique_ptr<KeptSelection> selection)
+{
+    m_selection = std::move(selection);
+    if (m_continuing && m_selection)
+        m_selection->select(m_kept.marketFood, m_kept.truckFood);
 }
 
 void GameKeeper::resumeMove()
 {
-    if (!m_main || !m_kept.move || m_inMove)
+    if (!m_game || !m_kept.move || m_inMove)
         return;
     const SavedGame::MoveUnderWay kept = *m_kept.move;
     m_movePending = false;
-    m_services.replay(kept.then);
+    m_game->replay(kept.then);
     m_platform.SeedDrawsFrom(kept.key);
     m_resuming = true;
-    Game& game = m_main->game();
-    if (kept.move.kind == Kind::Trip) {
-        game.travelTo(Store(kept.move.target));
-    } else if (game.steal(kept.move.target, kept.move.quantity) == Game::StealOutcome::Arrested) {
-        // As the theft window does.
-        game.playAgainOrQuit(game.arrest());
-    }
+    if (kept.move.kind == Kind::Trip)
+        m_game->travelTo(Store(kept.move.target));
+    else
+        m_game->steal(kept.move.target, kept.move.quantity);
     if (m_resuming) {
         // The move never started (nothing in a possible game does that).
         m_resuming = false;
-        m_services.replay({});
+        m_game->replay({});
         m_platform.SeedDrawsFrom(std::nullopt);
         m_kept.move.reset();
         keepNow();
     }
 }
 
-bool GameKeeper::eventFilter(QObject* watched, QEvent* event)
+void GameKeeper::takeLiveMoveWhenAsked()
 {
-    // The event's type first: the window's own destructor sends it events
-    // (a child removed) when it is no longer a frmMain, and comparing the
-    // pointer to it then casts to a type it has stopped being.
-    if (event->type() == QEvent::Close && watched == m_main)
-        keepBeforeEnding();
-    return QObject::eventFilter(watched, event);
+    // Taken once the chase is in front of the player: a front end shows it
+    // as the game asks, and may wait there.
+    if (m_game->replayedMoveWaits())
+        QTimer::singleShot(0, this, [this] {
+            if (m_game)
+                m_game->playReplayedMove();
+        });
 }
 
 void GameKeeper::keepBeforeEnding()
 {
     // A move under way, or one still to be taken up, is in the file as far
     // as it has gone.
-    if (m_inMove || m_movePending || !m_main)
+    if (m_inMove || m_movePending || !m_game)
         return;
     if (m_keeping || m_dirty)
         keepNow();
@@ -211,11 +178,21 @@ void GameKeeper::keepMoveTaken(const Game::Move& move)
         writeKept();
         return;
     }
-    if (m_services.replaying() && m_services.takeChaseMove(move))
+    // A decision given again is in the record already.
+    if (m_game->takingFromReplay())
         return;
     SavedGame::Decision chaseMove;
     chaseMove.chase = move;
     keepDecision(chaseMove);
+}
+
+void GameKeeper::keepAnswer(bool yes)
+{
+    if (m_game->takingFromReplay())
+        return;
+    SavedGame::Decision answer;
+    answer.yes = yes;
+    keepDecision(answer);
 }
 
 void GameKeeper::keepDecision(const SavedGame::Decision& decision)
@@ -226,7 +203,7 @@ void GameKeeper::keepDecision(const SavedGame::Decision& decision)
     // again; anything beyond it went another way.
     if (m_firstLiveDecision) {
         m_firstLiveDecision = false;
-        m_kept.move->then.resize(m_services.replayed());
+        m_kept.move->then.resize(m_game->replayed());
     }
     m_kept.move->then.append(decision);
     writeKept();
@@ -238,7 +215,9 @@ void GameKeeper::keepMoveDone()
         return;
     m_inMove = false;
     m_firstLiveDecision = false;
-    m_services.stopReplay("a move that ended before its record");
+    if (m_game->replaying())
+        qCWarning(lcSave, "the kept move ended before its record; it plays on from here");
+    m_game->replay({});
     m_platform.SeedDrawsFrom(std::nullopt);
     m_kept.move.reset();
     // A game that ended on the way is not kept; nor is a new one begun on the
@@ -257,15 +236,9 @@ void GameKeeper::forgetEndedGame()
     discard();
 }
 
-void GameKeeper::keepFromNewGame()
-{
-    // The old game goes; the new one is kept once the player acts in it.
-    forgetEndedGame();
-}
-
 void GameKeeper::noteChange()
 {
-    if (m_inMove || !m_main || m_main->game().isOver())
+    if (m_inMove || m_movePending || !m_game || m_game->isOver())
         return;
     m_dirty = true;
     m_rest.start();
@@ -275,17 +248,18 @@ void GameKeeper::noteChange()
 
 SavedGame GameKeeper::capture() const
 {
-    SavedGame game = SavedGame::of(m_state, m_main->Day, m_main->game().scene());
-    game.marketFood = currentFood(m_main->foodList());
-    game.truckFood = currentFood(m_main->truckList());
-    if (m_journal)
-        game.journal = m_journal->entries();
+    SavedGame game = SavedGame::of(m_state, m_game->day(), m_game->scene());
+    if (m_selection) {
+        game.marketFood = m_selection->marketFood();
+        game.truckFood = m_selection->truckFood();
+    }
+    game.journal = m_game->journal().entries();
     return game;
 }
 
 void GameKeeper::keepNow()
 {
-    if (!m_main)
+    if (!m_game)
         return;
     m_rest.stop();
     m_dirty = false;

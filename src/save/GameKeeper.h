@@ -4,13 +4,22 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
-#include "save/ReplayServices.h"
+#include "save/QuietServices.h"
 #include "save/SavedGame.h"
 
-class Journal;
-class frmMain;
 struct GameState;
+
+// What only a front end knows of the game it shows and keeps with it: the
+// food of the selected row of each list (0 for none).
+class KeptSelection {
+public:
+    virtual ~KeptSelection() = default;
+    virtual int marketFood() const = 0;
+    virtual int truckFood() const = 0;
+    virtual void select(int marketFood, int truckFood) = 0;
+};
 
 // Keeps the game in progress in one file, so that a quit, a crash or a logout
 // never loses it, and killing the game never improves the player's lot.
@@ -22,13 +31,15 @@ struct GameState;
 //   the figures from just before it and the move, with a fresh key that
 //   every draw of the move is seeded from; then again with each decision the
 //   player makes inside it (a chase move, an answer); and once it is done;
-// - when the program is asked to end.
+// - when the program is asked to end (keepBeforeEnding).
 // A game that ends (won, or lost to death, the bank or an arrest) and New
 // Game remove it; a new game is kept from its first action on.
 //
 // A game continued in the middle of a move takes the move again with the
 // same key, so it meets the same events with the same outcomes; the
-// decisions already made are given again (ReplayServices).
+// decisions already made are given to the game again (Game::replay), quietly
+// but for the last chase move, which is taken again in the open chase, as
+// the player saw it.
 //
 // The journal goes with the figures: kept with them, and with a move as it
 // stood when the move began, so that the move taken again reports what
@@ -39,33 +50,36 @@ public:
     // The file is the platform's SavedGameFile().
     GameKeeper(GameState& state, Services& platform, QObject* parent = nullptr);
 
-    // The platform the main window must be built on.
+    // The platform the game must be built on.
     Services& services() { return m_services; }
 
-    // Before the main window is built: looks at the file the last run left.
-    // A game in it is offered once, to continue (true) or to start anew (the
+    // Before the game is laid out: looks at the file the last run left. A
+    // game in it is offered once, to continue (true) or to start anew (the
     // file goes); a file that cannot be read is set aside and the player told.
     bool offerKeptGame();
-    // The main window, built on services(): shows the offered game if the
-    // player continues it, and keeps the game from now on.
-    void attach(frmMain& main);
+    // The offered game, continued: puts its figures, day, scene and journal
+    // into `game` (built on services() and loaded).
+    void restore(Game& game);
+    // Keeps the game from now on (a new one, or the one restored).
+    void keep(Game& game);
+    // What the front end knows beside the game; a continued game's
+    // selection is shown at once.
+    void setSelection(std::unique_ptr<KeptSelection> selection);
     // Takes up the move the continued game was in the middle of, if any;
-    // once the main window shows.
+    // once the front end shows the game.
     void resumeMove();
     // Writes now what is not written yet (the program is asked to end).
     void keepBeforeEnding();
 
     QString savedGamePath() const { return m_file; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void keepMoveTaken(const Game::Move& move);
     void keepMoveDone();
+    void keepAnswer(bool yes);
     void forgetEndedGame();
-    void keepFromNewGame();
     void keepDecision(const SavedGame::Decision& decision);
+    void takeLiveMoveWhenAsked();
     // A display changed: an action may have completed.
     void noteChange();
     void keepNow();
@@ -75,11 +89,10 @@ private:
 
     GameState& m_state;
     Services& m_platform;
-    ReplayServices m_services;
+    QuietServices m_services;
     QString m_file;
-    QPointer<frmMain> m_main;
-    // The main window's journal.
-    QPointer<Journal> m_journal;
+    QPointer<Game> m_game;
+    std::unique_ptr<KeptSelection> m_selection;
     // What the file holds, or is about to.
     SavedGame m_kept;
     bool m_continuing = false;

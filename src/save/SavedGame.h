@@ -128,10 +128,7 @@ struct SavedGame {
     // ---- the move under way ----
     // A decision of the player's inside the move: a move in a chase, or the
     // answer to a question.
-    struct Decision {
-        std::optional<Game::Move> chase;
-        bool yes = false;
-    };
+    using Decision = Game::Decision;
     struct MoveUnderWay {
         Game::Move move;
         quint64 key = 0;

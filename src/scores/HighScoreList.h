@@ -89,3 +89,6 @@ private:
     QStringList m_tails;
     NamePadding m_padding;
 };
+
+// How a list box pads a name: measured in its fonts (HighScoreListView.cpp).
+HighScoreList::NamePadding PaddingOfList(const QListWidget& list);

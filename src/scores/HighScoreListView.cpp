@@ -10,12 +10,10 @@
 
 #include "scores/HighScoreList.h"
 
-namespace {
-
 // The padding a list box gives a name: none when the name is as wide as the
 // N letters in the font of the window that holds the list; otherwise spaces,
 // measured in the list's own font, until it is.
-HighScoreList::NamePadding paddingOf(const QListWidget& list)
+HighScoreList::NamePadding PaddingOfList(const QListWidget& list)
 {
     const QFont windowFont = list.window()->font();
     const QFont listFont = list.font();
@@ -35,18 +33,16 @@ HighScoreList::NamePadding paddingOf(const QListWidget& list)
     };
 }
 
-} // namespace
-
 void HighScoreList::FillScoreList(QListWidget& TheList)
 {
-    setNamePadding(paddingOf(TheList));
+    setNamePadding(PaddingOfList(TheList));
     fill();
     showRows(TheList);
 }
 
 bool HighScoreList::AddHighScore(QListWidget& TheList, const QString& PName, qint32 PScore)
 {
-    setNamePadding(paddingOf(TheList));
+    setNamePadding(PaddingOfList(TheList));
     if (!add(PName, PScore))
         return false;
     // The rows the list already shows are rewritten in place, so that a

@@ -17,6 +17,12 @@ frmSteal::frmSteal(Game& game, int food, QWidget* parent)
     , m_food(food)
 {
     connect(m_action, &QPushButton::clicked, this, &frmSteal::cmdSteal_Click);
+    // An arrest asks at once whether to play again: the window closes on the
+    // answer, before the new game starts (or the program ends).
+    connect(&m_game, &Game::answered, this, [this] {
+        m_closed = true;
+        accept();
+    });
     followQuantity(&frmSteal::showFigures);
     // The price plays no part.
     openOn(m_game.state().FreeSpace);
@@ -34,19 +40,6 @@ void frmSteal::showFigures()
 
 void frmSteal::cmdSteal_Click()
 {
-    switch (m_game.steal(m_food, m_entry->wholeQuantity())) {
-    case Game::StealOutcome::Refused:
-        return;
-    case Game::StealOutcome::GotAway:
-    case Game::StealOutcome::Fined:
+    if (m_game.steal(m_food, m_entry->wholeQuantity()) != Game::StealOutcome::Refused && !m_closed)
         accept();
-        return;
-    case Game::StealOutcome::Arrested: {
-        // The window closes before the new game starts (or the program ends).
-        const MessageAnswer again = m_game.arrest();
-        accept();
-        m_game.playAgainOrQuit(again);
-        return;
-    }
-    }
 }

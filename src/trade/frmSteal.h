@@ -16,4 +16,5 @@ private:
     void showFigures();
 
     int m_food;
+    bool m_closed = false;
 };

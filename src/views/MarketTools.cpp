@@ -22,7 +22,6 @@ MarketTools::MarketTools(Game& game, QWidget& owner)
     : QObject(&owner)
     , m_game(game)
     , m_owner(owner)
-    , m_journal(new Journal(game, this))
 {}
 
 void MarketTools::showChart(int food)
@@ -40,7 +39,7 @@ void MarketTools::showChart(int food)
 void MarketTools::showJournal()
 {
     if (!m_journalWindow) {
-        m_journalWindow = new frmJournal(*m_journal, &m_owner);
+        m_journalWindow = new frmJournal(m_game.journal(), &m_owner);
         m_journalWindow->setAttribute(Qt::WA_DeleteOnClose);
         m_journalWindow->setWindowModality(Qt::NonModal);
     }

@@ -11,15 +11,13 @@ class frmChart;
 class frmJournal;
 
 // The windows beside the game's own that help a player see the market: the
-// price chart and the journal. It keeps the journal from the first game on;
-// the windows exist only while they are open, one of each at a time.
+// price chart and the game's journal. The windows exist only while they are
+// open, one of each at a time.
 class MarketTools : public QObject {
     Q_OBJECT
 public:
     // `owner` is the main window: the windows open beside it and close with it.
     MarketTools(Game& game, QWidget& owner);
-
-    Journal& journal() const { return *m_journal; }
 
     // Beside the main window, without modality: the game goes on and the
     // window follows it. An open window comes to the front (the chart turns
@@ -33,7 +31,6 @@ public:
 private:
     Game& m_game;
     QWidget& m_owner;
-    Journal* m_journal = nullptr;
     QPointer<frmChart> m_chart;
     QPointer<frmJournal> m_journalWindow;
 };

@@ -19,27 +19,18 @@
 
 namespace {
 
-// The real draws, with nothing shown or heard; a question is answered Yes.
+// The real draws, with nothing shown or heard.
 class Quiet : public QtServices {
 public:
     using QtServices::QtServices;
     QStringList told;
-    MessageAnswer ShowMessage(const QString& text, MessageIcon, MessageButtons buttons, const QString&) override
+    MessageAnswer ShowMessage(const QString& text, MessageIcon, MessageButtons, const QString&) override
     {
         told << text;
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::OK;
+        return MessageAnswer::OK;
     }
     void PlaySoundFile(const QString&) override {}
     void PlaySoundAndWait(const QString&) override {}
-};
-
-class NoWindow : public ChaseView {
-public:
-    bool open = true;
-    void announce(const QString&, const QString&, Status) override {}
-    void showCopCount(qint16) override {}
-    void closeChase() override { open = false; }
-    bool chaseOpen() const override { return open; }
 };
 
 } // namespace
@@ -55,20 +46,31 @@ int main(int argc, char* argv[])
     const QString kind = args.at(1);
     Quiet services(QCoreApplication::applicationDirPath() + QStringLiteral("/keptgame.lock"));
     GameState state;
-    qint16 day = 0;
-    Game game(state, services, day);
+    Game game(state, services);
+    // What the game asks is answered at once: the police are run from, a
+    // question gets a yes, the bank is paid.
     int runs = 0;
-    game.setFront({[] {},
-                   [&] {
-                       NoWindow view;
-                       PoliceChase chase(game, view);
-                       for (runs = 0; view.open && runs < 100; ++runs)
-                           chase.run();
-                   },
-                   [] {}, [](const QString&, qint32) { return false; }});
+    QObject::connect(&game, &Game::asked, [&] {
+        switch (game.waitingFor()) {
+        case Game::Waiting::Nothing:
+            break;
+        case Game::Waiting::Chase:
+            for (runs = 0; game.waitingFor() == Game::Waiting::Chase && runs < 100; ++runs)
+                game.chaseMove(Game::ChaseMove::Run);
+            game.leaveChase();
+            break;
+        case Game::Waiting::Payment:
+            game.pay(state.Debit);
+            game.leaveBank();
+            break;
+        case Game::Waiting::Answer:
+            game.answer(true);
+            break;
+        }
+    });
     game.Init();
 
-    SavedGame kept = SavedGame::of(state, day, game.scene());
+    SavedGame kept = SavedGame::of(state, game.day(), game.scene());
     kept.marketFood = 1;
     if (kind == QLatin1String("lastday")) {
         kept.day = kLastDay;
@@ -80,14 +82,14 @@ int main(int argc, char* argv[])
     kept.hasStolen = kind == QLatin1String("police");
     for (quint64 key = 1; key < 1000000; ++key) {
         kept.applyTo(state);
-        day = kept.day;
+        game.dayVariable() = kept.day;
         game.resume(kept.scene);
         services.told.clear();
         runs = 0;
         services.SeedDrawsFrom(key);
         game.travelTo(Store::Maxi);
         services.SeedDrawsFrom(std::nullopt);
-        const bool alive = day == kept.day + 1;
+        const bool alive = game.day() == kept.day + 1;
         const bool wanted = kind == QLatin1String("police")
             ? runs >= 2 && alive
             : !services.told.isEmpty() && services.told.first().startsWith(QStringLiteral("Two guys attacked you"));
