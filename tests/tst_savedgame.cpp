@@ -670,9 +670,9 @@ void tst_savedgame::theJournalSurvivesTheFile_data()
     QTest::addRow("bankrupt") << Happening{Bankrupt{3900000, -12.5}};
     QTest::addRow("the police") << Happening{ChaseBegins{true, 3}};
     QTest::addRow("the manager") << Happening{ChaseBegins{false, 0}};
-    QTest::addRow("run") << Happening{ChaseMove{ChaseMove::Move::Run, 0}};
-    QTest::addRow("stay") << Happening{ChaseMove{ChaseMove::Move::Stay, 0}};
-    QTest::addRow("fire") << Happening{ChaseMove{ChaseMove::Move::Fight, 4}};
+    QTest::addRow("run") << Happening{Happened::ChaseMove{Happened::ChaseMove::Move::Run, 0}};
+    QTest::addRow("stay") << Happening{Happened::ChaseMove{Happened::ChaseMove::Move::Stay, 0}};
+    QTest::addRow("fire") << Happening{Happened::ChaseMove{Happened::ChaseMove::Move::Fight, 4}};
     QTest::addRow("a shot") << Happening{Shot{QStringLiteral("One cop took a shot and got you!"), 15, 85}};
     QTest::addRow("a shot that missed") << Happening{Shot{QStringLiteral("You missed \"them\"\n"), 0, 100}};
     QTest::addRow("cops left") << Happening{CopsLeft{1}};

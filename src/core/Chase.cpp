@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "core/Truck.h"
 #include "core/modMain.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -19,10 +20,9 @@ constexpr qint32 kMaxReward = std::numeric_limits<qint32>::max();
 
 } // namespace
 
-Chase::Chase(Game& game, Game::Chaser chaser)
-    : m_game(game)
-    , m_state(game.state())
-    , m_services(game.services())
+Chase::Chase(GameState& state, Services& services, Chaser chaser)
+    : m_state(state)
+    , m_services(services)
     , m_chaser(chaser)
 {}
 
@@ -45,39 +45,42 @@ bool Chase::shotHits(const Weapon& weapon, int sides)
     return InSet(weapon.hits, draw(sides));
 }
 
-void Chase::takeMove(Game::Move::Kind kind, int weapon)
+void Chase::takeMove(GameMove::Kind kind, int weapon)
 {
-    Q_EMIT m_game.moveTaken({kind, weapon, std::nullopt});
+    Q_EMIT playerMoved({kind, weapon, std::nullopt});
 }
 
 void Chase::announce(const QString& text, const char* soundFile, Words after, int damage)
 {
-    Q_EMIT m_game.chaseAnnounced(text, QString::fromLatin1(soundFile), after == Words::Cleared);
+    Q_EMIT turnTaken(text, QString::fromLatin1(soundFile), after == Words::Cleared);
     if (damage != 0)
         m_state.Health = qint16(m_state.Health - damage);
-    m_game.report({Happened::Shot{text, damage, m_state.Health}});
+    Q_EMIT chaseReported({Happened::Shot{text, damage, m_state.Health}});
 }
 
 void Chase::reportMove(Happened::ChaseMove::Move move, int weapon)
 {
-    m_game.report({Happened::ChaseMove{move, weapon}});
+    Q_EMIT chaseReported({Happened::ChaseMove{move, weapon}});
 }
 
 void Chase::end()
 {
-    m_game.endChase();
+    Q_EMIT ended();
 }
 
 // ---- the police ----------------------------------------------------------------
 
-PoliceChase::PoliceChase(Game& game)
-    : Chase(game, Game::Chaser::Police)
+PoliceChase::PoliceChase(GameState& state, Services& services)
+    : Chase(state, services, Chaser::Police)
+{}
+
+void PoliceChase::begin()
 {
     m_services.Reseed();
     do
         m_copCount = qint16(draw(kPolice.maxCops));
     while (m_copCount < kPolice.minCops);
-    m_game.report({Happened::ChaseBegins{true, m_copCount}});
+    Q_EMIT chaseReported({Happened::ChaseBegins{true, m_copCount}});
 }
 
 void PoliceChase::copHits(int damage)
@@ -93,7 +96,7 @@ void PoliceChase::copMisses()
 
 void PoliceChase::run()
 {
-    takeMove(Game::Move::Kind::Run);
+    takeMove(GameMove::Kind::Run);
     reportMove(Move::Run);
     m_services.Reseed();
     const int m = draw(kPolice.runSides);
@@ -104,11 +107,11 @@ void PoliceChase::run()
         copMisses();
     } else {
         announce(QCoreApplication::translate("Chase", "You lost them!"), "Whew.wav", Words::Cleared);
-        m_game.showHealth();
+        Q_EMIT healthHit();
         end();
     }
     if (m_state.Health <= 0)
-        m_game.Dead();
+        Q_EMIT killedThePlayer();
 }
 
 // The reward lies above a share of Cash and below a larger share of it plus
@@ -127,7 +130,7 @@ qint32 PoliceChase::drawReward()
 
 void PoliceChase::fight(int weapon)
 {
-    takeMove(Game::Move::Kind::Fight, weapon);
+    takeMove(GameMove::Kind::Fight, weapon);
     reportMove(Move::Fight, weapon);
     m_services.Reseed();
     m_state.HasFought = true;
@@ -150,12 +153,12 @@ void PoliceChase::fight(int weapon)
         m_copCount = qint16(m_copCount - killed);
 
         if (m_copCount >= 1) {
-            Q_EMIT m_game.copsChanged(m_copCount);
-            m_game.report({Happened::CopsLeft{m_copCount}});
+            Q_EMIT copsDown(m_copCount);
+            Q_EMIT chaseReported({Happened::CopsLeft{m_copCount}});
         } else {
             // Only the reward of the last hit is paid; the cops do not fire back.
             m_state.Cash = m_state.Cash + reward;
-            m_game.report({Happened::Reward{reward}});
+            Q_EMIT chaseReported({Happened::Reward{reward}});
             // With the 9mm the message keeps its "(s)": one shot may have
             // killed one cop or the last of several.
             //: %1 is the reward.
@@ -164,8 +167,8 @@ void PoliceChase::fight(int weapon)
                 //: %1 is the reward.
                 : QCoreApplication::translate("Chase", "You killed the cops and got %1 from them");
             m_services.ShowMessage(told.arg(MoneyText(reward)));
-            m_game.showHealth();
-            m_game.showCash();
+            Q_EMIT healthHit();
+            Q_EMIT rewardPaid();
             end();
             return;
         }
@@ -173,7 +176,7 @@ void PoliceChase::fight(int weapon)
 
     copsFireBack();
     if (m_state.Health <= 0)
-        m_game.Dead();
+        Q_EMIT killedThePlayer();
 }
 
 void PoliceChase::copsFireBack()
@@ -188,10 +191,13 @@ void PoliceChase::copsFireBack()
 
 // ---- the manager -----------------------------------------------------------------
 
-ManagerChase::ManagerChase(Game& game)
-    : Chase(game, Game::Chaser::Manager)
+ManagerChase::ManagerChase(GameState& state, Services& services)
+    : Chase(state, services, Chaser::Manager)
+{}
+
+void ManagerChase::begin()
 {
-    m_game.report({Happened::ChaseBegins{false, 0}});
+    Q_EMIT chaseReported({Happened::ChaseBegins{false, 0}});
 }
 
 void ManagerChase::attack(int weapon, bool hit, int damage)
@@ -216,15 +222,15 @@ void ManagerChase::endAction()
 {
     if (m_state.Health <= 0) {
         end();
-        m_game.Dead();
+        Q_EMIT killedThePlayer();
     }
     // After a death and a new game this is the new game's health.
-    m_game.showHealth();
+    Q_EMIT healthHit();
 }
 
 void ManagerChase::run()
 {
-    takeMove(Game::Move::Kind::Run);
+    takeMove(GameMove::Kind::Run);
     reportMove(Move::Run);
     m_services.Reseed();
     const int a = draw(kManager.weaponSides);
@@ -243,12 +249,12 @@ void ManagerChase::run()
 
 void ManagerChase::stay()
 {
-    takeMove(Game::Move::Kind::Stay);
+    takeMove(GameMove::Kind::Stay);
     reportMove(Move::Stay);
     if (!CarriesFood(m_state)) {
         m_services.ShowMessage(
             QCoreApplication::translate("Chase", "He lets you off because he finds you have no food on you!"));
-        m_game.report({Happened::LetOff{}});
+        Q_EMIT chaseReported({Happened::LetOff{}});
         end();
         return;
     }
@@ -264,7 +270,7 @@ void ManagerChase::stay()
 
 void ManagerChase::fight(int weapon)
 {
-    takeMove(Game::Move::Kind::Fight, weapon);
+    takeMove(GameMove::Kind::Fight, weapon);
     reportMove(Move::Fight, weapon);
     m_services.Reseed();
     m_state.HasFought = true;

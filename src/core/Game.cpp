@@ -385,9 +385,20 @@ void Game::startChase(Chaser chaser)
         return;
     m_endedChase.reset();
     if (chaser == Chaser::Police)
-        m_chase = std::make_unique<PoliceChase>(*this);
+        m_chase = std::make_unique<PoliceChase>(m_state, m_services);
     else
-        m_chase = std::make_unique<ManagerChase>(*this);
+        m_chase = std::make_unique<ManagerChase>(m_state, m_services);
+    // What the chase tells, the game tells, in the same breath.
+    Chase* chase = m_chase.get();
+    connect(chase, &Chase::playerMoved, this, &Game::moveTaken);
+    connect(chase, &Chase::turnTaken, this, &Game::chaseAnnounced);
+    connect(chase, &Chase::copsDown, this, &Game::copsChanged);
+    connect(chase, &Chase::chaseReported, this, &Game::report);
+    connect(chase, &Chase::healthHit, this, &Game::showHealth);
+    connect(chase, &Chase::rewardPaid, this, &Game::showCash);
+    connect(chase, &Chase::ended, this, &Game::endChase);
+    connect(chase, &Chase::killedThePlayer, this, &Game::Dead);
+    chase->begin();
     m_waits.push_back({Waiting::Chase, {}, {}});
     replayChase();
     if (m_chase && waitingFor() == Waiting::Chase)

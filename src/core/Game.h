@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "core/Catalogue.h"
+#include "core/Chase.h"
 #include "core/GameState.h"
 #include "core/Happening.h"
+#include "core/Moves.h"
 #include "platform/Services.h"
 
-class Chase;
 class Journal;
 
 // The game in progress: the rules over GameState, the day, what the player
@@ -90,7 +91,7 @@ public:
     const Chase* chase() const;
 
     // ---- the player's answers ----
-    enum class ChaseMove { Run, Stay, Fight };
+    using ChaseMove = ::ChaseMove;
     // A move in the chase: running, standing still (the manager only), or
     // firing an owned weapon. A move the chase does not allow is ignored.
     void chaseMove(ChaseMove move, int weapon = 0);
@@ -172,27 +173,12 @@ public:
     QString soundFile(const char* name) const;
 
     // ---- chases, as the day's events begin them ----
-    enum class Chaser { Police, Manager };
+    using Chaser = ::Chaser;
     void startChase(Chaser chaser);
 
     // ---- a game kept between runs ----
-    // A move whose outcome the dice decide: a trip, a theft, or inside a trip
-    // the player's move in a chase.
-    struct Move {
-        enum class Kind { Trip, Theft, Run, Stay, Fight };
-        Kind kind = Kind::Trip;
-        // The supermarket of a trip (its Store number), the food of a theft,
-        // the weapon of a fight.
-        int target = 0;
-        // A theft's quantity, as typed (nothing when it was not a number).
-        std::optional<double> quantity;
-    };
-    // A decision of the player's inside a move: a move in a chase, or the
-    // answer to a question.
-    struct Decision {
-        std::optional<Move> chase;
-        bool yes = false;
-    };
+    using Move = GameMove;
+    using Decision = GameDecision;
     // Takes up a game kept from an earlier run, whose state and day are
     // already in place: every display shows it afresh, and no rule runs (the
     // bank and the day's events had their say when the figures were new).
@@ -278,7 +264,6 @@ Q_SIGNALS:
     void happened(const Happening& what);
 
 private:
-    friend class Chase;
     struct Wait;
     using Step = std::function<void()>;
 

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <optional>
+
+// The player's moves and decisions, as the game, its chases and whoever keeps
+// a record of them know them.
+
+// A move whose outcome the dice decide: a trip, a theft, or inside a trip
+// the player's move in a chase.
+struct GameMove {
+    enum class Kind { Trip, Theft, Run, Stay, Fight };
+    Kind kind = Kind::Trip;
+    // The supermarket of a trip (its Store number), the food of a theft,
+    // the weapon of a fight.
+    int target = 0;
+    // A theft's quantity, as typed (nothing when it was not a number).
+    std::optional<double> quantity;
+};
+
+// A move in a chase: running, standing still (the manager only), or firing
+// an owned weapon.
+enum class ChaseMove { Run, Stay, Fight };
+
+// Who gives chase.
+enum class Chaser { Police, Manager };
+
+// A decision of the player's inside a move: a move in a chase, or the answer
+// to a question.
+struct GameDecision {
+    std::optional<GameMove> chase;
+    bool yes = false;
+};
