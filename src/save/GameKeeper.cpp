@@ -234,6 +234,9 @@ void GameKeeper::keepDecision(const SavedGame::Decision& decision)
 
 void GameKeeper::keepMoveDone()
 {
+    // For whoever drives the game from outside (the end-to-end runs): every
+    // message and chase of the move has been answered.
+    qCDebug(lcSave, "a move is done");
     if (!m_inMove)
         return;
     m_inMove = false;
@@ -259,6 +262,8 @@ void GameKeeper::forgetEndedGame()
 
 void GameKeeper::keepFromNewGame()
 {
+    // Its first prices' news, if any, has been answered.
+    qCDebug(lcSave, "a new game begins");
     // The old game goes; the new one is kept once the player acts in it.
     forgetEndedGame();
 }
