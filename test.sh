@@ -61,4 +61,9 @@ cmake -S . -B "$folder" "${options[@]}" >/dev/null
 cmake --build "$folder" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 cd "$folder"
-ctest --output-on-failure --timeout 300 --parallel "$(nproc)"
+status=0
+ctest --output-on-failure --timeout 300 --parallel "$(nproc)" || status=$?
+# CTest names the tests it skipped (a tool missing, or nothing for the
+# ordinary-user entries to add); each says why in its output.
+awk '/^[0-9]+\/[0-9]+ Test: /{name=$3} /^skipped: /{print "  " name ": " $0}' Testing/Temporary/LastTest.log
+exit "$status"
