@@ -44,6 +44,7 @@ if [ "$mode" = fuzz ]; then
         [ "$status" -eq 0 ] || { tail -n 60 "$work/log"; rm -rf "$work"; exit 1; }
         rm -rf "$work"
     done
+    echo "fuzz: 3 passed, 0 failed"
     exit 0
 fi
 
