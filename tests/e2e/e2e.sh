@@ -74,14 +74,11 @@ answer_everything() { # pid main-window line count
                 sleep 0.05
                 continue
             fi
-            # A manager who goes at the first Stay lets the player off; a
-            # player who died in his chase was not let off.
-            if [ -n "$chase" ]; then
-                if [ $stayed -eq 1 ] && [ "$(said "$new_game")" -eq "$games_before" ]; then
-                    lets_off=$((lets_off + 1))
-                else
-                    kept_on=1
-                fi
+            # A manager who goes at the first Stay lets the player off. A
+            # player who died in his chase plays a new game, with an empty
+            # truck: neither let off nor kept on.
+            if [ -n "$chase" ] && [ "$(said "$new_game")" -eq "$games_before" ]; then
+                if [ $stayed -eq 1 ]; then lets_off=$((lets_off + 1)); else kept_on=1; fi
             fi
             return 0
         fi
