@@ -43,7 +43,8 @@ QString startServer(const QString& folder)
     QProcess script;
     script.start(QStringLiteral("bash"),
                  {QStringLiteral(MARLOWICK_SOURCE_DIR "/tools/sound_server.sh"), QStringLiteral("start"), folder});
-    if (!script.waitForFinished(20000) || script.exitCode() != 0) {
+    // The script gives the server a minute to answer.
+    if (!script.waitForFinished(90000) || script.exitCode() != 0) {
         qWarning().noquote() << script.readAllStandardError();
         return {};
     }
