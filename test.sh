@@ -44,6 +44,7 @@ if [ "$mode" = fuzz ]; then
         [ "$status" -eq 0 ] || { tail -n 60 "$work/log"; rm -rf "$work"; exit 1; }
         rm -rf "$work"
     done
+    echo "fuzz: 3 passed, 0 failed"
     exit 0
 fi
 
@@ -61,4 +62,9 @@ cmake -S . -B "$folder" "${options[@]}" >/dev/null
 cmake --build "$folder" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 cd "$folder"
-ctest --output-on-failure --timeout 300 --parallel "$(nproc)"
+status=0
+ctest --output-on-failure --timeout 300 --parallel "$(nproc)" || status=$?
+# CTest names the tests it skipped (a tool missing, or nothing for the
+# ordinary-user entries to add); each says why in its output.
+awk '/^[0-9]+\/[0-9]+ Test: /{name=$3} /^skipped: /{print "  " name ": " $0}' Testing/Temporary/LastTest.log
+exit "$status"

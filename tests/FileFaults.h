@@ -114,16 +114,19 @@ private:
 };
 
 // A FIFO in the place of a file blocks whoever opens it until the other end
-// is opened too. This watch stands by while the steps under test run: if
-// they have not finished after a grace period, it opens the other end (again
-// and again) so that they do, and records that it had to. Code that never
-// waits on a FIFO finishes first and leaves the record clean; code that does
-// fails the test instead of hanging it.
+// is opened too. This watch stands by while the steps under test run on the
+// thread that made it: whenever the kernel says that thread waits on a FIFO
+// or a pipe (/proc/self/task/ID/wchan), the watch opens the other end so that
+// the steps go on, and records that it had to. Code that never waits on a
+// FIFO leaves the record clean however slowly a busy machine runs it; code
+// that does fails the test instead of hanging it. Where the kernel does not
+// say where threads wait, steps still running after a minute count as blocked.
 class FifoWatch {
 public:
-    explicit FifoWatch(const QString& fifo, std::chrono::milliseconds grace = std::chrono::seconds(2))
+    explicit FifoWatch(const QString& fifo)
         : m_path(QFile::encodeName(fifo))
-        , m_thread([this, grace] { watch(grace); })
+        , m_waitChannel(QByteArray("/proc/self/task/") + QByteArray::number(qint64(::gettid())) + "/wchan")
+        , m_thread([this] { watch(); })
     {}
     ~FifoWatch() { finish(); }
     FifoWatch(const FifoWatch&) = delete;
@@ -143,10 +146,27 @@ public:
     }
 
 private:
-    void watch(std::chrono::milliseconds grace)
+    // Whether the watched thread waits to open a FIFO, or to read or write a
+    // pipe, as the kernel names those waits (wait_for_partner, pipe_read...).
+    bool waitsOnAFifo() const
     {
+        const int fd = ::open(m_waitChannel.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        char name[64] = {};
+        const ssize_t size = ::read(fd, name, sizeof name - 1);
+        ::close(fd);
+        const QByteArray where(name, int(qMax<ssize_t>(size, 0)));
+        return where.contains("pipe") || where.contains("fifo") || where.contains("partner");
+    }
+
+    void watch()
+    {
+        const auto lastResort = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_wake.wait_for(lock, grace, [this] { return m_done; })) {
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return m_done; })) {
+            if (!waitsOnAFifo() && std::chrono::steady_clock::now() < lastResort)
+                continue;
             m_rescued = true;
             // Both ends at once never blocks; the opener waiting for a
             // partner wakes, and finds end of file once this end is closed.
@@ -157,6 +177,7 @@ private:
     }
 
     QByteArray m_path;
+    QByteArray m_waitChannel;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_done = false;

@@ -518,7 +518,7 @@ private Q_SLOTS:
             // Permissions do not bind this user (root): a folder that is gone
             // cannot be written either.
             if (fileBesideProgram)
-                QSKIP("needs a user that read-only permissions apply to");
+                QSKIP("needs an ordinary user: read-only permissions do not bind root");
             programFolder = program.filePath(QStringLiteral("gone"));
         }
 

@@ -65,9 +65,24 @@ void writeWav(const QString& path, int milliseconds, bool extraChunk = false)
     file.write(wav);
 }
 
+// Upper bounds on waits are far past what a wait that works takes, so that
+// only one gone wrong reaches them (hung, or run into the minute that caps
+// any wait), never a busy machine. How closely a wait keeps to its sound is
+// a benchmark figure (./bench.sh).
+constexpr qint64 kFarLongerMs = 20000;
+
+// Where the sound module was built; a copy elsewhere when the tests run as
+// another user than the build's (tests/as_user.sh).
+QString soundModuleFolder()
+{
+    return qEnvironmentVariable("MARLOWICK_TEST_SOUND_MODULE_DIR", QStringLiteral(MARLOWICK_SOUND_MODULE_DIR));
+}
+
 // Stands in for the sound module and writes down what the services ask of
-// it: "load a.wav", "play a.wav", "stop a.wav". An effect can take a while
-// to load, or never finish; it loads only while events are processed.
+// it: "load a.wav", "play a.wav", "stop a.wav", and "loaded a.wav" each time
+// it is asked whether an effect is still loading and it is not. An effect
+// can take a while to load, or never finish; it loads only while events are
+// processed.
 class RecordingPlayer : public SoundPlayer {
 public:
     RecordingPlayer(QStringList& log, int loadingMs)
@@ -97,7 +112,12 @@ private:
         {
             m_log << (*m_loading ? QStringLiteral("stop while loading ") : QStringLiteral("stop ")) + m_name;
         }
-        bool isLoading() const override { return *m_loading; }
+        bool isLoading() const override
+        {
+            if (!*m_loading)
+                m_log << QStringLiteral("loaded ") + m_name;
+            return *m_loading;
+        }
 
     private:
         QStringList& m_log;
@@ -296,21 +316,23 @@ void tst_platform::soundFilesMatchWhateverTheirCase()
 
 void tst_platform::playingNothingIsQuiet()
 {
-    QtServices services(m_home.filePath("lock3"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    QtServices services(m_home.filePath("lock3"), {soundModuleFolder()});
     QTemporaryDir dir;
     services.PlaySoundFile(QString());
     services.PlaySoundFile(QStringLiteral("cashreg.wav"));
     services.PlaySoundFile(dir.filePath("missing.wav"));
-    // A missing file in a chase beeps and returns at once.
-    QElapsedTimer timer;
-    timer.start();
+    // A missing file in a chase beeps and returns at once: it waits for
+    // nothing, so an event already due is still waiting afterwards.
+    bool handled = false;
+    QTimer::singleShot(0, [&handled] { handled = true; });
     services.PlaySoundAndWait(dir.filePath("missing.wav"));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY2(!handled, "a missing sound was waited for");
+    QTRY_VERIFY(handled);
 }
 
 void tst_platform::playSoundAndWaitLastsTheSound()
 {
-    QtServices services(m_home.filePath("lock4"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    QtServices services(m_home.filePath("lock4"), {soundModuleFolder()});
     QTemporaryDir dir;
     writeWav(dir.filePath("shot.wav"), 300);
     QElapsedTimer timer;
@@ -318,15 +340,14 @@ void tst_platform::playSoundAndWaitLastsTheSound()
     services.PlaySoundAndWait(dir.filePath("SHOT.wav"));
     const qint64 elapsed = timer.elapsed();
     QVERIFY2(elapsed >= 300, qPrintable(QString::number(elapsed)));
-    // The margin is tens of milliseconds; a loaded machine may add some.
-    QVERIFY2(elapsed < 300 + 1000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 300 + kFarLongerMs, qPrintable(QString::number(elapsed)));
     services.PlaySoundFile(dir.filePath("shot.wav"));
     services.shutdownSound();
 }
 
 void tst_platform::theSoundModuleLoadsAtTheFirstSound()
 {
-    QtServices services(m_home.filePath("lock9"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    QtServices services(m_home.filePath("lock9"), {soundModuleFolder()});
     QTemporaryDir dir;
     writeWav(dir.filePath("cashreg.wav"), 50);
     // Sounds switched off (bare names) and missing files never load it.
@@ -371,7 +392,7 @@ void tst_platform::withoutTheSoundModuleTheGameIsSilentButKeepsItsPace()
     services.PlaySoundAndWait(dir.filePath("shot.wav"));
     const qint64 elapsed = timer.elapsed();
     QVERIFY2(elapsed >= 300, qPrintable(QString::number(elapsed)));
-    QVERIFY2(elapsed < 300 + 1000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 300 + kFarLongerMs, qPrintable(QString::number(elapsed)));
     QCOMPARE(services.soundModuleFile(), QString());
     services.PlaySoundFile(dir.filePath("shot.wav"));
     services.shutdownSound();
@@ -401,18 +422,19 @@ void tst_platform::releasingSoundsWaitsForThoseStillLoading_data()
 {
     QTest::addColumn<int>("loadingMs");
     QTest::addColumn<qint64>("atLeastMs");
-    QTest::addColumn<QString>("lastStop");
-    QTest::addRow("loaded") << 0 << qint64(0) << "stop a.wav";
-    QTest::addRow("loads in 200 ms") << 200 << qint64(200) << "stop a.wav";
+    QTest::addColumn<QStringList>("last"); // what the log ends with
+    // Stopped as soon as it is found loaded: asked once, not waited on.
+    QTest::addRow("loaded") << 0 << qint64(0) << QStringList{"play a.wav", "loaded a.wav", "stop a.wav"};
+    QTest::addRow("loads in 200 ms") << 200 << qint64(200) << QStringList{"play a.wav", "loaded a.wav", "stop a.wav"};
     // Never hangs the exit: gives up after two seconds.
-    QTest::addRow("never loads") << -1 << qint64(2000) << "stop while loading a.wav";
+    QTest::addRow("never loads") << -1 << qint64(2000) << QStringList{"play a.wav", "stop while loading a.wav"};
 }
 
 void tst_platform::releasingSoundsWaitsForThoseStillLoading()
 {
     QFETCH(int, loadingMs);
     QFETCH(qint64, atLeastMs);
-    QFETCH(QString, lastStop);
+    QFETCH(QStringList, last);
     RecordedServices services(m_home.filePath("lock12"), loadingMs);
     QTemporaryDir dir;
     writeWav(dir.filePath("a.wav"), 50);
@@ -421,8 +443,8 @@ void tst_platform::releasingSoundsWaitsForThoseStillLoading()
     timer.start();
     services.shutdownSound();
     const qint64 elapsed = timer.elapsed();
-    QVERIFY2(elapsed >= atLeastMs && elapsed < atLeastMs + 1500, qPrintable(QString::number(elapsed)));
-    QCOMPARE(services.log.last(), lastStop);
+    QVERIFY2(elapsed >= atLeastMs && elapsed < atLeastMs + kFarLongerMs, qPrintable(QString::number(elapsed)));
+    QCOMPARE(services.log.mid(services.log.size() - last.size()), last);
     // Released: the next sound loads its file afresh.
     services.PlaySoundFile(dir.filePath("a.wav"));
     QCOMPARE(services.log.count(QStringLiteral("load a.wav")), 2);

@@ -33,7 +33,9 @@ start)
         --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
         </dev/null >"$dir/log" 2>&1 &
     echo $! >"$dir/pid"
-    for _ in $(seq 200); do
+    # Ready once it answers; a busy machine gets a minute for that.
+    deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         if PULSE_SERVER="unix:$dir/native" pactl info >/dev/null 2>&1; then
             echo "unix:$dir/native"
             exit 0
@@ -41,7 +43,7 @@ start)
         kill -0 "$(cat "$dir/pid")" 2>/dev/null || break
         sleep 0.05
     done
-    echo "the sound server did not start:" >&2
+    echo "the sound server did not start in 60 s:" >&2
     cat "$dir/log" >&2
     exit 1
     ;;

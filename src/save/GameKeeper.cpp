@@ -90,7 +90,11 @@ void GameKeeper::keep(Game& game)
     connect(&game, &Game::answered, this, &GameKeeper::keepAnswer);
     connect(&game, &Game::gameEnded, this, &GameKeeper::forgetEndedGame);
     // The old game goes; the new one is kept once the player acts in it.
-    connect(&game, &Game::newGame, this, &GameKeeper::forgetEndedGame);
+    connect(&game, &Game::newGame, this, [this] {
+        // Its first prices' news, if any, has been answered.
+        qCDebug(lcSave, "a new game begins");
+        forgetEndedGame();
+    });
     connect(&game, &Game::asked, this, &GameKeeper::takeLiveMoveWhenAsked);
     for (auto signal : {&Game::cashChanged, &Game::debitChanged, &Game::itemsChanged, &Game::truckChanged,
                         &Game::healthChanged, &Game::dayChanged, &Game::placeChanged, &Game::buttonsChanged,
@@ -211,6 +215,9 @@ void GameKeeper::keepDecision(const SavedGame::Decision& decision)
 
 void GameKeeper::keepMoveDone()
 {
+    // For whoever drives the game from outside (the end-to-end runs): every
+    // message and chase of the move has been answered.
+    qCDebug(lcSave, "a move is done");
     if (!m_inMove)
         return;
     m_inMove = false;

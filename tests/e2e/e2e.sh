@@ -23,100 +23,152 @@ player_home "$work/home"
 settings="$XDG_CONFIG_HOME/Marlowick/Marlowick.conf"
 start_window_manager
 
-wait_gone() { # window id
-    local i
-    for ((i = 0; i < 200; i++)); do
-        xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
-        [ -z "$(xdotool search --onlyvisible --name . 2>/dev/null | grep -x "$1")" ] && return 0
-        sleep 0.1
-    done
-    return 1
+# A window closed, or no longer on the screen.
+closed() { # window
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"
 }
+wait_gone() { poll "$patience" closed "$1"; }
 # The window that has the keyboard, or nothing.
 active() { xdotool getactivewindow 2>/dev/null || true; }
+has_keyboard() { [ "$(active)" = "$1" ]; }
+lost_keyboard() { [ "$(active)" != "$1" ]; }
 # Waits until window $1 has the keyboard.
-wait_active() { # window [seconds]
-    local i
-    for ((i = 0; i < ${2:-20} * 10; i++)); do
-        [ "$(active)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_active() { poll "$patience" has_keyboard "$1"; }
 # Keys as a player types them: to whichever window has the keyboard.
 key() { xdotool key --clearmodifiers "$@"; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Any window of the game on the screen besides the main window.
+others_shown() { # pid main-window
+    xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | grep -vx "$2" | grep -q .
+}
+# The main window has the keyboard, and nothing else of the game shows.
+at_rest() { # pid main-window
+    [ "$(active)" = "$2" ] && ! others_shown "$1" "$2"
+}
+wait_at_rest() { # what came before
+    poll "$patience" at_rest "$game" "$main" || fail "after $1, the main window did not get the keyboard back"
+}
+
 lets_off=0
 kept_on=0
-now_ms() { date +%s%3N; }
-# Answers whatever the day brought, each window as it gets the keyboard:
+# Answers whatever the last key brought, each window as it gets the keyboard:
 # message boxes (Enter: OK, or Yes), the manager (Stay, which lets an empty
 # truck off; Run once he has attacked) and the police (Run). Ends once the
-# main window has had the keyboard, with nothing else of the game on the
-# screen, for most of a second; fails when the keyboard stays lost.
-answer_everything() { # pid main-window
-    local quiet_since=0 waiting_since=0 id name now chase="" stayed=0
+# game has said it is done (the line written more often than the count given)
+# and its main window has the keyboard, nothing else of the game on the
+# screen. Fails when the keyboard stays lost, or the game never gets there.
+answer_everything() { # pid main-window line count
+    local deadline=$((SECONDS + 4 * patience)) lost_since="" id name chase="" stayed=0
+    local games_before
+    games_before=$(said "$new_game")
     while true; do
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "the game did not say \"$3\" in $((4 * patience)) s (it said it $(said "$3") times; $4 before)"
         id=$(active)
-        now=$(now_ms)
         if [ "$id" = "$2" ] && ! others_shown "$1" "$2"; then
-            # A manager who goes at the first Stay lets the player off.
-            if [ -n "$chase" ]; then
-                if [ $stayed -eq 1 ]; then lets_off=$((lets_off + 1)); else kept_on=1; fi
-                chase=""
+            lost_since=""
+            # Until the game says so, a window of it may still be on its way.
+            if [ "$(said "$3")" -le "$4" ]; then
+                sleep 0.05
+                continue
             fi
-            waiting_since=0
-            [ $quiet_since -ne 0 ] || quiet_since=$now
-            [ $((now - quiet_since)) -lt 800 ] || return 0
-            sleep 0.05
-            continue
+            # A manager who goes at the first Stay lets the player off. A
+            # player who died in his chase plays a new game, with an empty
+            # truck: neither let off nor kept on.
+            if [ -n "$chase" ] && [ "$(said "$new_game")" -eq "$games_before" ]; then
+                if [ $stayed -eq 1 ]; then lets_off=$((lets_off + 1)); else kept_on=1; fi
+            fi
+            return 0
         fi
-        quiet_since=0
         name=""
         [ "$id" != "$2" ] && [ "$(xdotool getwindowpid "$id" 2>/dev/null)" = "$1" ] &&
             name=$(xdotool getwindowname "$id" 2>/dev/null || true)
         [ -n "${E2E_DEBUG:-}" ] && echo "active: $id '$name'" >&2
         case "$name" in
             "The Manager")
-                if [ "$chase" != "$id" ]; then chase=$id; stayed=0; fi
-                stayed=$((stayed + 1))
-                if [ $stayed -eq 1 ]; then key alt+s; else key alt+r; fi ;;
-            "Police chase") chase=""; key alt+r ;;
-            "Marlowick") key Return ;;
+                [ "$chase" = "$id" ] || { chase=$id; stayed=0; }
+                if [ $stayed -eq 0 ]; then
+                    # Stay always brings a message (let off, or attacked):
+                    # pressed once, and the message waited for.
+                    key alt+s
+                    stayed=1
+                    poll "$patience" lost_keyboard "$id" || fail "Stay brought the manager's chase no message"
+                else
+                    # Run can leave the chase open, its buttons off while a
+                    # sound plays: Alt+R again until it closes (Alt+R does
+                    # nothing in the other windows).
+                    key alt+r
+                    stayed=2
+                    poll 2 lost_keyboard "$id" || true
+                fi ;;
+            "Police chase")
+                key alt+r
+                poll 2 lost_keyboard "$id" || true ;;
+            "Marlowick")
+                key Return
+                poll "$patience" lost_keyboard "$id" || fail "Enter did not close a message" ;;
             *)
                 # A window of the game on its way to the keyboard, or nothing
                 # of the game has it: the window manager gets a moment, but a
                 # keyboard that stays lost is a fault.
-                [ $waiting_since -ne 0 ] || waiting_since=$now
-                [ $((now - waiting_since)) -lt 10000 ] ||
+                [ -n "$lost_since" ] || lost_since=$SECONDS
+                [ $((SECONDS - lost_since)) -lt $((patience / 2)) ] ||
                     fail "the keyboard is lost: $(xdotool getwindowname "$id" 2>/dev/null || echo nothing) has it"
                 sleep 0.05
                 continue ;;
         esac
-        waiting_since=0
-        # Wait for the answer to take the window away or change it.
-        for _ in $(seq 1 100); do [ "$(active)" != "$id" ] && break; sleep 0.05; done
+        lost_since=""
     done
+}
+# A trip: the supermarket's key, then whatever the day brings.
+trip() { # key
+    local count
+    count=$(said "$move_done")
+    key "$1"
+    answer_everything "$game" "$main" "$move_done" "$count"
+}
+# A new game, through the keys given, and the news of its first prices.
+new_game_by() { # keys...
+    local count
+    count=$(said "$new_game")
+    key "$@"
+    answer_everything "$game" "$main" "$new_game" "$count"
 }
 
 # The main window is the window titled Marlowick that is 473 pixels wide;
 # message boxes share its title.
-find_main() { # pid -> window id
-    local i id
-    for ((i = 0; i < 300; i++)); do
-        for id in $(windows_named "$1" "Marlowick"); do
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            if [ "$WIDTH" -eq 473 ]; then echo "$id"; return 0; fi
-            # The first day's price news can come before the main window shows.
-            [ "$(active)" = "$id" ] && key Return
-        done
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.1
+is_main() { # pid -> window id
+    local id
+    for id in $(windows_named "$1" "Marlowick"); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null || echo WIDTH=0)"
+        if [ "$WIDTH" -eq 473 ]; then echo "$id"; return 0; fi
+        # The first day's price news can come before the main window shows.
+        [ "$(active)" = "$id" ] && key Return
     done
     return 1
 }
-# Any window of the game on the screen besides the main window.
-others_shown() { # pid main-window
-    xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | grep -vx "$2" | grep -q .
+find_main() { # pid -> window id
+    local deadline=$((SECONDS + patience))
+    until is_main "$1"; do
+        kill -0 "$1" 2>/dev/null || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+# The first window of the game to show that was not on the screen before.
+new_window() { # pid windows-before -> window id
+    local id
+    id=$(comm -13 <(echo "$2") <(xdotool search --onlyvisible --pid "$1" 2>/dev/null | sort) | head -n 1)
+    [ -n "$id" ] && echo "$id"
+}
+wait_new_window() { # pid windows-before -> window id
+    local deadline=$((SECONDS + patience))
+    until new_window "$1" "$2"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
 }
 
 # The pointer rests in a corner, away from the windows and their tooltips.
@@ -124,9 +176,7 @@ read -r screen_w screen_h <<<"$(xdotool getdisplaygeometry)"
 xdotool mousemove "$((screen_w - 1))" "$((screen_h - 1))"
 
 step "start and enter a name"
-"$work/prog/Marlowick" &
-game=$!
-pids+=("$game")
+start_game
 name=$(wait_window "$game" "Enter your name") || fail "no name window"
 # Sounds wait for the first trip: starting the game loads no Qt Multimedia.
 grep -qi -e multimedia -e marlowick_sound "/proc/$game/maps" && fail "sound loaded at start-up"
@@ -136,12 +186,12 @@ xdotool type --delay 20 "E2E Tester"
 key Return
 main=$(find_main "$game") || fail "no main window after the name"
 wait_gone "$name" || fail "the name window stayed open"
-answer_everything "$game" "$main"
+# The first day's news came before the main window, so nothing follows it.
+wait_at_rest "the name"
 
 step "fourteen trips to day 15"
-for trip in $(seq 1 14); do
-    if [ $((trip % 2)) -eq 1 ]; then key alt+m; else key alt+c; fi
-    answer_everything "$game" "$main"
+for n in $(seq 1 14); do
+    if [ $((n % 2)) -eq 1 ]; then trip alt+m; else trip alt+c; fi
 done
 kill -0 "$game" || fail "the game ended during the trips"
 grep -q marlowick_sound "/proc/$game/maps" || fail "the trips loaded no sound module"
@@ -149,27 +199,26 @@ grep -q marlowick_sound "/proc/$game/maps" || fail "the trips loaded no sound mo
 # The keyboard starts on the market and has stayed there: Tab reaches Buy.
 step "buy with Enter on the button tabbed to"
 key Tab Return
-buy=$(wait_window "$game" "Buy" 20) || fail "Enter on Buy did not open it"
+buy=$(wait_window "$game" "Buy") || fail "Enter on Buy did not open it"
 wait_active "$buy" || fail "the Buy window did not get the keyboard"
 key Return
 wait_gone "$buy" || fail "Enter did not buy"
-answer_everything "$game" "$main"
+wait_at_rest "buying"
 
 step "Ctrl+J and Ctrl+G open the journal and the chart beside the game"
-press "$main" ctrl+j
-journal=$(wait_window "$game" "Journal" 20) || fail "Ctrl+J did not open the journal"
-press "$journal" Escape
+press "$main" ctrl+j || fail "the main window closed"
+journal=$(wait_window "$game" "Journal") || fail "Ctrl+J did not open the journal"
+press "$journal" Escape || fail "the journal closed by itself"
 wait_gone "$journal" || fail "Escape did not close the journal"
 wait_active "$main" || fail "the main window did not get the keyboard back from the journal"
 key ctrl+g
-chart=$(wait_window "$game" "Price Chart" 20) || fail "Ctrl+G did not open the price chart"
-press "$chart" Escape
+chart=$(wait_window "$game" "Price Chart") || fail "Ctrl+G did not open the price chart"
+press "$chart" Escape || fail "the price chart closed by itself"
 wait_gone "$chart" || fail "Escape did not close the price chart"
 wait_active "$main" || fail "the main window did not get the keyboard back from the chart"
 
 step "F2 starts a new game"
-key F2
-answer_everything "$game" "$main"
+new_game_by F2
 kill -0 "$game" || fail "F2 ended the game"
 
 # The centre of a window's frame, title bar included: "x y".
@@ -184,31 +233,31 @@ frame_centre() { # window
 }
 # Waits until a window's frame is centred on "x y" (within 2 pixels: an odd
 # size has no middle pixel).
+centred() { # window "x y"
+    local cx cy ex ey
+    read -r cx cy <<<"$(frame_centre "$1")"
+    read -r ex ey <<<"$2"
+    [ $(((cx - ex) * (cx - ex) + (cy - ey) * (cy - ey))) -le 4 ]
+}
 wait_centred() { # window "x y" what
-    local i c
-    for ((i = 0; i < 100; i++)); do
-        c=$(frame_centre "$1")
-        read -r cx cy <<<"$c"; read -r ex ey <<<"$2"
-        [ $(( (cx - ex) * (cx - ex) + (cy - ey) * (cy - ey) )) -le 4 ] && return 0
-        sleep 0.1
-    done
-    fail "$3 is centred on $c, not on $2"
+    poll "$patience" centred "$1" "$2" || fail "$3 is centred on $(frame_centre "$1"), not on $2"
 }
 
 step "windows open centred, with the main window moved aside"
 xdotool windowmove "$main" 20 20
-for _ in $(seq 1 100); do [ "$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')" -lt 100 ] && break; sleep 0.1; done
+moved_aside() { [ "$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')" -lt 100 ]; }
+poll "$patience" moved_aside || fail "the main window was not moved aside"
 # Buy has the keyboard again: Enter opens it over the main window.
 over_main=$(frame_centre "$main")
 key Return
-w=$(wait_window "$game" "Buy" 20) || fail "Enter on Buy did not open it"
+w=$(wait_window "$game" "Buy") || fail "Enter on Buy did not open it"
 wait_active "$w" || fail "the Buy window did not get the keyboard"
 wait_centred "$w" "$over_main" "Buy"
 key Escape
 wait_gone "$w" || fail "Escape did not close Buy"
 wait_active "$main" || fail "the main window did not get the keyboard back from Buy"
 key ctrl+h
-w=$(wait_window "$game" "Price History" 20) || fail "Ctrl+H did not open the history"
+w=$(wait_window "$game" "Price History") || fail "Ctrl+H did not open the history"
 wait_active "$w" || fail "the history did not get the keyboard"
 wait_centred "$w" "$((screen_w / 2)) $((screen_h / 2))" "the price history"
 key Escape
@@ -220,22 +269,22 @@ wait_active "$main" || fail "the main window did not get the keyboard back from 
 sell_to_a_supermarket() {
     local w
     key Return
-    w=$(wait_window "$game" "Buy" 20) || fail "Buy did not open"
+    w=$(wait_window "$game" "Buy") || fail "Buy did not open"
     wait_active "$w" || fail "the Buy window did not get the keyboard"
     key 1 Return
     wait_gone "$w" || fail "did not buy one"
-    answer_everything "$game" "$main"
+    wait_at_rest "buying one"
     sell_the_first_food
 }
 # From Buy: Tab to Sell, sell all of the truck's first food, back to Buy.
 sell_the_first_food() {
     local w
     key Tab Tab Return
-    w=$(wait_window "$game" "Sell" 20) || fail "Enter on Sell did not open it"
+    w=$(wait_window "$game" "Sell") || fail "Enter on Sell did not open it"
     wait_active "$w" || fail "the Sell window did not get the keyboard"
     key Return
     wait_gone "$w" || fail "did not sell"
-    answer_everything "$game" "$main"
+    wait_at_rest "selling"
     key shift+Tab shift+Tab
 }
 step "sell, then drive until the manager lets the empty truck off"
@@ -244,17 +293,15 @@ games=1
 trips=0
 while [ $lets_off -eq 0 ]; do
     before=$lets_off
-    if [ $((trips % 2)) -eq 0 ]; then key alt+m; else key alt+c; fi
+    if [ $((trips % 2)) -eq 0 ]; then trip alt+m; else trip alt+c; fi
     trips=$((trips + 1))
-    answer_everything "$game" "$main"
     kill -0 "$game" || fail "the game ended during the trips"
     # Food found on the way (the chocolates) keeps the manager on: sold.
     if [ $kept_on -eq 1 ]; then sell_the_first_food; kept_on=0; fi
     if [ $trips -ge 30 ] && [ $lets_off -eq $before ]; then
         # Before the last day: a new game from the File menu, and a new sale.
         [ $games -lt 6 ] || fail "no manager came in $games games"
-        key alt+f n
-        answer_everything "$game" "$main"
+        new_game_by alt+f n
         sell_to_a_supermarket
         games=$((games + 1)); trips=0
     fi
@@ -265,13 +312,7 @@ echo "   let off after $trips trip(s) of game $games"
 step "one Alt+F opens the File menu"
 before=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort)
 key alt+f
-menu=""
-for _ in $(seq 1 150); do
-    menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort) | head -n 1)
-    [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || fail "Alt+F did not open the File menu"
+menu=$(wait_new_window "$game" "$before") || fail "Alt+F did not open the File menu"
 key Escape
 wait_gone "$menu" || fail "Escape did not close the File menu"
 wait_active "$main" || fail "the main window lost the keyboard to the menu"
@@ -279,13 +320,7 @@ wait_active "$main" || fail "the main window lost the keyboard to the menu"
 step "About, then Escape"
 before=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort)
 key alt+h a
-splash=""
-for _ in $(seq 1 150); do
-    splash=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$game" 2>/dev/null | sort) | head -n 1)
-    [ -n "$splash" ] && break
-    sleep 0.1
-done
-[ -n "$splash" ] || fail "About showed nothing"
+splash=$(wait_new_window "$game" "$before") || fail "About showed nothing"
 wait_active "$splash" || fail "the About panel did not get the keyboard"
 wait_centred "$splash" "$((screen_w / 2)) $((screen_h / 2))" "the About panel"
 key Escape
@@ -293,14 +328,8 @@ wait_gone "$splash" || fail "Escape did not close the About panel"
 wait_active "$main" || fail "the main window did not get the keyboard back from About"
 
 step "sound options"
-wait_for_line() { # pattern
-    local i
-    for ((i = 0; i < 100; i++)); do
-        grep -q "$1" "$settings" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
+stored() { grep -q "$1" "$settings" 2>/dev/null; }
+wait_for_line() { poll "$patience" stored "$1"; }
 key alt+o e t
 wait_for_line '^Truck=False' || fail "Truck sound not stored"
 key alt+o e o
@@ -309,8 +338,7 @@ grep -q '^Name=E2E Tester' "$settings" || fail "the name was not stored"
 
 step "Ctrl+Q"
 key ctrl+q
-for _ in $(seq 1 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end on Ctrl+Q"
+poll "$patience" ended "$game" || fail "the game did not end on Ctrl+Q"
 status=0; wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
 pgrep -f "$work/prog/Marlowick" >/dev/null && fail "a Marlowick process was left behind"
@@ -329,7 +357,8 @@ done
 # typing: a name window still showing is pressed again. Windows may close
 # between being found and being pressed.
 alive=2
-for _ in $(seq 1 200); do
+deadline=$((SECONDS + patience))
+while [ "$SECONDS" -lt "$deadline" ]; do
     alive=0
     for p in "$first" "$second"; do
         kill -0 "$p" 2>/dev/null || continue
@@ -356,10 +385,9 @@ wait "$survivor" 2>/dev/null || true
 "$work/prog/Marlowick" & third=$!
 pids+=("$third")
 w=$(wait_window "$third" "Enter your name") || fail "no name window after a killed copy"
-press "$w" Return
+press "$w" Return || fail "the name window closed by itself"
 third_main=$(find_main "$third") || fail "a lock left by a killed copy blocked the game"
-press "$third_main" ctrl+q
-for _ in $(seq 1 200); do kill -0 "$third" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$third" 2>/dev/null && fail "the third copy did not end"
+press "$third_main" ctrl+q || fail "the third copy's main window closed by itself"
+poll "$patience" ended "$third" || fail "the third copy did not end"
 
 echo "e2e: 1 passed, 0 failed"

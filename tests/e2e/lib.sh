@@ -27,6 +27,19 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $* (${SECONDS} s)"; }
 
+# Every wait is for a condition, bounded by this many seconds: far more than a
+# window takes to show, close or get the keyboard on a busy machine.
+patience=${E2E_PATIENCE:-60}
+# Runs a command until it succeeds (true), or the seconds pass (false).
+poll() { # seconds command...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Xvfb chooses a free display and tells us which, so two runs never race
 # for the same number. It never resets: by default it does so whenever its
 # last client leaves (a killed game with no window manager running), and a
@@ -36,11 +49,10 @@ xvfb=$!
 disown "$xvfb"
 # The number arrives with a line end once the server listens; then wait
 # until it really answers.
-for _ in $(seq 1 100); do [ "$(wc -l <"$work/display")" -ge 1 ] && break; sleep 0.1; done
-[ "$(wc -l <"$work/display")" -ge 1 ] || fail "Xvfb did not start"
+display_told() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
+poll "$patience" display_told || fail "Xvfb did not start in $patience s"
 export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
+poll "$patience" eval 'xdotool getdisplaygeometry >/dev/null 2>&1' || fail "Xvfb on $DISPLAY does not answer"
 
 # A fresh copy of the program folder, with its sounds and the sound module
 # beside it as installed (the module is loaded at the first sound).
@@ -51,6 +63,46 @@ cp "$build"/*marlowick_sound.* "$work/prog/"
 export QT_QPA_PLATFORM=xcb
 # The texts checked here are the English ones, whatever the machine's locale.
 export MARLOWICK_LANGUAGE=en
+# The game says when a move (a trip) is over, every message and chase in it
+# answered, and when a new game has begun: the runs wait for those lines
+# before their next key, as nothing on the screen tells.
+export QT_LOGGING_RULES="marlowick.save.debug=true" QT_FORCE_STDERR_LOGGING=1
+unset QT_MESSAGE_PATTERN
+move_done="marlowick.save: a move is done"
+new_game="marlowick.save: a new game begins"
+
+# Starts the game, its messages copied to the file $game_log; sets $game.
+games_started=0
+start_game() {
+    games_started=$((games_started + 1))
+    game_log="$work/game-$games_started.log"
+    "$work/prog/Marlowick" 2> >(tee "$game_log" >&2) &
+    game=$!
+    pids+=("$game")
+}
+# How many times the game last started has written this line.
+said() { # line
+    local n
+    n=$(grep -cxF -e "$1" "$game_log" 2>/dev/null) || true
+    echo "${n:-0}"
+}
+
+# A thread of a process that sleeps in poll(), waiting for something to do.
+waits_in_poll() { # /proc/PID/task/TID
+    local wchan stat
+    wchan=$(cat "$1/wchan" 2>/dev/null) && stat=$(cat "$1/stat" 2>/dev/null) || return 1
+    [[ $wchan == *poll* ]] && [ "$(cut -d' ' -f1 <<<"${stat##*) }")" = S ]
+}
+# The game has handled everything the X server sent it, and drawn what that
+# asked for: the thread that reads from the server waits for more, and so
+# does the main thread, which sleeps only once nothing is left to handle or
+# draw. The reader is looked at first: what it had read, it had handed on.
+idle() { # pid
+    local reader
+    reader=$(grep -lx QXcbEventQueue /proc/"$1"/task/*/comm 2>/dev/null | head -n 1) || true
+    [ -z "$reader" ] || waits_in_poll "${reader%/comm}" || return 1
+    waits_in_poll "/proc/$1/task/$1"
+}
 
 # A player with a home of their own under the work folder.
 player_home() { # folder
@@ -61,17 +113,15 @@ player_home() { # folder
 
 # The window manager, with a configuration of its own; ready once it has
 # announced itself on the root window.
+wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_announced_or_ended() { wm_announced || ! kill -0 "$wm" 2>/dev/null; }
 start_window_manager() {
     local attempt
     for attempt in 1 2 3; do
         openbox --sm-disable --config-file /dev/null >>"$work/openbox.log" 2>&1 &
         wm=$!
-        for _ in $(seq 1 300); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            # One that ended at its start is started again.
-            kill -0 "$wm" 2>/dev/null || break
-            sleep 0.1
-        done
+        # One that ended at its start is started again.
+        poll "$patience" wm_announced_or_ended && wm_announced && return 0
         echo "the window manager did not come up (attempt $attempt)" >&2
         kill "$wm" 2>/dev/null || true
     done
@@ -81,18 +131,22 @@ start_window_manager() {
 
 # Visible windows of one process, by title (an exact match).
 windows_named() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
-wait_window() { # pid title [seconds] -> window id
-    local i id
-    for ((i = 0; i < ${3:-60} * 10; i++)); do
+# The first such window to show; false if none has within the patience, or
+# the process ended.
+wait_window() { # pid title -> window id
+    local deadline=$((SECONDS + patience)) id
+    while true; do
         id=$(windows_named "$1" "$2" | head -n 1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$1" 2>/dev/null || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
-    return 1
 }
+# Keys to one window, once it has the keyboard; false, with no key typed,
+# for a window that has closed meanwhile.
 press() { # window keys...
     local w=$1; shift
-    xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
+    xdotool windowfocus --sync "$w" 2>/dev/null || return 1
     xdotool key --clearmodifiers "$@"
 }

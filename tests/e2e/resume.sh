@@ -25,63 +25,88 @@ width_of() { local WIDTH=0; eval "$(xdotool getwindowgeometry --shell "$1" 2>/de
 # A window titled Marlowick: the main window is 473 pixels wide, anything else
 # with that title is a message. Waiting for a new game's main window answers
 # the news its first prices can bring before it shows.
-wait_marlowick() { # pid main|message|new-main -> window id
-    local i id width
-    for ((i = 0; i < 600; i++)); do
-        for id in $(windows_named "$1" "Marlowick"); do
-            width=$(width_of "$id")
-            if [ "$2" = message ]; then
-                [ "$width" -ne 473 ] && { echo "$id"; return 0; }
-            elif [ "$width" -eq 473 ]; then
-                echo "$id"
-                return 0
-            elif [ "$2" = new-main ]; then
-                # A message may close before the key reaches it.
-                press "$id" Return || true
-            fi
-        done
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.1
+marlowick_window() { # pid main|message|new-main -> window id
+    local id width
+    for id in $(windows_named "$1" "Marlowick"); do
+        width=$(width_of "$id")
+        if [ "$2" = message ]; then
+            [ "$width" -ne 473 ] && { echo "$id"; return 0; }
+        elif [ "$width" -eq 473 ]; then
+            echo "$id"
+            return 0
+        elif [ "$2" = new-main ]; then
+            # A message may close before the key reaches it.
+            press "$id" Return || true
+        fi
     done
     return 1
+}
+wait_marlowick() { # pid main|message|new-main -> window id
+    local deadline=$((SECONDS + patience))
+    until marlowick_window "$1" "$2"; do
+        kill -0 "$1" 2>/dev/null || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
 }
 wait_message() { wait_marlowick "$1" message; }
 wait_main() { wait_marlowick "$1" main; }
 wait_new_main() { wait_marlowick "$1" new-main; }
-# Answers whatever comes (messages with Return, chases with Run) until
-# nothing has come for a second.
-answer_everything() { # pid main-window
-    local quiet=0 id
-    while [ $quiet -lt 10 ]; do
-        local busy=0
+closed() { ! xdotool search --onlyvisible --pid "$game" --name . 2>/dev/null | grep -qx "$1"; }
+# Nothing of the game on the screen but its main window.
+only_main() { # pid main-window
+    ! xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | grep -vx "$2" | grep -q .
+}
+# Answers whatever comes (messages with Return, chases with Run) until the
+# game says that its move is done (the line written more often than the count
+# given) and nothing but the main window shows.
+answer_everything() { # pid main-window count
+    local deadline=$((SECONDS + 4 * patience)) id answered
+    while true; do
+        answered=0
         for id in $(windows_named "$1" "Marlowick"); do
             [ "$id" = "$2" ] && continue
-            press "$id" Return || true; busy=1
+            # Pressed once, then waited out; it may close before the key.
+            answered=1
+            press "$id" Return || continue
+            poll "$patience" closed "$id" || fail "Enter did not close a message"
         done
         for id in $(windows_named "$1" "Police chase"); do
-            press "$id" alt+r || true; busy=1
+            # Run can leave the chase open, its buttons off while a sound
+            # plays: Alt+R again until it closes.
+            answered=1
+            press "$id" alt+r || continue
+            poll 2 closed "$id" || true
         done
-        if [ $busy -eq 1 ]; then quiet=0; sleep 0.3; else quiet=$((quiet + 1)); sleep 0.1; fi
+        [ $answered -eq 0 ] && [ "$(said "$move_done")" -gt "$3" ] && only_main "$1" "$2" && return 0
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "the game did not say \"$move_done\" in $((4 * patience)) s (it said it $(said "$move_done") times; $3 before)"
+        sleep 0.1
     done
 }
+# A trip from the main window: the supermarket's key, then whatever comes.
+trip() { # key
+    local count
+    count=$(said "$move_done")
+    press "$main" "$1" || fail "the main window closed"
+    answer_everything "$game" "$main" "$count"
+}
 wait_for() { # description command... : until the command succeeds
-    local what=$1 i; shift
-    for ((i = 0; i < 300; i++)); do "$@" && return 0; sleep 0.1; done
-    fail "$what"
+    local what=$1
+    shift
+    poll "$patience" "$@" || fail "$what"
 }
 at_rest() { grep -q '"move": null' "$save" 2>/dev/null; }
 has() { grep -q "$1" "$save" 2>/dev/null; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 start() { # -> sets game
-    "$work/prog/Marlowick" &
-    game=$!
-    pids+=("$game")
+    start_game
     local name
     name=$(wait_window "$game" "Enter your name") || fail "no name window"
-    press "$name" ctrl+a
+    press "$name" ctrl+a || fail "the name window closed by itself"
     xdotool type --delay 20 "Kept Player"
-    press "$name" Return
+    press "$name" Return || fail "the name window closed by itself"
 }
 # Starts the game and answers Yes to the offer to continue.
 continue_game() { # -> sets game, main
@@ -89,50 +114,51 @@ continue_game() { # -> sets game, main
     local offer
     offer=$(wait_message "$game") || fail "no offer to continue"
     [ "$(windows_named "$game" "Marlowick" | wc -l)" -eq 1 ] || fail "the offer came with the main window"
-    press "$offer" Return
+    press "$offer" Return || fail "the offer closed by itself"
     main=$(wait_main "$game") || fail "no main window after continuing"
 }
 quit() { # pid window
-    press "$2" ctrl+q
+    press "$2" ctrl+q || fail "the main window closed by itself"
     wait_for "the game did not end on Ctrl+Q" gone "$1"
     local status=0
     wait "$1" || status=$?
     [ "$status" -eq 0 ] || fail "exit code $status"
 }
 kill9() { kill -9 "$1"; wait "$1" 2>/dev/null || true; }
+# A picture of a window once the game has drawn everything it had to.
+picture() { # window file [import options...]
+    local window=$1 file=$2
+    shift 2
+    wait_for "the game never stopped to draw" idle "$game"
+    import -window "$window" "$@" "$file"
+}
 # What the status panel shows (cash, debit, day, items, health) and the place label.
 status_panel() { # window file
     local menu
     eval "$(xdotool getwindowgeometry --shell "$1")"
     menu=$((HEIGHT - 445))
-    import -window "$1" -crop "473x150+0+$menu" +repage "$2"
+    picture "$1" "$2" -crop "473x150+0+$menu" +repage
 }
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = "0" ]; }
-# A window's picture once it stays the same (its sound over, its labels set).
-steady_picture() { # window file
-    local i
-    import -window "$1" "${2%.png}.prev.png"
-    for ((i = 0; i < 100; i++)); do
-        sleep 0.3
-        import -window "$1" "$2"
-        same_picture "$2" "${2%.png}.prev.png" && return 0
-        mv "$2" "${2%.png}.prev.png"
-    done
-    fail "window $1 never stood still"
+# A message as the player sees it: given the keyboard (there is no window
+# manager to give it), and drawn so.
+message_picture() { # window file
+    xdotool windowfocus --sync "$1" 2>/dev/null || fail "the message closed by itself"
+    picture "$1" "$2"
 }
 
 step "between actions: killed, started again, it continues as kept"
 player between
 start
+# The first day's news comes before the main window: nothing follows it.
 main=$(wait_new_main "$game") || fail "no main window"
-answer_everything "$game" "$main"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool windowfocus --sync "$main"
 xdotool mousemove --window "$main" $((188 + 36)) $((HEIGHT - 445 + 184 + 12)) click 1
 buy=$(wait_window "$game" "Buy") || fail "Buy did not open"
-press "$buy" Return
-press "$main" alt+m
-answer_everything "$game" "$main"
+press "$buy" Return || fail "Buy closed by itself"
+wait_for "Enter did not buy" closed "$buy"
+trip alt+m
 wait_for "no saved game after a trip" at_rest
 has '"day": 2,' || fail "the saved game is not on day 2"
 cp "$save" "$work/kept.json"
@@ -144,8 +170,7 @@ status_panel "$main" "$work/after.png"
 same_picture "$work/before.png" "$work/after.png" || fail "the continued status panel differs"
 
 step "Ctrl+Q, then a start continues"
-press "$main" alt+c
-answer_everything "$game" "$main"
+trip alt+c
 wait_for "the trip to Coles was not kept" has '"day": 3,'
 status_panel "$main" "$work/before.png"
 quit "$game" "$main"
@@ -158,7 +183,7 @@ same_picture "$work/before.png" "$work/after.png" || fail "the status panel afte
 step "SIGTERM keeps what the player looked at last"
 # A click on another row of the market list; the row shows selected.
 eval "$(xdotool getwindowgeometry --shell "$main")"
-import -window "$main" -crop "180x273+5+$((HEIGHT - 445 + 168))" +repage "$work/list.png"
+picture "$main" "$work/list.png" -crop "180x273+5+$((HEIGHT - 445 + 168))" +repage
 xdotool windowfocus --sync "$main"
 xdotool mousemove --window "$main" 60 $((HEIGHT - 445 + 168 + 130)) click 1
 list_changed() {
@@ -180,7 +205,8 @@ play_through() { # kind -> the saved game after the trip, in $work/$1.end
     "$keptgame" "$1" "$save" || fail "keptgame $1"
     cp "$save" "$work/$1.json"
     continue_game
-    answer_everything "$game" "$main"
+    # The trip under way is taken up again at the start.
+    answer_everything "$game" "$main" 0
     wait_for "the $1 trip did not end" has '"day": 11,'
     status_panel "$main" "$work/$1.through.png"
     quit "$game" "$main"
@@ -193,13 +219,13 @@ player police-killed
 cp "$work/police.json" "$save"
 continue_game
 chase=$(wait_window "$game" "Police chase") || fail "no chase"
-press "$chase" alt+r
+press "$chase" alt+r || fail "the chase closed by itself"
 wait_for "the run was not kept" has '"chase": "run"'
 kill9 "$game"
 continue_game
 chase=$(wait_window "$game" "Police chase") || fail "no chase after starting again"
 has '"chase": "run"' || fail "the run was dropped"
-answer_everything "$game" "$main"
+answer_everything "$game" "$main" 0
 wait_for "the chase trip did not end" has '"day": 11,'
 status_panel "$main" "$work/police.killed.png"
 quit "$game" "$main"
@@ -212,13 +238,13 @@ player muggers-killed
 cp "$work/muggers.json" "$save"
 continue_game
 message=$(wait_message "$game") || fail "no muggers"
-steady_picture "$message" "$work/muggers.first.png"
+message_picture "$message" "$work/muggers.first.png"
 kill9 "$game"
 continue_game
 message=$(wait_message "$game") || fail "no muggers after starting again"
-steady_picture "$message" "$work/muggers.again.png"
+message_picture "$message" "$work/muggers.again.png"
 same_picture "$work/muggers.first.png" "$work/muggers.again.png" || fail "another message after starting again"
-answer_everything "$game" "$main"
+answer_everything "$game" "$main" 0
 wait_for "the muggers' trip did not end" has '"day": 11,'
 quit "$game" "$main"
 cmp -s "$save" "$work/muggers.end" || fail "the game killed at the message ended otherwise"
@@ -232,13 +258,18 @@ xdotool windowfocus --sync "$main"
 # Maxi's button, which reads FINISH.
 xdotool mousemove --window "$main" $((264 + 104 + 44)) $((HEIGHT - 445 + 24 + 16 + 12)) click 1
 wait_for "the finished game was kept" test ! -e "$save"
-for _ in $(seq 1 20); do
+# The high scores, or the message that the time has run out: Escape, each
+# waited out, until only the main window is left.
+closed_but_main() {
+    local id
     for id in $(xdotool search --all --onlyvisible --pid "$game" --name . 2>/dev/null); do
-        [ "$id" = "$main" ] || press "$id" Escape || true
+        [ "$id" = "$main" ] && continue
+        press "$id" Escape || return 1
+        poll "$patience" closed "$id" || fail "Escape did not close what the end of the game showed"
+        return 1
     done
-    [ "$(xdotool search --all --onlyvisible --pid "$game" --name . 2>/dev/null | wc -l)" -le 1 ] && break
-    sleep 0.2
-done
+}
+wait_for "the end of the game left windows open" closed_but_main
 quit "$game" "$main"
 [ -e "$save" ] && fail "a finished game left a save after Ctrl+Q"
 

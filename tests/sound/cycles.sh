@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # Start → play → quit, COUNT times, against a private sound server: every
-# cycle must end by itself with status 0 within ten seconds.
+# cycle must end by itself with status 0. One still running after a minute,
+# where a cycle takes about a second, has hung.
 #
 #   cycles.sh SOUND_CYCLE_PROGRAM SOUNDS_FOLDER COUNT
 set -uo pipefail
@@ -23,7 +24,7 @@ SECONDS=0
 for ((i = 0; i < count; i++)); do
     delay=${delays[i % ${#delays[@]}]}
     way=${ways[(i / ${#delays[@]}) % ${#ways[@]}]}
-    timeout -k 2 10 "$program" "$sounds" "$delay" "$way" >"$server_dir/out" 2>&1
+    timeout -k 2 60 "$program" "$sounds" "$delay" "$way" >"$server_dir/out" 2>&1
     status=$?
     if [ "$status" -eq 0 ]; then
         passed=$((passed + 1))
