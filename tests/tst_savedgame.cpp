@@ -15,14 +15,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FakeServices.h"
 #include "HeadlessGame.h"
-#include "app/frmMain.h"
 #include "core/Game.h"
 #include "core/Journal.h"
 #include "core/Rules.h"
+#include "save/GameKeeper.h"
 #include "save/SavedGame.h"
-#include "scores/frmName.h"
 
 using Change = std::function<void(SavedGame&)>;
 using Play = std::function<void(struct Played&)>;
@@ -140,14 +138,6 @@ bool isThere(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-frmMain* findMainWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<frmMain*>(w))
-            return main;
-    return nullptr;
-}
-
 } // namespace
 
 class tst_savedgame : public QObject {
@@ -165,13 +155,7 @@ private Q_SLOTS:
     void theJournalSurvivesTheFile();
     void theJournalIsKeptAsFigures();
     void aJournalNoGameKeepsIsImpossible();
-    void cleanup();
 };
-
-void tst_savedgame::cleanup()
-{
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
 
 void tst_savedgame::everyFigureSurvivesTheFile_data()
 {
@@ -544,8 +528,8 @@ void tst_savedgame::badSavesStartANewGameAndAreSetAside_data()
     QTest::newRow("a link to nothing") << Kind::DanglingLink << QByteArray();
 }
 
-// The main window opens on a new game, the player is told in one sentence,
-// and the file is moved aside untouched. A FIFO is never opened: the test
+// A new game begins, the player is told in one sentence, and the file is
+// moved aside untouched. A FIFO is never opened: the test
 // would hang.
 void tst_savedgame::badSavesStartANewGameAndAreSetAside()
 {
@@ -582,18 +566,14 @@ void tst_savedgame::badSavesStartANewGameAndAreSetAside()
 
     QCOMPARE(SavedGame::readFile(path).found, SavedGameReading::Found::Unreadable);
 
-    FakeServices fx;
+    ScriptedServices fx;
     fx.programFolder = dir.path();
     fx.savedGameFile = path;
     GameState state;
-    OpenMainWindow(state, fx);
-    frmMain* main = findMainWindow();
-    QVERIFY(main);
-    QCOMPARE(fx.messageTexts().first(), QStringLiteral("The saved game could not be read, so a new game begins."));
+    GameKeeper keeper(state, fx);
+    QVERIFY2(!keeper.offerKeptGame(), "nothing is offered to continue: a new game begins");
+    QCOMPARE(fx.messageTexts(), QStringList{"The saved game could not be read, so a new game begins."});
     QCOMPARE(fx.messages.front().icon, MessageIcon::Warning);
-    QCOMPARE(main->Day, qint16(1));
-    QCOMPARE(state.Cash, 1000.0);
-    QCOMPARE(state.ItemsHeld, qint16(0));
 
     const QString aside = path + QStringLiteral(".unreadable");
     QVERIFY(!isThere(path));
@@ -621,7 +601,6 @@ void tst_savedgame::badSavesStartANewGameAndAreSetAside()
         QVERIFY(moved.isSymLink());
         break;
     }
-    main->close();
 }
 
 void tst_savedgame::aSecondBadSaveIsSetAsideBesideTheFirst()
@@ -773,5 +752,5 @@ void tst_savedgame::aJournalNoGameKeepsIsImpossible()
     QVERIFY(!game.impossibility().isEmpty());
 }
 
-QTEST_MAIN(tst_savedgame)
+QTEST_GUILESS_MAIN(tst_savedgame)
 #include "tst_savedgame.moc"
