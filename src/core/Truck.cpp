@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "core/Catalogue.h"
 #include "core/Numbers.h"
+#include "core/Rules.h"
 
 void LoadTruck(GameState& state, int food, double qty, double unitPrice)
 {
@@ -27,6 +29,13 @@ void UnloadTruck(GameState& state, int food, double qty)
 bool CarriesFood(const GameState& state)
 {
     return std::any_of(state.FoodQty.begin(), state.FoodQty.end(), [](qint16 qty) { return qty > 0; });
+}
+
+bool IsTruckSize(qint16 capacity)
+{
+    return capacity == kSmallTruck
+        || std::any_of(kTrucksOnOffer.begin(), kTrucksOnOffer.end(),
+                       [capacity](const TruckOnOffer& offer) { return offer.capacity == capacity; });
 }
 
 void ChangeTruck(GameState& state, qint16 capacity, double price)

@@ -19,5 +19,8 @@ void UnloadTruck(GameState& state, int food, double qty);
 // Whether any food is in the truck.
 bool CarriesFood(const GameState& state);
 
+// A truck the game has: the one a game starts with, or one it offers.
+bool IsTruckSize(qint16 capacity);
+
 // A bigger truck: the new capacity and the free places it adds, paid in cash.
 void ChangeTruck(GameState& state, qint16 capacity, double price);

@@ -13,7 +13,10 @@
 
 // The game in progress as it is kept between runs: one JSON document, written
 // whole through QSaveFile and read back with every figure checked, so that a
-// damaged or hand-made file can never start an impossible game.
+// damaged or hand-made file can never start an impossible game. Each concern
+// has a file of its own: the document (SavedGameJson.cpp, with the strict
+// reader in JsonReader.h), the journal's entries (JournalCodec), what makes a
+// game impossible (SavedGameChecks.cpp), and the file itself (SavedGameFile.cpp).
 //
 // Version 1, every key always written and, but for "journal", required
 // (foods and weapons in catalogue order, supermarkets by name: "Coles",
