@@ -38,12 +38,17 @@ struct HeadlessGame {
     std::function<void(Game&)> onChase;
     std::vector<qint32> payments;
     QStringList asked;
+    // Off: the game is left waiting, for the test to answer in its own time.
+    bool answerAtOnce = true;
 
     HeadlessGame()
     {
         fx.programFolder = dir.path();
         fx.strictRandom = true;
-        QObject::connect(&game, &Game::asked, [this] { answer(); });
+        QObject::connect(&game, &Game::asked, [this] {
+            if (answerAtOnce)
+                answer();
+        });
     }
 
     void answer()

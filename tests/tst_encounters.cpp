@@ -149,8 +149,11 @@ QString soundPath(const TestGame& g, const char* file)
 
 const QStringList kWeaponHit = {"9mmHit.wav", "mgnmhit.wav", "mghit.wav", "rlHit.wav"};
 const QStringList kWeaponMiss = {"9mmMiss.wav", "mgnmmiss.wav", "mgmiss.wav", "rlMiss.wav"};
+// Each weapon's shot draws from 1 to its sides in that chase and hits on
+// these draws, against cops and the manager alike.
 const int kPoliceSides[] = {5, 2, 5, 7};
 const int kManagerSides[] = {5, 3, 5, 7};
+const QList<int> kHittingDraws[] = {{2}, {2}, {1, 2, 3, 5}, {1, 2, 3, 5, 6, 7}};
 
 } // namespace
 
@@ -161,50 +164,37 @@ private Q_SLOTS:
 
     // ---- The day's events ------------------------------------------------
 
-    void everyRollSelectsItsEvent_data()
+    // What the player meets over the 70 rolls of a day, with every condition
+    // holding: each event as often as the game's odds say, the rest quiet
+    // days. A roll that brings no truck to a small truck is tried again with
+    // the next truck, which only a bigger truck is offered.
+    void theDaysOddsAreWhatThePlayerMeets()
     {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<QString>("event");
-        const QList<int> truck400 = {5, 18, 32};
-        const QList<int> manager = {9, 15, 24, 27, 42, 47, 54, 58, 68};
-        const QList<int> police = {1, 3, 12, 26, 34, 38, 40, 45, 48, 55, 59};
-        for (int n = 0; n < 70; ++n) {
-            QString event;
-            if (truck400.contains(n))
-                event = QStringLiteral("truck400");
-            else if (n == 13)
-                event = QStringLiteral("chocolates");
-            else if (n == 30)
-                event = QStringLiteral("muggers");
-            else if (n == 41)
-                event = QStringLiteral("truck600");
-            else if (n == 53)
-                event = QStringLiteral("fine");
-            else if (manager.contains(n))
-                event = QStringLiteral("manager");
-            else if (police.contains(n))
-                event = QStringLiteral("police");
-            QTest::addRow("roll %d", n) << n << event;
+        QMap<QString, int> met;
+        for (int n = 0; n < kDailyRollSides; ++n) {
+            QStringList events;
+            for (const qint16 truck : {kSmallTruck, kBigTruck}) {
+                TestGame g;
+                g.state.Cash = 600000;
+                g.state.HasSold = true;
+                g.state.HasStolen = true;
+                g.state.Capacity = truck;
+                g.state.FreeSpace = truck;
+                tripWithRoll(g, n);
+                QCOMPARE(g.main->Day, qint16(2));
+                // The truck is heard first, whatever the day brings.
+                QCOMPARE(g.fx.sounds.front().path, g.state.TruckSound);
+                QVERIFY(!g.fx.sounds.front().waited);
+                events = eventsOf(g.fx);
+                if (!events.isEmpty())
+                    break;
+            }
+            QVERIFY2(events.size() <= 1, qPrintable(events.join(QLatin1Char(','))));
+            ++met[events.isEmpty() ? QStringLiteral("a quiet day") : events.first()];
         }
-    }
-    // Every condition holds, so each roll shows exactly the event it selects.
-    void everyRollSelectsItsEvent()
-    {
-        QFETCH(int, n);
-        QFETCH(QString, event);
-        TestGame g;
-        g.state.Cash = 600000;
-        g.state.HasSold = true;
-        g.state.HasStolen = true;
-        if (n == 41) {
-            g.state.Capacity = 400;
-            g.state.FreeSpace = 400;
-        }
-        tripWithRoll(g, n);
-        QCOMPARE(g.main->Day, qint16(2));
-        QCOMPARE(eventsOf(g.fx), event.isEmpty() ? QStringList() : QStringList{event});
-        QCOMPARE(g.fx.sounds.front().path, g.state.TruckSound);
-        QVERIFY(!g.fx.sounds.front().waited);
+        const QMap<QString, int> odds{{"truck400", 3}, {"chocolates", 1}, {"muggers", 1}, {"truck600", 1},
+                                      {"fine", 1},     {"manager", 9},    {"police", 11}, {"a quiet day", 43}};
+        QCOMPARE(met, odds);
     }
 
     void eventsNeedTheirConditions_data()
@@ -582,10 +572,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("weapon");
         QTest::addColumn<int>("h");
         QTest::addColumn<bool>("hit");
-        const QList<int> hits[] = {{2}, {2}, {1, 2, 3, 5}, {1, 2, 3, 5, 6, 7}};
         for (int w = 1; w <= 4; ++w)
             for (int h = 1; h <= kPoliceSides[w - 1]; ++h)
-                QTest::addRow("weapon %d h %d", w, h) << w << h << hits[w - 1].contains(h);
+                QTest::addRow("weapon %d h %d", w, h) << w << h << kHittingDraws[w - 1].contains(h);
     }
     void policeShotHitsItsSet()
     {
@@ -1093,10 +1082,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("weapon");
         QTest::addColumn<int>("h");
         QTest::addColumn<bool>("kill");
-        const QList<int> kills[] = {{2}, {2}, {1, 2, 3, 5}, {1, 2, 3, 5, 6, 7}};
         for (int w = 1; w <= 4; ++w)
             for (int h = 1; h <= kManagerSides[w - 1]; ++h)
-                QTest::addRow("weapon %d h %d", w, h) << w << h << kills[w - 1].contains(h);
+                QTest::addRow("weapon %d h %d", w, h) << w << h << kHittingDraws[w - 1].contains(h);
     }
     void managerShotKillsItsSet()
     {

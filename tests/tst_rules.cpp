@@ -15,6 +15,7 @@
 #include "scores/HighScoreList.h"
 
 Q_DECLARE_METATYPE(DailyEvent)
+Q_DECLARE_METATYPE(Game::Chaser)
 
 namespace {
 
@@ -64,6 +65,9 @@ private Q_SLOTS:
     void aPurchaseShowsTheCashBeforeTheTruck();
     void everyWeaponHitsWithItsOdds_data();
     void everyWeaponHitsWithItsOdds();
+    void aWaitingGameTakesOnlyItsAnswer();
+    void aTripWaitsForItsChaseAndGoesOnAfter();
+    void decisionsGivenAgainAreNotAsked();
 };
 
 void tst_rules::eachRollBringsItsEvent_data()
@@ -349,29 +353,159 @@ void tst_rules::aPurchaseShowsTheCashBeforeTheTruck()
 void tst_rules::everyWeaponHitsWithItsOdds_data()
 {
     QTest::addColumn<int>("weapon");
-    QTest::addColumn<int>("policeHits");
-    QTest::addColumn<int>("managerHits");
-    // Out of the weapon's sides in each chase.
-    QTest::addRow("9mm") << 1 << 1 << 1;
-    QTest::addRow("Magnum") << 2 << 1 << 1;
-    QTest::addRow("machine gun") << 3 << 4 << 4;
-    QTest::addRow("rocket launcher") << 4 << 6 << 6;
+    QTest::addColumn<Game::Chaser>("chaser");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("outOf");
+    QTest::addRow("9mm on cops") << 1 << Game::Chaser::Police << 1 << 5;
+    QTest::addRow("9mm on the manager") << 1 << Game::Chaser::Manager << 1 << 5;
+    QTest::addRow("Magnum on cops") << 2 << Game::Chaser::Police << 1 << 2;
+    QTest::addRow("Magnum on the manager") << 2 << Game::Chaser::Manager << 1 << 3;
+    QTest::addRow("machine gun on cops") << 3 << Game::Chaser::Police << 4 << 5;
+    QTest::addRow("machine gun on the manager") << 3 << Game::Chaser::Manager << 4 << 5;
+    QTest::addRow("rocket launcher on cops") << 4 << Game::Chaser::Police << 6 << 7;
+    QTest::addRow("rocket launcher on the manager") << 4 << Game::Chaser::Manager << 6 << 7;
 }
 
+// A shot fired with each of `outOf` evenly spread draws: as many hit as the
+// weapon's odds in that chase say, and no draw beyond them.
 void tst_rules::everyWeaponHitsWithItsOdds()
 {
     QFETCH(int, weapon);
-    QFETCH(int, policeHits);
-    QFETCH(int, managerHits);
-    const Weapon& w = WeaponAt(weapon);
-    auto hitsOutOf = [&w](int sides) {
-        int hits = 0;
-        for (int h = 1; h <= sides; ++h)
-            hits += (w.hits >> h) & 1;
-        return hits;
-    };
-    QCOMPARE(hitsOutOf(w.policeSides), policeHits);
-    QCOMPARE(hitsOutOf(w.managerSides), managerHits);
+    QFETCH(Game::Chaser, chaser);
+    QFETCH(int, hits);
+    QFETCH(int, outOf);
+    int hit = 0;
+    for (int h = 1; h <= outOf; ++h) {
+        Rules r;
+        r.state.WeaponOwned[weapon] = true;
+        QStringList told;
+        QObject::connect(&r.game, &Game::chaseAnnounced,
+                         [&](const QString& text, const QString&, bool) { told << text; });
+        r.onChase = [&](Game& game) {
+            r.queueDraw(h, outOf);
+            game.chaseMove(Game::ChaseMove::Fight, weapon);
+        };
+        if (chaser == Game::Chaser::Police)
+            r.queueDraw(10, 10); // ten cops
+        r.game.startChase(chaser);
+        QVERIFY(!told.isEmpty());
+        hit += told.first().startsWith(QLatin1String("You killed")) ? 1 : 0;
+    }
+    QCOMPARE(hit, hits);
+}
+
+// While the game waits for a chase move, nothing else is taken: no trip, no
+// trade, no answer; a move the chase does not allow changes nothing.
+void tst_rules::aWaitingGameTakesOnlyItsAnswer()
+{
+    Rules r;
+    r.answerAtOnce = false;
+    r.state.Cash = 5000;
+    r.state.FoodPrices[2] = 40;
+    r.queueDraw(3, 10);
+    r.game.startChase(Game::Chaser::Police);
+    QCOMPARE(r.game.waitingFor(), Game::Waiting::Chase);
+    QCOMPARE(r.game.chase()->copCount(), qint16(3));
+    const int draws = r.fx.randomDraws;
+    r.game.travelTo(Store::IGA);
+    QVERIFY(!r.game.buy(2, 1.0));
+    QVERIFY(!r.game.sell(2, 1.0));
+    QVERIFY(!r.game.borrow(100));
+    r.game.answer(true);
+    r.game.chaseMove(Game::ChaseMove::Stay);
+    r.game.chaseMove(Game::ChaseMove::Fight, 1); // no 9mm owned
+    QCOMPARE(r.fx.randomDraws, draws);
+    QCOMPARE(r.game.day(), kFirstDay);
+    QCOMPARE(r.state.Cash, 5000.0);
+    QCOMPARE(r.game.waitingFor(), Game::Waiting::Chase);
+
+    // Running away ends the wait.
+    r.queueDraw(4, 4);
+    r.queueDraw(13, 20);
+    r.game.chaseMove(Game::ChaseMove::Run);
+    QCOMPARE(r.game.waitingFor(), Game::Waiting::Nothing);
+    QVERIFY(!r.game.chase());
+    QVERIFY(r.game.buy(2, 1.0));
+}
+
+// A trip whose chase is answered later: the rest of the trip (the buttons,
+// the prices) waits for the chase to end, then goes on in the same order.
+void tst_rules::aTripWaitsForItsChaseAndGoesOnAfter()
+{
+    Rules r;
+    r.answerAtOnce = false;
+    r.state.HasStolen = true;
+    QStringList shown;
+    QObject::connect(&r.game, &Game::pricesChanged, [&] { shown << QStringLiteral("prices"); });
+    QObject::connect(&r.game, &Game::chaseEnded, [&] { shown << QStringLiteral("chase over"); });
+    QObject::connect(&r.game, &Game::moveDone, [&] { shown << QStringLiteral("trip done"); });
+    r.fx.queueRandom((1 + 0.5) / kDailyRollSides); // the police
+    r.queueDraw(2, 10);
+    r.game.travelTo(Store::Maxi);
+    QCOMPARE(r.game.day(), qint16(2));
+    QCOMPARE(r.game.waitingFor(), Game::Waiting::Chase);
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(r.game.storeHere(), Store::Coles);
+
+    r.queueDraw(4, 4); // they lose the player
+    r.queueDraw(13, 20);
+    r.queuePrices(HeadlessGame::every(0.5));
+    r.game.chaseMove(Game::ChaseMove::Run);
+    QCOMPARE(shown, (QStringList{"chase over", "prices", "trip done"}));
+    QCOMPARE(r.game.storeHere(), Store::Maxi);
+    QCOMPARE(r.game.waitingFor(), Game::Waiting::Nothing);
+}
+
+// A move taken again with the player's decisions: the game takes each where
+// it would ask, and asks nothing; a decision that does not fit drops the
+// rest; the last chase move waits to be taken in front of the player.
+void tst_rules::decisionsGivenAgainAreNotAsked()
+{
+    Rules r;
+    r.answerAtOnce = false;
+    r.state.HasSold = true;
+    r.state.FoodQty[1] = 5;
+    r.state.ItemsHeld = 5;
+    r.state.FreeSpace = 195;
+    int asked = 0;
+    QObject::connect(&r.game, &Game::asked, [&] { ++asked; });
+    const Game::Decision run{Game::Move{Game::Move::Kind::Run, 0, std::nullopt}, false};
+    const Game::Decision stay{Game::Move{Game::Move::Kind::Stay, 0, std::nullopt}, false};
+    r.game.replay({run, stay});
+    // The manager; the player runs (a can misses), then stands still.
+    r.fx.queueRandom((9 + 0.5) / kDailyRollSides);
+    r.queueDraw(2, 2);
+    r.queueDraw(1, 7);
+    r.queueDraw(15, 15);
+    r.game.travelTo(Store::Maxi);
+    QCOMPARE(r.game.replayed(), 1);
+    QVERIFY(r.game.replaying());
+    QVERIFY(r.game.replayedMoveWaits());
+    QCOMPARE(asked, 1);
+    QCOMPARE(r.state.Health, kFullHealth);
+
+    // The last one, taken in front of the player: he is still attacks you.
+    r.queueDraw(1, 2);
+    r.queueDraw(1, 5);
+    r.queueDraw(15, 15);
+    r.queuePrices(HeadlessGame::every(0.5));
+    r.game.playReplayedMove();
+    QVERIFY(!r.game.replaying());
+    QCOMPARE(r.state.Health, kFullHealth);
+    QCOMPARE(r.game.waitingFor(), Game::Waiting::Chase);
+
+    // A record that does not fit: an answer where the chase waits for a move.
+    Rules other;
+    other.answerAtOnce = false;
+    other.state.HasSold = true;
+    Game::Decision yes;
+    yes.yes = true;
+    other.game.replay({yes, run});
+    other.fx.queueRandom((9 + 0.5) / kDailyRollSides);
+    other.game.travelTo(Store::Maxi);
+    QVERIFY(!other.game.replaying());
+    QCOMPARE(other.game.replayed(), 0);
+    QCOMPARE(other.game.waitingFor(), Game::Waiting::Chase);
 }
 
 QTEST_GUILESS_MAIN(tst_rules)

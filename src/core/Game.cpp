@@ -829,7 +829,7 @@ const Game::Decision* Game::nextReplayed(bool chaseMove)
         return nullptr;
     const Decision& next = m_replay[m_replayed];
     if (next.chase.has_value() != chaseMove) {
-        stopReplay(chaseMove ? "a question where a chase move was kept" : "a chase move where a question was kept");
+        stopReplay(chaseMove ? "a chase where an answer was kept" : "a question where a chase move was kept");
         return nullptr;
     }
     return &next;
