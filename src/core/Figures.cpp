@@ -7,6 +7,7 @@
 #include "core/Catalogue.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
+#include "core/modMain.h"
 
 namespace {
 
@@ -39,18 +40,15 @@ TradeQuote quoteAtTodaysPrice(const GameState& state, int food, std::optional<do
 
 PriceRange DailyPriceRange(int food)
 {
-    // The same arithmetic as the draw: the largest random number below 1
-    // gives the top, and a price must lie above the cut from the base.
-    const double base = BasePrice(food);
-    const double largestDraw = std::nextafter(1.0, 0.0);
-    return {qint32(std::floor(base - base * kPriceFloorCut)) + 1,
-            qint32(std::floor(base / kPriceTopDivisor * largestDraw)) + 1};
+    // The draw's own arithmetic: the lowest whole price above the floor, and
+    // the price the largest random number below 1 gives.
+    return {qint32(std::floor(PriceFloor(food))) + 1, DrawnPrice(food, std::nextafter(1.0, 0.0))};
 }
 
 PriceRange NewsPriceRange(int food)
 {
     const PriceRange daily = DailyPriceRange(food);
-    return {ToWhole<qint32>(daily.lowest / double(kPriceEventFactor)), daily.highest * kPriceEventFactor};
+    return {SpecialPrice(daily.lowest), JumpedPrice(daily.highest)};
 }
 
 qint32 DebtAfterTrip(qint32 debit)

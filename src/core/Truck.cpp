@@ -26,6 +26,17 @@ void UnloadTruck(GameState& state, int food, double qty)
     state.ItemsHeld = ToWhole<qint16>(state.ItemsHeld - qty);
 }
 
+bool TruckAddsUp(const GameState& state)
+{
+    int held = 0;
+    for (const qint16 qty : state.FoodQty) {
+        if (qty < 0)
+            return false;
+        held += qty;
+    }
+    return held == state.ItemsHeld && state.FreeSpace >= 0 && state.FreeSpace + state.ItemsHeld == state.Capacity;
+}
+
 bool CarriesFood(const GameState& state)
 {
     return std::any_of(state.FoodQty.begin(), state.FoodQty.end(), [](qint16 qty) { return qty > 0; });

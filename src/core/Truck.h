@@ -16,6 +16,10 @@ void LoadTruck(GameState& state, int food, double qty, double unitPrice);
 // food no longer held costs 0.
 void UnloadTruck(GameState& state, int food, double qty);
 
+// The truck's counts add up: no quantity below nothing, ItemsHeld the sum of
+// FoodQty, and FreeSpace + ItemsHeld the Capacity.
+bool TruckAddsUp(const GameState& state);
+
 // Whether any food is in the truck.
 bool CarriesFood(const GameState& state);
 

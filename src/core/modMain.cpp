@@ -32,12 +32,10 @@ std::optional<Happened::PriceNews> NewPrices(GameState& state, Services& service
 {
     services.Reseed();
     for (int i = 1; i <= kFoodCount; ++i) {
-        const double base = BasePrice(i);
-        // A draw at or below 70 % of the base is thrown away and drawn again.
-        do {
-            const double r = services.Random01();
-            state.FoodPrices[i] = qint32(std::floor(base / kPriceTopDivisor * r)) + 1;
-        } while (!(state.FoodPrices[i] > base - base * kPriceFloorCut));
+        // A draw at or below the floor is thrown away and drawn again.
+        do
+            state.FoodPrices[i] = DrawnPrice(i, services.Random01());
+        while (!(state.FoodPrices[i] > PriceFloor(i)));
     }
 
     // The news comes once every price is drawn, before the market shows them.
@@ -45,7 +43,7 @@ std::optional<Happened::PriceNews> NewPrices(GameState& state, Services& service
     const int k = DrawFrom1To(services, kPriceEventSides);
     if (k == kPriceJumpRoll) {
         const int j = DrawFrom1To(services, kFoodCount);
-        news = Happened::PriceNews{j, state.FoodPrices[j], state.FoodPrices[j] * kPriceEventFactor};
+        news = Happened::PriceNews{j, state.FoodPrices[j], JumpedPrice(state.FoodPrices[j])};
         state.FoodPrices[j] = news->after;
         //: %1 is a food's name.
         services.ShowMessage(
@@ -53,8 +51,7 @@ std::optional<Happened::PriceNews> NewPrices(GameState& state, Services& service
             MessageIcon::Information);
     } else if (k == kPriceSpecialRoll) {
         const int j = DrawFrom1To(services, kFoodCount);
-        news = Happened::PriceNews{j, state.FoodPrices[j],
-                                   ToWhole<qint32>(state.FoodPrices[j] / double(kPriceEventFactor))};
+        news = Happened::PriceNews{j, state.FoodPrices[j], SpecialPrice(state.FoodPrices[j])};
         state.FoodPrices[j] = news->after;
         //: %1 is a food's name.
         services.ShowMessage(QCoreApplication::translate("Prices", "Today's special is on %1").arg(state.FoodNames[j]),
@@ -67,6 +64,27 @@ std::optional<Happened::PriceNews> NewPrices(GameState& state, Services& service
     for (int i = 1; i <= kFoodCount; ++i)
         state.PriceHistory[day][i] = state.FoodPrices[i];
     return news;
+}
+
+qint32 DrawnPrice(int food, double r)
+{
+    return qint32(std::floor(BasePrice(food) / kPriceTopDivisor * r)) + 1;
+}
+
+double PriceFloor(int food)
+{
+    const double base = BasePrice(food);
+    return base - base * kPriceFloorCut;
+}
+
+qint32 JumpedPrice(qint32 price)
+{
+    return price * kPriceEventFactor;
+}
+
+qint32 SpecialPrice(qint32 price)
+{
+    return ToWhole<qint32>(price / double(kPriceEventFactor));
 }
 
 Trend TrendOf(int food, qint32 price)

@@ -23,6 +23,15 @@ void LoadWeapons(GameState& state);
 // price history. Returns the day's news, if there was any.
 std::optional<Happened::PriceNews> NewPrices(GameState& state, Services& services, qint16 day);
 
+// The arithmetic of a day's price, the one home of it: the price drawn from
+// r (0 <= r < 1), up to the base divided by kPriceTopDivisor; a drawn price
+// is kept only above the floor, the base less kPriceFloorCut of it. A jump
+// makes a price kPriceEventFactor times higher, a special as many times lower.
+qint32 DrawnPrice(int food, double r);
+double PriceFloor(int food);
+qint32 JumpedPrice(qint32 price);
+qint32 SpecialPrice(qint32 price);
+
 // Where today's price stands against the food's base price: the market
 // list's arrow.
 enum class Trend { Up = 1, Down = 2, Level = 3 };

@@ -37,11 +37,7 @@ QString SavedGame::impossibility() const
         return QStringLiteral("health %1").arg(health);
     if (!IsTruckSize(capacity))
         return QStringLiteral("a truck of %1").arg(capacity);
-    int held = 0;
     for (int i = 1; i <= kFoodCount; ++i) {
-        if (foodQty[i] < 0)
-            return QStringLiteral("a quantity below nothing");
-        held += foodQty[i];
         if (!std::isfinite(foodCost[i]) || foodCost[i] < 0)
             return QStringLiteral("an average cost that is not a price");
         if (!possiblePrice(i, foodPrices[i]))
@@ -50,7 +46,9 @@ QString SavedGame::impossibility() const
             if (priceHistory[d][i] && !possiblePrice(i, *priceHistory[d][i]))
                 return QStringLiteral("a past price of %1 for %2").arg(*priceHistory[d][i]).arg(FoodName(i));
     }
-    if (held != itemsHeld || freeSpace < 0 || freeSpace + itemsHeld != capacity)
+    GameState state;
+    applyTo(state);
+    if (!TruckAddsUp(state))
         return QStringLiteral("items held that do not match the truck");
     if (stealCount > kFinesBeforeArrest || (stealCount > 0 && !hasStolen))
         return QStringLiteral("%1 fines for stealing").arg(stealCount);
