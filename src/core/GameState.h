@@ -31,7 +31,7 @@ constexpr int kWeaponCount = 4;
 constexpr int kLastDay = 35;
 
 // The one set of variables every window reads and writes. It lives for the
-// whole run, owned by main(); a new game resets it through frmMain::Init.
+// whole run, owned by main(); a new game resets it through Game::Init.
 struct GameState {
     QString PlayerName;
     OneBased<OneBased<std::optional<qint32>, kFoodCount>, kLastDay> PriceHistory;
