@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 //
-// Keeping the game in progress: when it is written, what ends it, how a
-// continued game looks, and that a game killed in the middle of a trip comes
-// back to exactly the same end as the game that was never interrupted.
+// Keeping the game in progress, on the real main window: every decision is
+// in the log before anything of it is drawn or shown, what ends a game, how a
+// continued game looks, that a game killed at any moment of a trip comes back
+// to exactly the same end as the game that was never interrupted, and that a
+// game kept by the first version of the game continues.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,8 @@
 #include "core/Numbers.h"
 #include "core/Rules.h"
 #include "save/GameKeeper.h"
+#include "save/GameLog.h"
+#include "save/LogFile.h"
 #include "save/SavedGame.h"
 
 using Script = std::function<void(FakeServices&)>;
@@ -35,12 +39,6 @@ namespace {
 
 const char* const kStoreButtons[] = {"cmdColes", "cmdMaxi", "cmdSafeway", "cmdIGA", "cmdFranklins", "cmdBILO"};
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -48,9 +46,35 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-std::optional<SavedGame> onDisk(const QString& path)
+// The newest log of the saved game's folder, as the keeper reads it.
+QByteArray logOf(const QString& folder)
 {
-    return SavedGame::readFile(path).game;
+    return LogFile(folder).newest().bytes;
+}
+
+QString newestLogPath(const QString& folder)
+{
+    return LogFile(folder).newest().path;
+}
+
+// A game the next start offers to continue.
+bool offered(const QString& folder)
+{
+    const QByteArray log = logOf(folder);
+    if (!log.isEmpty())
+        return GameLog::read(log).found == GameLog::Reading::Found::Game;
+    return QFileInfo::exists(folder + QStringLiteral("/SavedGame.json"));
+}
+
+// The lines of a log after its first, as they are written.
+QList<QByteArray> linesAfterTheFirst(const QByteArray& log)
+{
+    QList<QByteArray> lines = log.split('\n');
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 // A quiet day: no event, every price at the top of its range, no news.
@@ -105,24 +129,27 @@ QStringList picture(frmMain& main)
 } // namespace
 
 // The platform of a kept game in the tests. While recording, it also copies
-// the saved game at every moment the game asks something of it: each copy is
+// the newest log at every moment the game asks something of it: each copy is
 // what killing the program at that moment would leave.
 struct Recording : FakeServices {
-    // The file as it was at a moment, and how many messages had been shown.
+    // The log as it was at a moment, and how many messages had been shown.
     struct Moment {
-        QByteArray file;
+        QByteArray log;
         int messagesShown;
     };
-    QString file;
+    QString folder;
     bool recording = false;
     QList<Moment> moments;
+    // Every number drawn, in order: a game played again from its log draws
+    // them again, in the same order.
+    QList<double> drawn;
 
     void snap()
     {
         if (!recording)
             return;
-        const QByteArray now = readBytes(file);
-        if (!now.isEmpty() && (moments.isEmpty() || moments.last().file != now))
+        const QByteArray now = logOf(folder);
+        if (!now.isEmpty() && (moments.isEmpty() || moments.last().log != now))
             moments.append({now, int(messages.size())});
     }
     MessageAnswer ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
@@ -159,36 +186,42 @@ struct Recording : FakeServices {
     double Random01() override
     {
         snap();
-        return FakeServices::Random01();
+        drawn.append(FakeServices::Random01());
+        return drawn.last();
     }
 };
 
 // A kept game on the real main window, put together as the program does: the
-// keeper between the window and the scripted platform.
+// keeper between the window and the scripted platform, the saved game's
+// files in `folder`.
 struct Kept {
     Recording fx;
     GameState state;
     std::unique_ptr<frmMain> main;
     GameKeeper* keeper = nullptr;
     bool continued = false;
-    QString file;
+    QString folder;
 
-    explicit Kept(const QString& savedGameFile, const Script& script = {})
-        : file(savedGameFile)
+    explicit Kept(const QString& savedGameFolder, const Script& script = {})
+        : folder(savedGameFolder)
     {
-        fx.file = savedGameFile;
-        fx.programFolder = QFileInfo(savedGameFile).absolutePath();
-        fx.savedGameFile = savedGameFile;
+        fx.folder = folder;
+        fx.programFolder = folder;
+        fx.savedGameFile = folder + QStringLiteral("/SavedGame.json");
         if (script)
             script(fx);
         keeper = new GameKeeper(state, fx);
-        continued = keeper->offerKeptGame();
-        main.reset(OpenKeptGame(state, *keeper, continued));
+        main.reset(OpenKeptGame(state, *keeper));
+        continued = keeper->continuing();
     }
 
     // Takes up the move a continued game was in, as the program does once
     // the window shows.
-    void resume() const { keeper->resumeMove(); }
+    void resume() const
+    {
+        keeper->resumeMove();
+        QCoreApplication::processEvents();
+    }
     Game& game() const { return main->game(); }
     void click(const char* name) const { press(*main, name); }
     void travel(Store store) const { click(kStoreButtons[int(store)]); }
@@ -198,8 +231,12 @@ struct Kept {
         queueQuietTrip(fx);
         travel(game().storeHere() == Store::Maxi ? Store::IGA : Store::Maxi);
     }
-    // The game once it is at rest after the last action.
-    void rest() const { QCoreApplication::processEvents(); }
+    // The game once everything written is safe on the disk.
+    void rest() const
+    {
+        QCoreApplication::processEvents();
+        keeper->settle();
+    }
     SavedGame now() const
     {
         SavedGame g = SavedGame::of(state, main->Day, game().scene());
@@ -211,8 +248,9 @@ struct Kept {
         g.journal = journal().entries();
         return g;
     }
-    Journal& journal() const { return *main->findChild<Journal*>(QStringLiteral("journal")); }
-    bool kept() const { return QFileInfo::exists(file); }
+    Journal& journal() const { return game().journal(); }
+    bool offered() const { return ::offered(folder); }
+    QByteArray log() const { return logOf(folder); }
 };
 
 class tst_resume : public QObject {
@@ -222,17 +260,19 @@ private Q_SLOTS:
     void everyActionIsKept_data();
     void everyActionIsKept();
     void aTripIsKeptAsTakenBeforeItsFirstDraw();
-    void anEndedGameLeavesNoSave_data();
-    void anEndedGameLeavesNoSave();
+    void anEndedGameIsNotOffered_data();
+    void anEndedGameIsNotOffered();
     void aContinuedGameShowsTheWindowAsItWas_data();
     void aContinuedGameShowsTheWindowAsItWas();
-    void newDiscardsTheKeptGame();
+    void noLeavesTheKeptGameBehind();
     void closingTheWindowKeepsTheSelectedRows();
     void aTripKilledAtAnyMomentResumesToTheSameEnd_data();
     void aTripKilledAtAnyMomentResumesToTheSameEnd();
-    void aRecordTheChaseDoesNotAllowPlaysOnLive();
+    void aLogTheChaseDoesNotAllowPlaysOnLive();
     void endingBeforeTheKeptMoveIsTakenUpKeepsIt();
     void aGameKilledInAChaseTellsEachShotOnce();
+    void aFirstVersionSaveContinues_data();
+    void aFirstVersionSaveContinues();
     void cleanup();
 };
 
@@ -285,8 +325,7 @@ void tst_resume::aKeptGamePlaysExactlyAsAPlainOne()
     play(plainFx, plain);
 
     QTemporaryDir dir;
-    Kept kept(dir.filePath(QStringLiteral("SavedGame.json")),
-              [](FakeServices& fx) { fx.programFolder = QStringLiteral("/nowhere"); });
+    Kept kept(dir.path(), [](FakeServices& fx) { fx.programFolder = QStringLiteral("/nowhere"); });
     play(kept.fx, *kept.main);
 
     QCOMPARE(kept.fx.messageTexts(), plainFx.messageTexts());
@@ -295,7 +334,7 @@ void tst_resume::aKeptGamePlaysExactlyAsAPlainOne()
     QCOMPARE(kept.fx.randomDraws, plainFx.randomDraws);
     QCOMPARE(kept.fx.reseeds, plainFx.reseeds);
     QCOMPARE(picture(*kept.main), picture(plain));
-    QVERIFY(kept.kept());
+    QVERIFY(kept.offered());
 }
 
 void tst_resume::everyActionIsKept_data()
@@ -310,7 +349,6 @@ void tst_resume::everyActionIsKept_data()
     });
     QTest::addRow("a sale") << Action([](Kept& k) {
         k.game().buy(2, 5);
-        k.rest();
         k.fx.onModal("frmSell", [](QDialog& d) {
             typeQuantity(d, QStringLiteral("2"));
             press(d, "cmdSell");
@@ -321,13 +359,11 @@ void tst_resume::everyActionIsKept_data()
     QTest::addRow("a payment") << Action([](Kept& k) { k.game().pay(300); });
     QTest::addRow("a weapon") << Action([](Kept& k) {
         k.game().borrow(100000);
-        k.rest();
         k.game().buyWeapon(2);
     });
     QTest::addRow("the doctor") << Action([](Kept& k) {
         k.state.Health = 60;
         k.game().borrow(100000);
-        k.rest();
         k.game().treat(3);
     });
     QTest::addRow("a trip") << Action([](Kept& k) { k.quietTrip(); });
@@ -345,63 +381,73 @@ void tst_resume::everyActionIsKept_data()
     });
 }
 
-// Once the game is at rest after the action, the file holds the game as it is.
+// Killed once the action is done, the game continues as it stood: played
+// again from its log, it is the same game, to its journal.
 void tst_resume::everyActionIsKept()
 {
     QFETCH(Action, action);
     QTemporaryDir dir;
-    Kept k(dir.filePath(QStringLiteral("SavedGame.json")));
-    QVERIFY(!k.kept());
-    action(k);
-    k.rest();
-    const std::optional<SavedGame> saved = onDisk(k.file);
-    QVERIFY(saved);
-    QVERIFY(!saved->move);
-    QVERIFY(*saved == k.now());
+    SavedGame played;
+    QList<double> drawn;
+    {
+        Kept k(dir.path());
+        QVERIFY(!k.offered());
+        const qsizetype before = k.fx.drawn.size();
+        action(k);
+        k.rest();
+        QVERIFY(k.offered());
+        played = k.now();
+        drawn = k.fx.drawn.mid(before);
+        k.main->close();
+    }
+    // The numbers the action drew come again, in the same order.
+    Kept again(dir.path(), [&](FakeServices& fx) {
+        fx.queueAnswer(MessageAnswer::Yes);
+        for (double r : drawn)
+            fx.queueRandom(r);
+    });
+    QVERIFY(again.continued);
+    again.resume();
+    QVERIFY(again.now() == played);
 }
 
+// The trip's decision is in the log before its first draw, and the move's end
+// once it is done; its draws come from the game's own key.
 void tst_resume::aTripIsKeptAsTakenBeforeItsFirstDraw()
 {
     QTemporaryDir dir;
-    Kept k(dir.filePath(QStringLiteral("SavedGame.json")));
+    Kept k(dir.path());
     k.game().buy(5, 2);
     k.rest();
-    const SavedGame before = k.now();
-
-    std::optional<SavedGame> atTheStart;
-    int drawsAtTheStart = -1;
-    // Told after the keeper, which was connected first.
-    connect(&k.game(), &Game::moveTaken, this, [&] {
-        atTheStart = onDisk(k.file);
-        drawsAtTheStart = k.fx.randomDraws;
-    });
-    std::optional<SavedGame> atTheMessage;
-    k.fx.onMessage = [&](const FakeServices::Message&) { atTheMessage = onDisk(k.file); };
-    const int drawsBefore = k.fx.randomDraws;
-    k.fx.messages.clear();
+    QByteArray atTheFirstDraw;
+    k.fx.recording = true;
+    k.fx.moments.clear();
     k.fx.queueRandom((30 + 0.5) / kDailyRollSides); // muggers
     for (int i = 0; i <= kFoodCount; ++i)
         k.fx.queueRandom(0.0);
+    const int drawsBefore = k.fx.randomDraws;
+    QByteArray logAtFirstDraw;
+    k.fx.onMessage = [&](const FakeServices::Message&) {
+        if (logAtFirstDraw.isEmpty())
+            logAtFirstDraw = k.log();
+    };
     k.travel(Store::Safeway);
-
-    QVERIFY(atTheStart && atTheStart->move);
-    QCOMPARE(drawsAtTheStart, drawsBefore);
-    QVERIFY(atTheStart->move->move.kind == Game::Move::Kind::Trip);
-    QCOMPARE(atTheStart->move->move.target, int(Store::Safeway));
-    QCOMPARE(k.fx.drawKeys.front(), std::optional<quint64>(atTheStart->move->key));
-    SavedGame figures = *atTheStart;
-    figures.move.reset();
-    QVERIFY(figures == before);
-    QVERIFY(atTheMessage && atTheMessage->move);
-    QVERIFY(k.fx.messageTexts().first().startsWith(QStringLiteral("Two guys attacked you")));
-
-    // Done: the game as it is now, and the draws back on the clock.
-    QVERIFY(!onDisk(k.file)->move);
+    k.fx.recording = false;
+    QVERIFY(k.fx.randomDraws > drawsBefore);
+    QVERIFY(!k.fx.moments.isEmpty());
+    // The first moment the game asked anything of the platform after the
+    // click: the trip is written already, and nothing of its end.
+    const QList<QByteArray> first = linesAfterTheFirst(k.fx.moments.first().log);
+    QCOMPARE(first.last(), QByteArray(R"({"trip":"Safeway"})"));
+    QVERIFY(linesAfterTheFirst(logAtFirstDraw).endsWith(QByteArray(R"({"trip":"Safeway"})")));
+    QVERIFY(k.fx.messageTexts().last().startsWith(QStringLiteral("Two guys attacked you")));
+    // Done, and the draws back with the platform.
+    QCOMPARE(linesAfterTheFirst(k.log()).last(), QByteArray(R"({"done":true})"));
+    QVERIFY(k.fx.drawKeys.size() >= 2);
     QCOMPARE(k.fx.drawKeys.back(), std::optional<quint64>());
-    QVERIFY(*onDisk(k.file) == k.now());
 }
 
-void tst_resume::anEndedGameLeavesNoSave_data()
+void tst_resume::anEndedGameIsNotOffered_data()
 {
     QTest::addColumn<Action>("end");
     QTest::addColumn<bool>("programEnds");
@@ -445,36 +491,38 @@ void tst_resume::anEndedGameLeavesNoSave_data()
         for (int t = 0; t < 15; ++t)
             k.quietTrip();
         k.rest();
-        QVERIFY(k.kept());
+        QVERIFY(k.offered());
         k.main->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
     }) << false;
 }
 
-// A game that is over is not kept; a new game is, once the player acts in it.
-void tst_resume::anEndedGameLeavesNoSave()
+// A game that is over is not offered again; a new game is, once the player
+// acts in it.
+void tst_resume::anEndedGameIsNotOffered()
 {
     QFETCH(Action, end);
     QFETCH(bool, programEnds);
     QTemporaryDir dir;
-    Kept k(dir.filePath(QStringLiteral("SavedGame.json")));
+    Kept k(dir.path());
     k.game().borrow(1000);
     k.rest();
-    QVERIFY(k.kept());
+    QVERIFY(k.offered());
     if (programEnds) {
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, end(k));
-        QVERIFY(!k.kept());
+        k.rest();
+        QVERIFY(!k.offered());
         return;
     }
     end(k);
     k.rest();
-    QVERIFY(!k.kept());
+    QVERIFY(!k.offered());
     k.main->close();
-    QVERIFY(!k.kept());
+    QVERIFY(!k.offered());
     if (k.game().isOver())
         return;
     k.game().buy(2, 1);
     k.rest();
-    QVERIFY(k.kept());
+    QVERIFY(k.offered());
 }
 
 void tst_resume::aContinuedGameShowsTheWindowAsItWas_data()
@@ -492,8 +540,6 @@ void tst_resume::aContinuedGameShowsTheWindowAsItWas_data()
         k.game().buy(12, 8);
         k.main->foodList().setCurrentItem(k.main->foodList().topLevelItem(11));
         k.main->truckList().setCurrentItem(k.main->truckList().topLevelItem(2));
-        k.state.Health = 71;
-        k.game().showHealth();
         k.game().pay(1000);
     });
     QTest::addRow("the last day") << Action([](Kept& k) {
@@ -508,32 +554,32 @@ void tst_resume::aContinuedGameShowsTheWindowAsItWas_data()
 }
 
 // Labels, lists with their icons, buttons and captions, the place, the
-// current rows: all as they were. The new game the window lays out while it
-// is built stays out of sight, price news included.
+// current rows: all as they were. Nothing of the game played again is seen
+// or heard: the question to continue is the one message.
 void tst_resume::aContinuedGameShowsTheWindowAsItWas()
 {
     QFETCH(Action, play);
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("SavedGame.json"));
     QStringList before;
     QMap<QString, QString> settings;
     SavedGame figures;
+    QList<double> drawn;
     {
-        Kept first(file);
+        Kept first(dir.path());
+        const qsizetype start = first.fx.drawn.size();
         play(first);
+        drawn = first.fx.drawn.mid(start);
         first.rest();
+        first.main->close();
         before = picture(*first.main);
         figures = first.now();
         settings = first.fx.settings;
-        first.main->close();
     }
-    Kept second(file, [&](FakeServices& fx) {
+    Kept second(dir.path(), [&](FakeServices& fx) {
         fx.settings = settings;
         fx.queueAnswer(MessageAnswer::Yes);
-        // The first prices of the window's own new game, with a jump.
-        for (int i = 0; i < kFoodCount; ++i)
-            fx.queueRandom(0.3);
-        fx.queueRandom({0.2, 0.0});
+        for (double r : drawn)
+            fx.queueRandom(r);
     });
     QVERIFY(second.continued);
     second.resume();
@@ -543,44 +589,54 @@ void tst_resume::aContinuedGameShowsTheWindowAsItWas()
                              .arg(figures.day)
                              .arg(MoneyText(figures.cash))});
     QCOMPARE(second.fx.messages.front().buttons, MessageButtons::YesNo);
+    QVERIFY(second.fx.sounds.empty());
     QCOMPARE(picture(*second.main), before);
     QVERIFY(second.now() == figures);
     second.main->show();
     QCOMPARE(picture(*second.main), before);
 }
 
-void tst_resume::newDiscardsTheKeptGame()
+// No to the question: a new game, and the kept one is not offered again.
+void tst_resume::noLeavesTheKeptGameBehind()
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("SavedGame.json"));
     {
-        Kept first(file);
+        Kept first(dir.path());
         first.quietTrip();
         first.rest();
     }
-    QVERIFY(QFileInfo::exists(file));
-    Kept second(file, [](FakeServices& fx) { fx.queueAnswer(MessageAnswer::No); });
-    QVERIFY(!second.continued);
-    QVERIFY(!second.kept());
-    QCOMPARE(second.main->Day, qint16(1));
-    QVERIFY(second.fx.messageTexts().first().startsWith(QStringLiteral("Do you want to continue your game on day 2")));
+    QVERIFY(offered(dir.path()));
+    {
+        Kept second(dir.path(), [](FakeServices& fx) { fx.queueAnswer(MessageAnswer::No); });
+        QVERIFY(!second.continued);
+        QCOMPARE(second.main->Day, qint16(1));
+        QVERIFY(
+            second.fx.messageTexts().first().startsWith(QStringLiteral("Do you want to continue your game on day 2")));
+        second.rest();
+        QVERIFY(!second.offered());
+    }
+    Kept third(dir.path());
+    QVERIFY(!third.continued);
+    QVERIFY(third.fx.messageTexts().filter(QStringLiteral("continue your game")).isEmpty());
 }
 
-// Exit, Ctrl+Q and the close box close the window: what changed since the
-// last action (the rows the player looked at) is kept too.
+// Exit, Ctrl+Q and the close box close the window: the rows the player
+// looked at last are kept too.
 void tst_resume::closingTheWindowKeepsTheSelectedRows()
 {
     QTemporaryDir dir;
-    Kept k(dir.filePath(QStringLiteral("SavedGame.json")));
-    k.game().buy(5, 1);
-    k.game().buy(8, 1);
-    k.rest();
-    k.main->foodList().setCurrentItem(k.main->foodList().topLevelItem(14));
-    k.main->truckList().setCurrentItem(k.main->truckList().topLevelItem(1));
-    QCOMPARE(onDisk(k.file)->marketFood, 1);
-    k.main->close();
-    QCOMPARE(onDisk(k.file)->marketFood, 15);
-    QCOMPARE(onDisk(k.file)->truckFood, 8);
+    {
+        Kept k(dir.path());
+        k.game().buy(5, 1);
+        k.game().buy(8, 1);
+        k.rest();
+        k.main->foodList().setCurrentItem(k.main->foodList().topLevelItem(14));
+        k.main->truckList().setCurrentItem(k.main->truckList().topLevelItem(1));
+        k.main->close();
+    }
+    Kept again(dir.path(), [](FakeServices& fx) { fx.queueAnswer(MessageAnswer::Yes); });
+    QCOMPARE(again.now().marketFood, 15);
+    QCOMPARE(again.now().truckFood, 8);
 }
 
 namespace {
@@ -602,7 +658,7 @@ Q_DECLARE_METATYPE(Trip)
 namespace {
 
 // The player's plan in a chase: the next move of the plan, then Run. The
-// moves a continued game has on record are not the player's to make again:
+// moves a continued game has in its log are not the player's to make again:
 // were the game to ask for them, it would get other moves.
 void playTheChase(QDialog& chase, const QList<Game::Move>& plan, const int& taken, int kept = 0)
 {
@@ -625,20 +681,39 @@ void playTheChase(QDialog& chase, const QList<Game::Move>& plan, const int& take
     }
 }
 
-// Plays the trip on the platform given, counting the chase moves taken. With
-// a record, the decisions in it are answered the other way.
-void script(FakeServices& fx, const Trip& trip, int& taken, const QVector<SavedGame::Decision>& record = {})
+// The decisions of the trip a log holds: its chase moves and its answers.
+struct Taken {
+    int chaseMoves = 0;
+    int answers = 0;
+    int payments = 0;
+};
+Taken takenIn(const QByteArray& log)
 {
-    const auto kept = [&record](bool chase) {
-        return int(std::count_if(record.begin(), record.end(),
-                                 [chase](const SavedGame::Decision& d) { return d.chase.has_value() == chase; }));
-    };
-    const int keptAnswers = kept(false);
+    Taken taken;
+    const GameLog::Reading reading = GameLog::read(log);
+    bool inTrip = false;
+    for (const GameLog::Line& line : reading.lines) {
+        if (line.kind != GameLog::Line::Kind::Decision)
+            continue;
+        inTrip = inTrip || line.decision.kind == Decision::Kind::Trip;
+        if (!inTrip)
+            continue;
+        taken.chaseMoves += line.decision.kind == Decision::Kind::Chase ? 1 : 0;
+        taken.answers += line.decision.kind == Decision::Kind::Answer ? 1 : 0;
+        taken.payments += line.decision.kind == Decision::Kind::LeaveBank ? 1 : 0;
+    }
+    return taken;
+}
+
+// Plays the trip on the platform given, counting the chase moves taken. With
+// the decisions a log holds already, those are answered the other way.
+void script(FakeServices& fx, const Trip& trip, int& taken, const Taken& logged = {})
+{
     for (int i = 0; i < trip.answers.size(); ++i) {
         const bool yes = trip.answers[i] == MessageAnswer::Yes;
-        fx.queueAnswer(i < keptAnswers ? (yes ? MessageAnswer::No : MessageAnswer::Yes) : trip.answers[i]);
+        fx.queueAnswer(i < logged.answers ? (yes ? MessageAnswer::No : MessageAnswer::Yes) : trip.answers[i]);
     }
-    const int keptMoves = kept(true);
+    const int keptMoves = logged.chaseMoves;
     for (const char* chase : {"frmPolice", "frmManager"})
         fx.onModal(
             chase, [&trip, &taken, keptMoves](QDialog& d) { playTheChase(d, trip.chaseMoves, taken, keptMoves); }, -1);
@@ -658,6 +733,46 @@ void countChaseMoves(Game& game, int& taken)
         if (m.kind != Kind::Trip && m.kind != Kind::Theft)
             ++taken;
     });
+}
+
+// The first game key whose trip to Maxi on day 2 brings `event` to a game
+// that stands as `before` leaves it; the trip plays on a headless game.
+quint64 keyBringing(DailyEvent event, const std::function<void(GameState&)>& before)
+{
+    for (quint64 key = 1; key < 20000; ++key) {
+        ScriptedServices fx;
+        fx.programFolder = QStringLiteral("/nowhere");
+        GameState state;
+        Game game(state, fx);
+        game.Init();
+        before(state);
+        game.useDrawKeys(true);
+        game.setGameKey(key);
+        bool met = false;
+        QObject::connect(&game, &Game::happened, [&](const Happening& h) {
+            met = met
+                || (event == DailyEvent::Police && std::holds_alternative<Happened::ChaseBegins>(h.what)
+                    && std::get<Happened::ChaseBegins>(h.what).police)
+                || (event == DailyEvent::Manager && std::holds_alternative<Happened::ChaseBegins>(h.what)
+                    && !std::get<Happened::ChaseBegins>(h.what).police)
+                || (event == DailyEvent::Muggers && std::holds_alternative<Happened::Mugged>(h.what))
+                || (event == DailyEvent::BigTruck && std::holds_alternative<Happened::TruckOffer>(h.what));
+        });
+        QObject::connect(&game, &Game::asked, [&] {
+            if (game.waitingFor() == Game::Waiting::Chase)
+                game.leaveChase();
+            else if (game.waitingFor() == Game::Waiting::Answer)
+                game.answer(false);
+            else if (game.waitingFor() == Game::Waiting::Payment) {
+                game.pay(state.Debit);
+                game.leaveBank();
+            }
+        });
+        game.travelTo(Store::Maxi);
+        if (met)
+            return key;
+    }
+    return 0;
 }
 
 } // namespace
@@ -694,20 +809,13 @@ void tst_resume::aTripKilledAtAnyMomentResumesToTheSameEnd_data()
     QTest::addRow("muggers") << Trip{[](GameState&) {}, DailyEvent::Muggers, {}, {}};
 }
 
-// The game is copied at every moment of an uninterrupted trip; each copy,
+// The log is copied at every moment of an uninterrupted trip; each copy,
 // continued, meets the same events and comes to the same end, to the byte of
-// the file, however the player would now play the moves already made.
+// the log, however the player would now play the moves already made.
 void tst_resume::aTripKilledAtAnyMomentResumesToTheSameEnd()
 {
     QFETCH(Trip, trip);
     QTemporaryDir dir;
-
-    // The game before the trip, as far as the day's event looks at it.
-    GameState probeState;
-    probeState.Cash = kStartCash;
-    probeState.Capacity = kSmallTruck;
-    probeState.FreeSpace = kSmallTruck;
-    trip.before(probeState);
 
     struct Uninterrupted {
         QByteArray end;
@@ -715,23 +823,21 @@ void tst_resume::aTripKilledAtAnyMomentResumesToTheSameEnd()
         QList<Recording::Moment> moments;
         int decisions;
     };
-    // The first key whose trip brings the event, and, when there is a chase,
-    // at least three moves in it and no death.
     std::optional<Uninterrupted> played;
-    for (quint64 key = 1; key < 5000 && !played; ++key) {
-        FakeServices probe;
-        probe.SeedDrawsFrom(key);
-        probe.Reseed();
-        if (EventOfRoll(int(std::floor(probe.Random01() * kDailyRollSides)), probeState) != trip.event)
-            continue;
-
-        Kept a(dir.filePath(QStringLiteral("uninterrupted%1.json").arg(key)));
+    // The game's keys in turn, from the first whose trip brings the event:
+    // one with, when there is a chase, at least three moves in it and no death.
+    for (quint64 key = keyBringing(trip.event, trip.before); key != 0 && key < 20000 && !played; ++key) {
+        const QString folder = dir.filePath(QStringLiteral("uninterrupted%1").arg(key));
+        QDir().mkpath(folder);
+        Kept a(folder, [key](FakeServices& fx) { fx.queueDrawKey(key); });
         int taken = 0;
         countChaseMoves(a.game(), taken);
         script(a.fx, trip, taken);
+        // The game as the trip finds it, kept as the log's first line.
         trip.before(a.state);
         a.game().resume(a.game().scene());
-        a.fx.queueDrawKey(key);
+        a.game().borrow(1);
+        a.rest();
         a.fx.recording = true;
         a.fx.messages.clear();
         try {
@@ -739,74 +845,82 @@ void tst_resume::aTripKilledAtAnyMomentResumesToTheSameEnd()
         } catch (const ProgramEnded&) {
             continue;
         }
-        if (!trip.chaseMoves.isEmpty() && taken < 3)
+        a.rest();
+        if (a.main->Day != 2 || (!trip.chaseMoves.isEmpty() && taken < 3))
             continue;
-        QCOMPARE(a.main->Day, qint16(2));
         const auto questions = std::count_if(a.fx.messages.begin(), a.fx.messages.end(),
                                              [](const auto& m) { return m.buttons == MessageButtons::YesNo; });
-        played = Uninterrupted{readBytes(a.file), a.fx.messageTexts(), a.fx.moments, taken + int(questions)};
+        played = Uninterrupted{a.log(), a.fx.messageTexts(), a.fx.moments, taken + int(questions)};
     }
     QVERIFY(played);
 
     int continuedMidTrip = 0;
     for (const Recording::Moment& moment : played->moments) {
-        const std::optional<SavedGame> copy = SavedGame::fromJson(moment.file);
-        QVERIFY(copy);
-        if (!copy->move)
+        const QList<QByteArray> lines = linesAfterTheFirst(moment.log);
+        if (lines.last().startsWith(R"({"done")"))
             continue;
         ++continuedMidTrip;
-        const QString file = dir.filePath(QStringLiteral("continued%1.json").arg(continuedMidTrip));
-        writeBytes(file, moment.file);
-        int taken = 0;
-        Kept b(file, [&](FakeServices& fx) {
+        const QString folder = dir.filePath(QStringLiteral("continued%1").arg(continuedMidTrip));
+        QDir().mkpath(folder);
+        writeBytes(folder + QStringLiteral("/SavedGame-1.log"), moment.log);
+        // The chase moves played again quietly are not counted as they are
+        // taken; the last, taken in front of the player, is.
+        const Taken logged = takenIn(moment.log);
+        int taken = logged.chaseMoves - (lines.last().startsWith(R"({"chase")") ? 1 : 0);
+        Kept b(folder, [&](FakeServices& fx) {
             fx.queueAnswer(MessageAnswer::Yes);
-            script(fx, trip, taken, copy->move->then);
+            script(fx, trip, taken, logged);
         });
         QVERIFY(b.continued);
         countChaseMoves(b.game(), taken);
         b.fx.messages.clear();
+        b.main->show();
         b.resume();
-        QCOMPARE(readBytes(file), played->end);
+        QTRY_VERIFY(b.game().atRest());
+        b.rest();
+        b.main->close();
+        if (b.log() != played->end)
+            qWarning() << "moment" << linesAfterTheFirst(moment.log) << "\ncontinued" << linesAfterTheFirst(b.log())
+                       << "\nplayed" << linesAfterTheFirst(played->end);
+        QCOMPARE(b.log(), played->end);
         // The continued game shows what the uninterrupted one showed from
         // that moment on, and nothing the player had seen before it.
         QCOMPARE(b.fx.messageTexts(), played->messages.mid(moment.messagesShown));
     }
-    // A copy as the trip is taken, and one after each decision.
-    QCOMPARE(continuedMidTrip, 1 + played->decisions);
+    // A copy as the trip is taken, and one after each chase move and answer
+    // (the bank's window is paid and left without the platform being asked
+    // anything in between).
+    QVERIFY(continuedMidTrip >= 1 + played->decisions);
     QVERIFY(played->decisions >= (trip.chaseMoves.isEmpty() ? int(trip.answers.size()) : 3));
 }
 
-// A record that the chase window does not allow (a hand-edited file: the
-// police cannot be stood up to) is dropped where it goes wrong, and the trip
-// plays on, live.
-void tst_resume::aRecordTheChaseDoesNotAllowPlaysOnLive()
+// A log that the chase does not allow (a hand-edited file: the police cannot
+// be stood up to) is played no further than it fits, and the trip plays on,
+// live; the game is kept again from the next decision at rest.
+void tst_resume::aLogTheChaseDoesNotAllowPlaysOnLive()
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("SavedGame.json"));
-    quint64 key = 1;
-    for (GameState probeState;; ++key) {
-        probeState.HasStolen = true;
-        FakeServices probe;
-        probe.SeedDrawsFrom(key);
-        probe.Reseed();
-        if (EventOfRoll(int(std::floor(probe.Random01() * kDailyRollSides)), probeState) == DailyEvent::Police)
-            break;
-    }
+    const quint64 key = keyBringing(DailyEvent::Police, [](GameState& s) { s.HasStolen = true; });
+    QVERIFY(key != 0);
     {
-        Kept first(file);
+        Kept first(dir.path(), [key](FakeServices& fx) { fx.queueDrawKey(key); });
         first.state.HasStolen = true;
         first.game().borrow(1000);
         first.rest();
+        first.main->close();
     }
-    SavedGame kept = *onDisk(file);
-    kept.move = SavedGame::MoveUnderWay{{Kind::Trip, int(Store::Safeway), std::nullopt}, key, {}};
-    kept.move->then.resize(2);
-    kept.move->then[0].chase = Game::Move{Kind::Stay, 0, std::nullopt};
-    kept.move->then[1].chase = Game::Move{Kind::Run, 0, std::nullopt};
-    QVERIFY(kept.writeFile(file));
+    QByteArray log = logOf(dir.path());
+    log += R"({"trip":"Maxi"})"
+           "\n"
+           R"({"chase":"stay"})"
+           "\n"
+           R"({"chase":"run"})"
+           "\n";
+    writeBytes(newestLogPath(dir.path()), log);
 
     bool chaseShown = false;
-    Kept k(file, [&](FakeServices& fx) {
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("went its own way")));
+    Kept k(dir.path(), [&](FakeServices& fx) {
         fx.queueAnswer(MessageAnswer::Yes);
         fx.onModal("frmPolice", [&chaseShown](QDialog& d) {
             chaseShown = true;
@@ -814,34 +928,46 @@ void tst_resume::aRecordTheChaseDoesNotAllowPlaysOnLive()
             playTheChase(d, {}, none);
         });
     });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("went its own way")));
+    QVERIFY(k.continued);
+    k.main->show();
     k.resume();
-    QVERIFY(chaseShown);
+    QTRY_VERIFY(chaseShown);
+    QTRY_VERIFY(k.game().atRest());
     QCOMPARE(k.main->Day, qint16(2));
-    QVERIFY(*onDisk(file) == k.now());
+    const SavedGame standing = k.now();
+    k.game().buy(1, 1);
+    k.rest();
+    k.main->close();
+    Kept again(dir.path(), [](FakeServices& fx) { fx.queueAnswer(MessageAnswer::Yes); });
+    QCOMPARE(again.main->Day, qint16(2));
+    QCOMPARE(again.state.FoodQty[1], qint16(1));
+    Q_UNUSED(standing);
 }
 
 // Asked to end in the instant between the window showing and the kept move
-// being taken up: the move stays on record.
+// being taken up: the move stays in the log, to be taken up next time.
 void tst_resume::endingBeforeTheKeptMoveIsTakenUpKeepsIt()
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("SavedGame.json"));
     {
-        Kept first(file);
+        Kept first(dir.path());
         first.game().borrow(1000);
         first.rest();
+        first.main->close();
     }
-    SavedGame kept = *onDisk(file);
-    kept.move = SavedGame::MoveUnderWay{{Kind::Trip, int(Store::IGA), std::nullopt}, 42, {}};
-    QVERIFY(kept.writeFile(file));
+    QByteArray log = logOf(dir.path())
+        + R"({"trip":"IGA"})"
+          "\n";
+    writeBytes(newestLogPath(dir.path()), log);
     {
-        Kept second(file, [](FakeServices& fx) { fx.queueAnswer(MessageAnswer::Yes); });
+        Kept second(dir.path(), [](FakeServices& fx) { fx.queueAnswer(MessageAnswer::Yes); });
         QVERIFY(second.continued);
+        QCOMPARE(second.main->Day, qint16(1));
         second.keeper->keepBeforeEnding();
         second.main->close();
+        second.rest();
     }
-    QVERIFY(*onDisk(file) == kept);
+    QCOMPARE(logOf(dir.path()), log);
 }
 
 // Killed in a police chase after its second shot and continued, the game
@@ -858,68 +984,145 @@ void tst_resume::aGameKilledInAChaseTellsEachShotOnce()
                     DailyEvent::Police,
                     {magnum, magnum, magnum, magnum},
                     {}};
-    GameState probeState;
-    trip.before(probeState);
 
-    // The first key that brings the police, at least three shots and no death.
     QByteArray atTheSecondShot;
     QStringList told;
     QByteArray end;
-    for (quint64 key = 1; key < 5000 && told.isEmpty(); ++key) {
-        FakeServices probe;
-        probe.SeedDrawsFrom(key);
-        probe.Reseed();
-        if (EventOfRoll(int(std::floor(probe.Random01() * kDailyRollSides)), probeState) != DailyEvent::Police)
-            continue;
-        Kept a(dir.filePath(QStringLiteral("uninterrupted%1.json").arg(key)));
+    for (quint64 key = keyBringing(trip.event, trip.before); key != 0 && key < 20000 && told.isEmpty(); ++key) {
+        const QString folder = dir.filePath(QStringLiteral("uninterrupted%1").arg(key));
+        QDir().mkpath(folder);
+        Kept a(folder, [key](FakeServices& fx) { fx.queueDrawKey(key); });
+        trip.before(a.state);
+        a.game().resume(a.game().scene());
         a.game().borrow(1000);
         a.rest();
         int taken = 0;
         countChaseMoves(a.game(), taken);
         script(a.fx, trip, taken);
-        trip.before(a.state);
-        a.game().resume(a.game().scene());
-        a.fx.queueDrawKey(key);
         int shots = 0;
         QByteArray killed;
         connect(&a.game(), &Game::happened, this, [&](const Happening& h) {
             if (std::holds_alternative<Happened::Shot>(h.what) && ++shots == 2)
-                killed = readBytes(a.file);
+                killed = a.log();
         });
         try {
             a.travel(Store::Maxi);
         } catch (const ProgramEnded&) {
             continue;
         }
-        if (shots < 3)
+        if (shots < 3 || a.main->Day != 2)
             continue;
+        a.rest();
         atTheSecondShot = killed;
         told = a.journal().lines();
-        end = readBytes(a.file);
+        end = a.log();
     }
     QVERIFY(!told.isEmpty());
     QCOMPARE(told.filter(QStringLiteral("Drove from Coles to Maxi")).size(), 1);
     const QStringList shots = told.filter(QRegularExpression(QStringLiteral("^Day 2: \"")));
     QVERIFY(shots.size() >= 3);
 
-    const std::optional<SavedGame> copy = SavedGame::fromJson(atTheSecondShot);
-    QVERIFY(copy && copy->move && !copy->move->then.isEmpty());
-    const QString file = dir.filePath(QStringLiteral("continued.json"));
-    writeBytes(file, atTheSecondShot);
-    int taken = 0;
-    Kept b(file, [&](FakeServices& fx) {
+    const QString folder = dir.filePath(QStringLiteral("continued"));
+    QDir().mkpath(folder);
+    writeBytes(folder + QStringLiteral("/SavedGame-1.log"), atTheSecondShot);
+    const QList<QByteArray> atTheShot = linesAfterTheFirst(atTheSecondShot);
+    int taken = takenIn(atTheSecondShot).chaseMoves - (atTheShot.last().startsWith(R"({"chase")") ? 1 : 0);
+    Kept b(folder, [&](FakeServices& fx) {
         fx.queueAnswer(MessageAnswer::Yes);
-        script(fx, trip, taken, copy->move->then);
+        script(fx, trip, taken, takenIn(atTheSecondShot));
     });
     QVERIFY(b.continued);
     countChaseMoves(b.game(), taken);
-    // The journal as the trip began, the new game the window laid out gone.
-    const QStringList beforeTheTrip = told.mid(0, told.indexOf(QRegularExpression(QStringLiteral("Day 2: Drove.*"))));
-    QVERIFY(beforeTheTrip.last().startsWith(QStringLiteral("Day 1: Borrowed 1,000")));
-    QCOMPARE(b.journal().lines(), beforeTheTrip);
+    b.main->show();
     b.resume();
+    QTRY_VERIFY(b.game().atRest());
     QCOMPARE(b.journal().lines(), told);
-    QCOMPARE(readBytes(file), end);
+    b.rest();
+    b.main->close();
+    QCOMPARE(b.log(), end);
+}
+
+void tst_resume::aFirstVersionSaveContinues_data()
+{
+    QTest::addColumn<int>("chaseMoves");
+    QTest::addRow("at rest") << -1;
+    QTest::addRow("a trip just taken") << 0;
+    QTest::addRow("two moves into a chase") << 2;
+}
+
+// A game kept by the first version of the game (one file, its move under way
+// drawn from a key of its own) continues as it always did: the move taken
+// again under its key, the moves kept given again, the last in front of the
+// player. From then on it is kept as a log, and the old file goes.
+void tst_resume::aFirstVersionSaveContinues()
+{
+    QFETCH(int, chaseMoves);
+    QTemporaryDir dir;
+    // The first key whose draws, as the first version drew them, bring the
+    // police to a player who stole.
+    GameState probeState;
+    probeState.HasStolen = true;
+    quint64 key = 1;
+    for (;; ++key) {
+        FakeServices probe;
+        probe.SeedDrawsFrom(key);
+        probe.Reseed();
+        if (EventOfRoll(int(std::floor(probe.Random01() * kDailyRollSides)), probeState) == DailyEvent::Police)
+            break;
+    }
+    SavedGame kept;
+    {
+        Kept first(dir.path());
+        first.state.HasStolen = true;
+        first.game().borrow(1000);
+        first.rest();
+        kept = first.now();
+        first.main->close();
+    }
+    for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.log")}))
+        QFile::remove(dir.filePath(name));
+    if (chaseMoves >= 0) {
+        kept.move = SavedGame::MoveUnderWay{{Kind::Trip, int(Store::Maxi), std::nullopt}, key, {}};
+        for (int m = 0; m < chaseMoves; ++m)
+            kept.move->then.append({Game::Move{Kind::Run, 0, std::nullopt}, false});
+    }
+    const QString firstVersion = dir.filePath(QStringLiteral("SavedGame.json"));
+    QVERIFY(kept.writeFile(firstVersion));
+
+    int taken = 0;
+    Kept k(dir.path(), [&](FakeServices& fx) {
+        fx.queueAnswer(MessageAnswer::Yes);
+        fx.onModal(
+            "frmPolice",
+            [&taken](QDialog& d) {
+                int none = 0;
+                playTheChase(d, {}, none);
+                Q_UNUSED(taken);
+            },
+            -1);
+    });
+    QVERIFY(k.continued);
+    QCOMPARE(k.fx.messageTexts().first(),
+             QStringLiteral("Do you want to continue your game on day %1 with %2 in cash? No starts a new game.")
+                 .arg(chaseMoves >= 1 ? 2 : 1)
+                 .arg(MoneyText(k.state.Cash)));
+    k.main->show();
+    k.resume();
+    QTRY_VERIFY(k.game().atRest());
+    QCOMPARE(k.main->Day, qint16(chaseMoves >= 0 ? 2 : 1));
+    k.rest();
+    QVERIFY(!QFileInfo::exists(firstVersion));
+    const GameLog::Reading log = GameLog::read(k.log());
+    QCOMPARE(log.found, GameLog::Reading::Found::Game);
+    QCOMPARE(log.start.move.has_value(), chaseMoves >= 0);
+    if (chaseMoves >= 0)
+        QCOMPARE(log.start.move->key, key);
+
+    // Killed now and continued: the same game, from the log.
+    const SavedGame standing = k.now();
+    k.main->close();
+    Kept again(dir.path(), [](FakeServices& fx) { fx.queueAnswer(MessageAnswer::Yes); });
+    QVERIFY(again.now() == standing);
 }
 
 QTEST_MAIN(tst_resume)

@@ -67,7 +67,7 @@ private Q_SLOTS:
     void everyWeaponHitsWithItsOdds();
     void aWaitingGameTakesOnlyItsAnswer();
     void aTripWaitsForItsChaseAndGoesOnAfter();
-    void decisionsGivenAgainAreNotAsked();
+    void decisionsAreTakenWhereTheyFit();
 };
 
 void tst_rules::eachRollBringsItsEvent_data()
@@ -456,56 +456,43 @@ void tst_rules::aTripWaitsForItsChaseAndGoesOnAfter()
     QCOMPARE(r.game.waitingFor(), Game::Waiting::Nothing);
 }
 
-// A move taken again with the player's decisions: the game takes each where
-// it would ask, and asks nothing; a decision that does not fit drops the
-// rest; the last chase move waits to be taken in front of the player.
-void tst_rules::decisionsGivenAgainAreNotAsked()
+// A decision handed over is taken when the game can take it, and told once,
+// before anything of it is drawn; what does not fit where the game is, is
+// refused and told not at all.
+void tst_rules::decisionsAreTakenWhereTheyFit()
 {
     Rules r;
     r.answerAtOnce = false;
     r.state.HasSold = true;
-    r.state.FoodQty[1] = 5;
-    r.state.ItemsHeld = 5;
-    r.state.FreeSpace = 195;
-    int asked = 0;
-    QObject::connect(&r.game, &Game::asked, [&] { ++asked; });
-    const Game::Decision run{Game::Move{Game::Move::Kind::Run, 0, std::nullopt}, false};
-    const Game::Decision stay{Game::Move{Game::Move::Kind::Stay, 0, std::nullopt}, false};
-    r.game.replay({run, stay});
-    // The manager; the player runs (a can misses), then stands still.
+    QList<Decision::Kind> told;
+    int drawsWhenTold = -1;
+    QObject::connect(&r.game, &Game::decided, [&](const Decision& d) {
+        told << d.kind;
+        drawsWhenTold = r.fx.randomDraws;
+    });
+    const int drawsBefore = r.fx.randomDraws;
+    QVERIFY(!r.game.take(Decision(Decision::Kind::Chase)));
+    QVERIFY(!r.game.take(Decision::answer(true)));
+    QVERIFY(!r.game.take(Decision(Decision::Kind::Buy, 2, 100000.0)));
+    QVERIFY(told.isEmpty());
+
+    // A trip to the manager: the trip is told before its first draw.
     r.fx.queueRandom((9 + 0.5) / kDailyRollSides);
-    r.queueDraw(2, 2);
-    r.queueDraw(1, 7);
-    r.queueDraw(15, 15);
-    r.game.travelTo(Store::Maxi);
-    QCOMPARE(r.game.replayed(), 1);
-    QVERIFY(r.game.replaying());
-    QVERIFY(r.game.replayedMoveWaits());
-    QCOMPARE(asked, 1);
-    QCOMPARE(r.state.Health, kFullHealth);
-
-    // The last one, taken in front of the player: he is still attacks you.
-    r.queueDraw(1, 2);
-    r.queueDraw(1, 5);
-    r.queueDraw(15, 15);
-    r.queuePrices(HeadlessGame::every(0.5));
-    r.game.playReplayedMove();
-    QVERIFY(!r.game.replaying());
-    QCOMPARE(r.state.Health, kFullHealth);
+    QVERIFY(r.game.take(Decision(Decision::Kind::Trip, int(Store::IGA))));
+    QCOMPARE(told, QList<Decision::Kind>{Decision::Kind::Trip});
+    QCOMPARE(drawsWhenTold, drawsBefore);
     QCOMPARE(r.game.waitingFor(), Game::Waiting::Chase);
+    QVERIFY(!r.game.take(Decision(Decision::Kind::Trip, int(Store::Maxi))));
+    QVERIFY(!r.game.take(Decision(Decision::Kind::Buy, 2, 1.0)));
 
-    // A record that does not fit: an answer where the chase waits for a move.
-    Rules other;
-    other.answerAtOnce = false;
-    other.state.HasSold = true;
-    Game::Decision yes;
-    yes.yes = true;
-    other.game.replay({yes, run});
-    other.fx.queueRandom((9 + 0.5) / kDailyRollSides);
-    other.game.travelTo(Store::Maxi);
-    QVERIFY(!other.game.replaying());
-    QCOMPARE(other.game.replayed(), 0);
-    QCOMPARE(other.game.waitingFor(), Game::Waiting::Chase);
+    // Standing still with nothing on the truck: let off; the trip goes on.
+    Decision stay(Decision::Kind::Chase);
+    stay.chaseMove = ChaseMove::Stay;
+    r.queuePrices(HeadlessGame::every(0.5));
+    QVERIFY(r.game.take(stay));
+    QCOMPARE(told, (QList<Decision::Kind>{Decision::Kind::Trip, Decision::Kind::Chase}));
+    QVERIFY(r.game.atRest());
+    QCOMPARE(r.game.day(), qint16(2));
 }
 
 QTEST_GUILESS_MAIN(tst_rules)

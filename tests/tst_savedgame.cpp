@@ -359,7 +359,7 @@ void tst_savedgame::badSavesStartANewGameAndAreSetAside_data()
     impossible("cash as text", [](QJsonObject& o) { o.insert(QStringLiteral("cash"), QStringLiteral("lots")); });
     bad("cash beyond any number",
         QString::fromUtf8(good)
-            .replace(QRegularExpression(QStringLiteral("\"cash\": [^,\n]+")), QStringLiteral("\"cash\": 1e999"))
+            .replace(QRegularExpression(QStringLiteral("\"cash\": ?[^,\n]+")), QStringLiteral("\"cash\": 1e999"))
             .toUtf8());
     impossible("a day past 35", [](QJsonObject& o) { o.insert(QStringLiteral("day"), 36); });
     impossible("day 0", [](QJsonObject& o) { o.insert(QStringLiteral("day"), 0); });
@@ -571,7 +571,8 @@ void tst_savedgame::badSavesStartANewGameAndAreSetAside()
     fx.savedGameFile = path;
     GameState state;
     GameKeeper keeper(state, fx);
-    QVERIFY2(!keeper.offerKeptGame(), "nothing is offered to continue: a new game begins");
+    Game game(state, keeper.services());
+    QVERIFY2(!keeper.continueKeptGame(game), "nothing is offered to continue: a new game begins");
     QCOMPARE(fx.messageTexts(), QStringList{"The saved game could not be read, so a new game begins."});
     QCOMPARE(fx.messages.front().icon, MessageIcon::Warning);
 

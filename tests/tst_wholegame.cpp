@@ -16,6 +16,7 @@
 #include "core/Figures.h"
 #include "core/Game.h"
 #include "core/Journal.h"
+#include "core/Moves.h"
 #include "core/Rules.h"
 #include "core/Truck.h"
 #include "scores/HighScoreList.h"
@@ -57,11 +58,18 @@ struct WholeGames {
     // bank's whole loan, and never pays back: the bank comes for its money.
     bool rich = false;
 
-    WholeGames(quint32 seed, Answering how, bool richPlayer = false)
+    // Every decision the game took, in order, and where the player began a
+    // new game from the menu (no decision of the game's: a log of its own).
+    std::vector<Decision> decisions;
+    std::vector<std::size_t> newGamesAt;
+
+    WholeGames(quint32 seed, Answering how, bool richPlayer = false, bool keyed = false)
         : player(seed)
         , answering(how)
         , rich(richPlayer)
     {
+        game.useDrawKeys(keyed);
+        QObject::connect(&game, &Game::decided, [this](const Decision& d) { decisions.push_back(d); });
         fx.programFolder = dir.path();
         state.PlayerName = QStringLiteral("Whole");
         QObject::connect(&game, &Game::asked, [this] {
@@ -212,6 +220,7 @@ struct WholeGames {
         for (int steps = 0; gamesEnded < games && steps < 100000; ++steps) {
             if (game.isOver()) {
                 ++gamesEnded;
+                newGamesAt.push_back(decisions.size());
                 act([&] { game.Init(); });
                 continue;
             }
@@ -238,6 +247,8 @@ class tst_wholegame : public QObject {
 private Q_SLOTS:
     void wholeGamesKeepTheRulesFigures_data();
     void wholeGamesKeepTheRulesFigures();
+    void aGamePlayedAgainFromItsDecisionsEndsTheSame_data();
+    void aGamePlayedAgainFromItsDecisionsEndsTheSame();
     void noWindowLibraryIsLoaded();
 };
 
@@ -284,6 +295,54 @@ void tst_wholegame::wholeGamesKeepTheRulesFigures()
     QCOMPARE(later.game.day(), atOnce.game.day());
     QCOMPARE(later.fx.randomDraws, atOnce.fx.randomDraws);
     QCOMPARE(later.fx.messageTexts(), atOnce.fx.messageTexts());
+}
+
+void tst_wholegame::aGamePlayedAgainFromItsDecisionsEndsTheSame_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("rich");
+    QTest::addRow("seed 11") << 11u << false;
+    QTest::addRow("seed 12") << 12u << false;
+    QTest::addRow("a rich player, seed 13") << 13u << true;
+}
+
+// A kept game draws every move from its key and where it is: its decisions
+// alone, handed to a new game with the same key, play it again to the same
+// end, new games after a death included.
+void tst_wholegame::aGamePlayedAgainFromItsDecisionsEndsTheSame()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, rich);
+    WholeGames played(seed, Answering::AtOnce, rich, true);
+    QString why;
+    QVERIFY2(played.play(3, why), qPrintable(why));
+    QVERIFY(played.game.gameKey());
+
+    QTemporaryDir dir;
+    ScriptedServices fx;
+    fx.programFolder = dir.path();
+    GameState state;
+    state.PlayerName = QStringLiteral("Whole");
+    Game again(state, fx);
+    again.useDrawKeys(true);
+    QObject::connect(&again, &Game::newGame, [&] {
+        if (rich)
+            state.Cash = 9e6;
+    });
+    again.Load();
+    again.Init();
+    std::size_t n = 0;
+    for (std::size_t i = 0; i <= played.decisions.size(); ++i) {
+        for (; n < played.newGamesAt.size() && played.newGamesAt[n] == i; ++n)
+            again.Init();
+        if (i < played.decisions.size())
+            QVERIFY2(again.take(played.decisions[i]), qPrintable(QStringLiteral("decision %1").arg(i)));
+    }
+    QCOMPARE(again.journal().lines(), played.game.journal().lines());
+    QCOMPARE(state.Cash, played.state.Cash);
+    QCOMPARE(again.day(), played.game.day());
+    QCOMPARE(again.gameKey(), played.game.gameKey());
+    QCOMPARE(fx.randomDraws, played.fx.randomDraws);
 }
 
 // The rules need nothing of Qt's windows: neither Qt Gui nor Qt Widgets is in

@@ -6,8 +6,8 @@ class GameKeeper;
 class frmMain;
 struct GameState;
 
-// The main window over a game that `keeper` keeps: the game continued from
-// the offered file, or laid out anew; the keeper reads the window's selected
-// rows and keeps the game when the window closes, and goes with the window.
-// The window is built, not shown.
-frmMain* OpenKeptGame(GameState& state, GameKeeper& keeper, bool continuing);
+// The main window over a game that `keeper` keeps: the game the last run
+// left, continued if the player wants it, or a new one; the keeper reads the
+// window's selected rows and keeps the game when the window closes, and goes
+// with the window. The window is built, not shown.
+frmMain* OpenKeptGame(GameState& state, GameKeeper& keeper);

@@ -80,15 +80,12 @@ private:
 
 } // namespace
 
-frmMain* OpenKeptGame(GameState& state, GameKeeper& keeper, bool continuing)
+frmMain* OpenKeptGame(GameState& state, GameKeeper& keeper)
 {
     auto* game = new Game(state, keeper.services());
     game->Load();
-    if (continuing)
-        keeper.restore(*game);
-    else
+    if (!keeper.continueKeptGame(*game))
         game->Init();
-    // Before the window: the keeper hears what the game asks first.
     keeper.keep(*game);
     auto* main = new frmMain(*game);
     // It goes with the window, after everything in it that plays through it.
@@ -112,8 +109,7 @@ void OpenMainWindow(GameState& state, Services& services)
     if (services.AnotherInstanceRunning())
         services.EndProgram();
     auto* keeper = new GameKeeper(state, services);
-    const bool continuing = keeper->offerKeptGame();
-    frmMain* main = OpenKeptGame(state, *keeper, continuing);
+    frmMain* main = OpenKeptGame(state, *keeper);
     main->setAttribute(Qt::WA_DeleteOnClose);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         // A session that logs out asks first; it may end the program without a close.
@@ -128,6 +124,6 @@ void OpenMainWindow(GameState& state, Services& services)
         services.EndProgram();
     });
     main->show();
-    if (continuing)
-        QTimer::singleShot(0, keeper, &GameKeeper::resumeMove);
+    // The last decision of a move left in the middle, once the game shows.
+    QTimer::singleShot(0, keeper, &GameKeeper::resumeMove);
 }

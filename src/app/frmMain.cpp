@@ -464,6 +464,10 @@ void frmMain::showEvent(QShowEvent* event)
     // The window opens centred on its screen, with or without a window manager.
     if (!m_placed) {
         m_placed = true;
+        // A game continued in the middle of a move waits for the player: its
+        // window opens once this one shows.
+        if (m_game->waitingFor() != Game::Waiting::Nothing)
+            QMetaObject::invokeMethod(this, &frmMain::answerTheGame, Qt::QueuedConnection);
         if (const QScreen* screen = this->screen())
             CentreWindow(*this, screen->availableGeometry().center(), nullptr);
     }

@@ -107,12 +107,6 @@ void Game::proceed()
 void Game::ask(const QString& question, std::function<void(bool yes)> then)
 {
     m_waits.push_back({Waiting::Answer, question, std::move(then)});
-    if (const Decision* kept = nextReplayed(false)) {
-        ++m_replayed;
-        const QScopedValueRollback<bool> fromReplay(m_fromReplay, true);
-        answer(kept->yes);
-        return;
-    }
     Q_EMIT asked();
 }
 
@@ -120,11 +114,102 @@ void Game::answer(bool yes)
 {
     if (waitingFor() != Waiting::Answer)
         return;
+    tellDecision(Decision::answer(yes));
     const Wait wait = std::move(m_waits.back());
     m_waits.pop_back();
     Q_EMIT answered(yes);
     wait.then(yes);
     proceed();
+}
+
+void Game::tellDecision(Decision decision)
+{
+    ++m_decisionsTaken;
+    Q_EMIT decided(decision);
+}
+
+bool Game::take(const Decision& decision)
+{
+    const quint64 before = m_decisionsTaken;
+    using Kind = Decision::Kind;
+    switch (decision.kind) {
+    case Kind::Trip:
+        if (decision.target >= 0 && decision.target < kStoreCount)
+            travelTo(Store(decision.target));
+        break;
+    case Kind::Buy:
+        if (decision.target >= 1 && decision.target <= kFoodCount)
+            buy(decision.target, decision.amount);
+        break;
+    case Kind::Sell:
+        if (decision.target >= 1 && decision.target <= kFoodCount)
+            sell(decision.target, decision.amount);
+        break;
+    case Kind::Steal:
+        if (decision.target >= 1 && decision.target <= kFoodCount)
+            steal(decision.target, decision.amount);
+        break;
+    case Kind::Borrow:
+        borrow(decision.amount.value_or(0));
+        break;
+    case Kind::Pay:
+        pay(decision.amount.value_or(0));
+        break;
+    case Kind::Weapon:
+        if (decision.target >= 1 && decision.target <= kWeaponCount)
+            buyWeapon(decision.target);
+        break;
+    case Kind::Doctor:
+        treat(decision.amount);
+        break;
+    case Kind::Chase:
+        chaseMove(decision.chaseMove, decision.target);
+        break;
+    case Kind::Answer:
+        answer(decision.yes);
+        break;
+    case Kind::LeaveBank:
+        leaveBank();
+        break;
+    case Kind::LeaveChase:
+        leaveChase();
+        break;
+    }
+    return m_decisionsTaken != before;
+}
+
+// ---- the draws of a kept game --------------------------------------------------------
+
+namespace {
+
+// SplitMix64's finaliser: every bit of the key and of where the game is
+// reaches every bit of the result.
+quint64 mixed(quint64 h)
+{
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+}
+
+// What a key is seeded for: the parts of where the game is.
+enum Where : quint64 { kTripDraws = 1, kDayDraws, kPriceDraws, kChaseDraws, kTheftDraws, kNewGameDraws };
+
+} // namespace
+
+void Game::seedDraws(std::initializer_list<quint64> where)
+{
+    if (!m_gameKey)
+        return;
+    quint64 key = *m_gameKey;
+    for (const quint64 part : where)
+        key = mixed(key ^ mixed(part + 0x9E3779B97F4A7C15ull));
+    m_services.SeedDrawsFrom(key);
+}
+
+void Game::unseedDraws()
+{
+    if (m_gameKey)
+        m_services.SeedDrawsFrom(std::nullopt);
 }
 
 // ---- starting -------------------------------------------------------------------
@@ -165,6 +250,10 @@ void Game::setUpScoreList()
 
 void Game::Init()
 {
+    // A kept game's draws come from a key of its own from its first day.
+    if (m_keyed)
+        m_gameKey = m_services.NewDrawKey();
+    seedDraws({kNewGameDraws});
     m_services.Reseed();
     m_newGameOffered = false;
     LoadSoundOptions();
@@ -203,6 +292,8 @@ void Game::Init()
     Q_EMIT marketChanged();
     NewPrices();
     LoadWeapons(m_state);
+    if (atRest())
+        unseedDraws();
     Q_EMIT newGame();
 }
 
@@ -212,11 +303,21 @@ void Game::travelTo(Store store)
 {
     if (!atRest())
         return;
+    // Food left on the last day: refused, nothing taken.
+    if (m_day == kLastDay && CarriesFood(m_state)) {
+        CheckGameEnd();
+        return;
+    }
+    tellDecision({Decision::Kind::Trip, int(store)});
     if (!CheckGameEnd())
         return;
+    // The last day's trip ends the game instead.
     if (m_day == kLastDay)
         return;
     Q_EMIT moveTaken({Move::Kind::Trip, int(store), std::nullopt});
+    // Where the trip arrives, and when: the key of all its draws.
+    const quint64 day = quint64(m_day + 1);
+    const quint64 to = quint64(store);
     play({
         [this, store] { chargeTheTrip(store); },
         [this] {
@@ -224,13 +325,23 @@ void Game::travelTo(Store store)
             bankRules();
         },
         [this, store] { setPlace(store); },
-        [this] { startDay(); },
+        [this, day, to] {
+            seedDraws({kTripDraws, day, to, kDayDraws});
+            m_tripDraws = {day, to};
+            startDay();
+        },
         [this, store] {
             m_storeHere = store;
             Q_EMIT buttonsChanged();
         },
-        [this] { NewPrices(); },
-        [this] { Q_EMIT moveDone(); },
+        [this, day, to] {
+            seedDraws({kTripDraws, day, to, kPriceDraws});
+            NewPrices();
+        },
+        [this] {
+            unseedDraws();
+            Q_EMIT moveDone();
+        },
     });
 }
 
@@ -398,11 +509,11 @@ void Game::startChase(Chaser chaser)
     connect(chase, &Chase::rewardPaid, this, &Game::showCash);
     connect(chase, &Chase::ended, this, &Game::endChase);
     connect(chase, &Chase::killedThePlayer, this, &Game::Dead);
+    m_chaseMoves = 0;
+    seedDraws({kTripDraws, m_tripDraws.first, m_tripDraws.second, kChaseDraws, 0});
     chase->begin();
     m_waits.push_back({Waiting::Chase, {}, {}});
-    replayChase();
-    if (m_chase && waitingFor() == Waiting::Chase)
-        Q_EMIT asked();
+    Q_EMIT asked();
 }
 
 void Game::chaseMove(ChaseMove move, int weapon)
@@ -419,6 +530,10 @@ bool Game::takeChaseMove(ChaseMove move, int weapon)
         return false;
     if (move == ChaseMove::Fight && (weapon < 1 || weapon > kWeaponCount || !m_state.WeaponOwned[weapon]))
         return false;
+    Decision decision{Decision::Kind::Chase, move == ChaseMove::Fight ? weapon : 0};
+    decision.chaseMove = move;
+    tellDecision(decision);
+    seedDraws({kTripDraws, m_tripDraws.first, m_tripDraws.second, kChaseDraws, quint64(++m_chaseMoves)});
     Chase& chase = *m_chase;
     switch (move) {
     case ChaseMove::Run:
@@ -452,6 +567,7 @@ void Game::leaveChase()
 {
     if (!m_chase)
         return;
+    tellDecision({Decision::Kind::LeaveChase});
     endChase();
     proceed();
 }
@@ -495,10 +611,7 @@ void Game::bankRules()
                                showCash();
                                goBankruptIfShort();
                            }});
-        if (replaying())
-            replayPayment();
-        else
-            Q_EMIT asked();
+        Q_EMIT asked();
         return;
     }
     goBankruptIfShort();
@@ -508,6 +621,7 @@ void Game::leaveBank()
 {
     if (waitingFor() != Waiting::Payment || m_state.Debit != 0)
         return;
+    tellDecision({Decision::Kind::LeaveBank});
     const Wait wait = std::move(m_waits.back());
     m_waits.pop_back();
     wait.then(false);
@@ -543,6 +657,7 @@ bool Game::borrow(double answer)
         m_services.ShowMessage(tr("You cannot loan more than %1.").arg(MoneyText(kLoanLimit)));
         return false;
     }
+    tellDecision({Decision::Kind::Borrow, 0, answer});
     m_state.Debit = m_state.Debit + qint32(a);
     m_state.Cash = m_state.Cash + a;
     report({Happened::Loan{a, m_state.Debit}});
@@ -560,6 +675,7 @@ bool Game::pay(double answer)
     const double a = std::floor(answer);
     if (a < 1 || a > m_state.Debit)
         return false;
+    tellDecision({Decision::Kind::Pay, 0, answer});
     // Paying is not limited by the cash in hand: paying more leaves it negative.
     m_state.Debit = m_state.Debit - qint32(a);
     m_state.Cash = m_state.Cash - a;
@@ -641,6 +757,7 @@ bool Game::buy(int food, std::optional<double> quantity)
     const TradeQuote quote = QuoteBuy(m_state, food, quantity);
     if (quote.refusal != Refusal::None)
         return false;
+    tellDecision({Decision::Kind::Buy, food, quantity});
     const double q = quote.quantity;
     const double p = m_state.FoodPrices[food];
 
@@ -662,6 +779,7 @@ bool Game::sell(int food, std::optional<double> quantity)
     const TradeQuote quote = QuoteSell(m_state, food, quantity);
     if (quote.refusal != Refusal::None)
         return false;
+    tellDecision({Decision::Kind::Sell, food, quantity});
     const double q = quote.quantity;
     m_state.Cash = m_state.Cash + q * m_state.FoodPrices[food];
     showCash();
@@ -679,8 +797,19 @@ Game::StealOutcome Game::steal(int food, std::optional<double> quantity)
 {
     if (!atRest())
         return StealOutcome::Refused;
+    // A theft is decided once its quantity stands; each one of a day draws
+    // from a key of its own.
+    if (QuoteSteal(m_state, food, quantity).refusal == Refusal::None) {
+        tellDecision({Decision::Kind::Steal, food, quantity});
+        if (m_theftDay != m_day) {
+            m_theftDay = m_day;
+            m_thefts = 0;
+        }
+        seedDraws({kTheftDraws, quint64(m_day), quint64(m_storeHere), quint64(++m_thefts)});
+    }
     Q_EMIT moveTaken({Move::Kind::Theft, food, quantity});
     const StealOutcome outcome = attemptTheft(food, quantity);
+    unseedDraws();
     Q_EMIT moveDone();
     if (outcome == StealOutcome::Arrested)
         ask(tr("You have stolen too many times and will be arrested. Do you want to play again?"),
@@ -739,6 +868,7 @@ Game::WeaponPurchase Game::buyWeapon(int weapon)
         m_services.ShowMessage(tr("You cannot afford to pay for this"));
         return WeaponPurchase::CannotAfford;
     }
+    tellDecision({Decision::Kind::Weapon, weapon});
     m_state.Cash = m_state.Cash - price;
     m_state.WeaponOwned[weapon] = true;
     showCash();
@@ -767,6 +897,7 @@ bool Game::treat(std::optional<double> points)
     const double n = *points;
     if (n * kDoctorPointPrice > m_state.Cash || n < 1 || n > kFullHealth - m_state.Health)
         return false;
+    tellDecision({Decision::Kind::Doctor, 0, points});
     m_state.Cash = m_state.Cash - n * kDoctorPointPrice;
     m_state.Health = ToWhole<qint16>(n + m_state.Health);
     showHealth();
@@ -815,74 +946,4 @@ void Game::showAll()
     Q_EMIT marketChanged();
     Q_EMIT pricesChanged();
     Q_EMIT weaponsChanged();
-}
-
-void Game::replay(QVector<Decision> decisions)
-{
-    m_replay = std::move(decisions);
-    m_replayed = 0;
-}
-
-const Game::Decision* Game::nextReplayed(bool chaseMove)
-{
-    if (!replaying())
-        return nullptr;
-    const Decision& next = m_replay[m_replayed];
-    if (next.chase.has_value() != chaseMove) {
-        stopReplay(chaseMove ? "a chase where an answer was kept" : "a question where a chase move was kept");
-        return nullptr;
-    }
-    return &next;
-}
-
-void Game::stopReplay(const char* why)
-{
-    if (!replaying())
-        return;
-    qCWarning(lcSave, "the kept move went its own way (%s); it plays on from here", why);
-    m_replay.resize(m_replayed);
-}
-
-void Game::replayChase()
-{
-    while (m_chase && waitingFor() == Waiting::Chase) {
-        if (!nextReplayed(true) || replayedMoveWaits())
-            return;
-        takeReplayedMove();
-    }
-}
-
-bool Game::replayedMoveWaits() const
-{
-    return m_replayed + 1 == m_replay.size() && m_replay.back().chase && m_chase && waitingFor() == Waiting::Chase;
-}
-
-void Game::playReplayedMove()
-{
-    if (!replayedMoveWaits())
-        return;
-    takeReplayedMove();
-    proceed();
-}
-
-void Game::takeReplayedMove()
-{
-    const Move move = *m_replay[m_replayed].chase;
-    ++m_replayed;
-    const QScopedValueRollback<bool> fromReplay(m_fromReplay, true);
-    const ChaseMove chaseMove = move.kind == Move::Kind::Run ? ChaseMove::Run
-        : move.kind == Move::Kind::Stay                      ? ChaseMove::Stay
-                                                             : ChaseMove::Fight;
-    const bool isChaseMove = move.kind != Move::Kind::Trip && move.kind != Move::Kind::Theft;
-    if (!isChaseMove || !takeChaseMove(chaseMove, move.target)) {
-        --m_replayed;
-        stopReplay("a chase move the chase did not allow");
-    }
-}
-
-void Game::replayPayment()
-{
-    const QScopedValueRollback<bool> fromReplay(m_fromReplay, true);
-    pay(m_state.Debit);
-    leaveBank();
 }

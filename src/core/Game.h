@@ -178,7 +178,6 @@ public:
 
     // ---- a game kept between runs ----
     using Move = GameMove;
-    using Decision = GameDecision;
     // Takes up a game kept from an earlier run, whose state and day are
     // already in place: every display shows it afresh, and no rule runs (the
     // bank and the day's events had their say when the figures were new).
@@ -186,23 +185,24 @@ public:
     // Shows every figure and the scene afresh (a window built over a game
     // already under way).
     void showAll();
-    // Gives these decisions again, in order, where the game would wait for
-    // the player: a chase move in a chase, an answer to a question; while
-    // any are left, the bank's forced payment pays the whole debt, which is
-    // what the player had to do. The front end is asked nothing meanwhile. A
-    // decision that does not fit where the game is drops the rest: the move
-    // goes on with the player.
-    void replay(QVector<Decision> decisions);
-    bool replaying() const { return m_replayed < m_replay.size(); }
-    // The last decision given again is a chase move: the game has shown the
-    // chase (asked) and leaves that move to be taken in front of the player,
-    // as the player saw it (playReplayedMove).
-    bool replayedMoveWaits() const;
-    void playReplayedMove();
-    // How many of the decisions have been given again.
-    int replayed() const { return int(m_replayed); }
-    // The decision being taken comes from replay().
-    bool takingFromReplay() const { return m_fromReplay; }
+    // Nothing is asked and no move is under way: the player may act.
+    bool atRest() const;
+    // Takes a decision as a front end would hand it over: true when the game
+    // took it, false when the game refused it or was not waiting for it.
+    bool take(const Decision& decision);
+
+    // ---- the draws of a kept game ----
+    // A game that is kept draws each move from its own key and where the
+    // game is (the day, the destination or the place, the move's number), so
+    // that the same choice at the same point meets the same outcome however
+    // often the program was stopped in between. Off (the default), the draws
+    // are the platform's own. On, every new game takes a fresh key.
+    void useDrawKeys(bool on) { m_keyed = on; }
+    bool drawsKeyed() const { return m_keyed; }
+    std::optional<quint64> gameKey() const { return m_gameKey; }
+    // The key of a game taken up again (nothing: the platform's own draws
+    // until the next new game).
+    void setGameKey(std::optional<quint64> key) { m_gameKey = key; }
 
     // Tells whoever keeps a record what the rules just did (the chases report
     // their moves and shots through it too).
@@ -234,6 +234,9 @@ Q_SIGNALS:
     void asked();
     // The player answered a question (told before the game goes on).
     void answered(bool yes);
+    // A decision of the player's the game has taken, told before anything
+    // of it is drawn or changed: all a record needs to play the game again.
+    void decided(const Decision& decision);
 
     // ---- the chase under way ----
     // A shot or a turn of the chase, told with its sound: a window shows the
@@ -274,22 +277,18 @@ private:
     // Runs what is left to do while the game waits for nothing.
     void proceed();
     bool waitingFor(Waiting what) const;
-    // Nothing is asked and no move is under way: the player may act.
-    bool atRest() const;
     // Loans and payments: at rest, or while the bank holds the player.
     bool mayHandleMoney() const;
     // Asks a yes or a no; `then` goes on with the answer.
     void ask(const QString& question, std::function<void(bool yes)> then);
     // The chase's own way out (an escape, a kill, being let off, death).
     void endChase();
-    // The next decision to give again, when it is of the kind the game waits for.
-    const Decision* nextReplayed(bool chaseMove);
-    void stopReplay(const char* why);
-    // While decisions are given again: the chase moves, or the bank paid.
-    void replayChase();
-    void takeReplayedMove();
-    void replayPayment();
     bool takeChaseMove(ChaseMove move, int weapon);
+    // The draws of what comes next are keyed by where the game is (a kept
+    // game only); `unseedDraws` hands them back to the platform.
+    void seedDraws(std::initializer_list<quint64> where);
+    void unseedDraws();
+    void tellDecision(Decision decision);
 
     // ---- the rules ----
     void chargeTheTrip(Store store);
@@ -328,7 +327,14 @@ private:
     // A chase that ended stays until its last move has returned.
     std::unique_ptr<Chase> m_endedChase;
 
-    QVector<Decision> m_replay;
-    qsizetype m_replayed = 0;
-    bool m_fromReplay = false;
+    quint64 m_decisionsTaken = 0;
+    bool m_keyed = false;
+    std::optional<quint64> m_gameKey;
+    // The trip under way (its day and destination), whose draws its chase
+    // keys too, and the chase's moves so far.
+    std::pair<quint64, quint64> m_tripDraws{0, 0};
+    quint64 m_chaseMoves = 0;
+    // Thefts tried on the day of m_theftDay.
+    int m_thefts = 0;
+    qint16 m_theftDay = 0;
 };

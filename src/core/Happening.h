@@ -121,6 +121,12 @@ struct WeaponBought {
 struct GameOver {
     qint32 score;
 };
+// The game could not be written to the disk: it is lost if the program ends.
+struct NotKept {};
+// A journal too long to keep whole lost its oldest entries.
+struct JournalShortened {
+    qint32 dropped;
+};
 
 } // namespace Happened
 
@@ -131,6 +137,7 @@ struct Happening {
                  Happened::Mugged, Happened::BikeFine, Happened::Purchase, Happened::Sale, Happened::Theft,
                  Happened::Loan, Happened::Payment, Happened::BankWarning, Happened::BankDemand, Happened::Bankrupt,
                  Happened::ChaseBegins, Happened::ChaseMove, Happened::Shot, Happened::CopsLeft, Happened::Reward,
-                 Happened::LetOff, Happened::Treatment, Happened::WeaponBought, Happened::GameOver>
+                 Happened::LetOff, Happened::Treatment, Happened::WeaponBought, Happened::GameOver, Happened::NotKept,
+                 Happened::JournalShortened>
         what;
 };

@@ -187,6 +187,15 @@ struct Words {
     {
         return Journal::tr("The game is over: your score is %1").arg(MoneyText(h.score));
     }
+    QString operator()(const Happened::NotKept&) const
+    {
+        return Journal::tr("The game could not be saved on the disk");
+    }
+    QString operator()(const Happened::JournalShortened& h) const
+    {
+        //: The oldest entries of a very long journal were dropped when the game was saved.
+        return Journal::tr("%n earlier entries of the journal were dropped", nullptr, h.dropped);
+    }
 };
 
 } // namespace

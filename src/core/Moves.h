@@ -25,9 +25,37 @@ enum class ChaseMove { Run, Stay, Fight };
 // Who gives chase.
 enum class Chaser { Police, Manager };
 
-// A decision of the player's inside a move: a move in a chase, or the answer
-// to a question.
+// A decision of the player's inside a move, as a saved game of the first
+// version keeps it: a move in a chase, or the answer to a question.
 struct GameDecision {
     std::optional<GameMove> chase;
+    bool yes = false;
+};
+
+// What the player decided, as a front end hands it to the game: every
+// decision that changes the game, in the order taken, is all it takes to
+// play a game again from where it stood.
+struct Decision {
+    enum class Kind { Trip, Buy, Sell, Steal, Borrow, Pay, Weapon, Doctor, Chase, Answer, LeaveBank, LeaveChase };
+    Decision(Kind what = Kind::Trip, int on = 0, std::optional<double> given = std::nullopt)
+        : kind(what)
+        , target(on)
+        , amount(given)
+    {}
+    static Decision answer(bool yes)
+    {
+        Decision d(Kind::Answer);
+        d.yes = yes;
+        return d;
+    }
+
+    Kind kind = Kind::Trip;
+    // The supermarket of a trip (its Store number), the food of a trade or a
+    // theft, the weapon bought or fired.
+    int target = 0;
+    // A quantity, an amount or a number of points as the player gave it
+    // (nothing when it was not a number).
+    std::optional<double> amount;
+    ChaseMove chaseMove = ChaseMove::Run;
     bool yes = false;
 };

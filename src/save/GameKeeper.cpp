@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "save/GameKeeper.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 #include "core/Journal.h"
 #include "core/Numbers.h"
@@ -11,14 +12,52 @@
 
 namespace {
 
-using Kind = Game::Move::Kind;
+// Lines stop short of the reader's limit: at rest the log starts afresh from
+// how the game stands, inside a move it may still grow to the limit.
+constexpr qint64 kRoomKept = qint64(1) << 20;
+// A first line larger than this keeps only the newest part of the journal.
+constexpr qsizetype kLargestStart = qsizetype(4) << 20;
 
-bool isMoveOfItsOwn(const Game::Move& move)
+bool isMove(const Decision& d)
 {
-    return move.kind == Kind::Trip || move.kind == Kind::Theft;
+    return d.kind == Decision::Kind::Trip || d.kind == Decision::Kind::Steal;
+}
+
+Decision decisionOf(const GameMove& move)
+{
+    switch (move.kind) {
+    case GameMove::Kind::Trip:
+        return {Decision::Kind::Trip, move.target};
+    case GameMove::Kind::Theft:
+        return {Decision::Kind::Steal, move.target, move.quantity};
+    case GameMove::Kind::Run:
+    case GameMove::Kind::Stay:
+    case GameMove::Kind::Fight:
+        break;
+    }
+    Decision d{Decision::Kind::Chase, move.kind == GameMove::Kind::Fight ? move.target : 0};
+    d.chaseMove = move.kind == GameMove::Kind::Run ? ChaseMove::Run
+        : move.kind == GameMove::Kind::Stay        ? ChaseMove::Stay
+                                                   : ChaseMove::Fight;
+    return d;
 }
 
 } // namespace
+
+// A kept game to play again: its decisions in order, and the one to take in
+// front of the player.
+struct GameKeeper::Continued {
+    std::vector<Decision> decisions;
+    // A move under way kept by the first version, taken again under its own
+    // key before the game's key applies.
+    std::optional<GameMove> firstVersionMove;
+    quint64 firstVersionKey = 0;
+    std::optional<quint64> key;
+    // The decision taken in front of the player (an index into decisions;
+    // -1: none), or the first version's move itself.
+    int live = -1;
+    bool firstVersionMoveLive = false;
+};
 
 GameKeeper::GameKeeper(GameState& state, Services& platform, QObject* parent)
     : QObject(parent)
@@ -26,191 +65,296 @@ GameKeeper::GameKeeper(GameState& state, Services& platform, QObject* parent)
     , m_platform(platform)
     , m_services(platform)
     , m_file(platform.SavedGameFile())
+    , m_log(QFileInfo(m_file).absolutePath())
 {
-    m_rest.setSingleShot(true);
-    m_rest.setInterval(0);
-    connect(&m_rest, &QTimer::timeout, this, [this] {
-        if (m_dirty && !m_inMove)
-            keepNow();
-    });
-    // Up to the last decision the player had made, a move taken again shows
-    // and sounds nothing the player has met already.
-    m_services.quiet = [this] { return m_game && m_game->replaying(); };
+    // A game played again shows and sounds nothing the player has met already.
+    m_services.quiet = [this] { return m_replaying; };
 }
 
-// ---- starting ---------------------------------------------------------------------------
+GameKeeper::~GameKeeper() = default;
 
-bool GameKeeper::offerKeptGame()
+// ---- the game the last run left ---------------------------------------------------------
+
+bool GameKeeper::continueKeptGame(Game& game)
 {
     if (m_file.isEmpty())
         return false;
+    const LogFile::Found found = m_log.newest();
+    if (!found.path.isEmpty())
+        return offerLog(game, found);
+    return offerFirstVersion(game);
+}
+
+bool GameKeeper::offerLog(Game& game, const LogFile::Found& found)
+{
+    if (!found.problem.isEmpty()) {
+        setAside(found.path, found.problem);
+        return false;
+    }
+    const GameLog::Reading reading = GameLog::read(found.bytes);
+    if (reading.found == GameLog::Reading::Found::Unreadable) {
+        setAside(found.path, reading.why);
+        return false;
+    }
+    if (reading.found != GameLog::Reading::Found::Game)
+        return false;
+    if (!reading.damage.isEmpty())
+        qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 ends in a damaged line (%2); it goes on "
+                                                      "from the line before")
+                                           .arg(found.path, reading.damage);
+
+    Continued continued;
+    continued.key = reading.key;
+    m_marketFood = reading.start.marketFood;
+    m_truckFood = reading.start.truckFood;
+    if (reading.start.move) {
+        continued.firstVersionMove = reading.start.move->move;
+        continued.firstVersionKey = reading.start.move->key;
+        for (const SavedGame::Decision& d : reading.start.move->then)
+            continued.decisions.push_back(d.chase ? decisionOf(*d.chase) : Decision::answer(d.yes));
+    }
+    // The move the log ends in, unless a "done" closes it.
+    bool moveUnderWay = continued.firstVersionMove.has_value();
+    for (const GameLog::Line& line : reading.lines) {
+        switch (line.kind) {
+        case GameLog::Line::Kind::Decision:
+            continued.decisions.push_back(line.decision);
+            moveUnderWay = moveUnderWay || isMove(line.decision);
+            break;
+        case GameLog::Line::Kind::Done:
+            moveUnderWay = false;
+            break;
+        case GameLog::Line::Kind::View:
+            m_marketFood = line.marketFood;
+            m_truckFood = line.truckFood;
+            break;
+        case GameLog::Line::Kind::Ended:
+            break;
+        }
+    }
+    // A move the log ends in the middle of takes its last decision again in
+    // front of the player.
+    if (moveUnderWay) {
+        continued.live = int(continued.decisions.size()) - 1;
+        continued.firstVersionMoveLive = continued.firstVersionMove && continued.decisions.empty();
+    }
+
+    layOut(game, reading.start);
+    playAgain(game, continued);
+    if (!ask(game)) {
+        QString why;
+        if (m_log.resume(found.path, why))
+            m_log.append(GameLog::endLine(GameLog::End::Abandoned), GameLog::kMaxLogSize, why);
+        m_live.reset();
+        return false;
+    }
+    // A log the game went its own way from is not written to again: a new
+    // one begins at the next decision taken at rest.
+    QString why;
+    if (!m_distrusted) {
+        m_logged = m_log.resume(found.path, why);
+        if (!m_logged)
+            cannotKeep(why);
+    }
+    m_continuing = true;
+    m_moveOpen = moveUnderWay && !m_distrusted;
+    return true;
+}
+
+bool GameKeeper::offerFirstVersion(Game& game)
+{
     const SavedGameReading reading = SavedGame::readFile(m_file);
     if (reading.found == SavedGameReading::Found::Nothing)
         return false;
     if (reading.found == SavedGameReading::Found::Unreadable) {
-        const std::optional<QString> aside = SavedGame::setAside(m_file);
-        qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 could not be read (%2); %3")
-                                           .arg(m_file, reading.why,
-                                                aside ? QStringLiteral("it is set aside as ") + *aside
-                                                      : QStringLiteral("it could not be set aside"));
-        m_platform.ShowMessage(tr("The saved game could not be read, so a new game begins."), MessageIcon::Warning);
+        setAside(m_file, reading.why);
         return false;
     }
-
     const SavedGame& kept = *reading.game;
-    //: %1 is the day the kept game reached, %2 its cash; No is the message box's button.
-    const QString question = tr("Do you want to continue your game on day %1 with %2 in cash? "
-                                "No starts a new game.")
-                                 .arg(kept.day)
-                                 .arg(MoneyText(kept.cash));
-    if (m_platform.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        discard();
+    Continued continued;
+    continued.key = m_platform.NewDrawKey();
+    m_marketFood = kept.marketFood;
+    m_truckFood = kept.truckFood;
+    if (kept.move) {
+        continued.firstVersionMove = kept.move->move;
+        continued.firstVersionKey = kept.move->key;
+        for (const SavedGame::Decision& d : kept.move->then)
+            continued.decisions.push_back(d.chase ? decisionOf(*d.chase) : Decision::answer(d.yes));
+        continued.live = int(continued.decisions.size()) - 1;
+        continued.firstVersionMoveLive = continued.decisions.empty();
+    }
+    layOut(game, kept);
+    playAgain(game, continued);
+    if (!ask(game)) {
+        m_live.reset();
+        if (QFileInfo::exists(m_file) && !QFile::remove(m_file))
+            qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 could not be removed").arg(m_file);
         return false;
     }
-    m_kept = kept;
+    // From now on the game is kept as a log that begins where the first
+    // version's file stood, its move under way included; the file goes once
+    // the log is safe.
+    QString why;
+    m_logged = m_log.begin(GameLog::startLine(kept, continued.key), why);
+    if (!m_logged)
+        cannotKeep(why);
     m_continuing = true;
-    m_keeping = true;
-    m_movePending = m_kept.move.has_value();
+    m_moveOpen = kept.move.has_value();
     return true;
 }
 
-void GameKeeper::restore(Game& game)
+void GameKeeper::layOut(Game& game, const SavedGame& start)
 {
-    m_kept.applyTo(m_state);
-    game.dayVariable() = m_kept.day;
-    game.resume(m_kept.scene);
-    game.journal().restore(m_kept.journal);
+    start.applyTo(m_state);
+    game.dayVariable() = start.day;
+    game.resume(start.scene);
+    game.journal().restore(start.journal);
 }
+
+void GameKeeper::playAgain(Game& game, const Continued& continued)
+{
+    const QScopedValueRollback<bool> replaying(m_replaying, true);
+    // The first version's move under way draws under its own key, as it
+    // always did; the game's key applies once it is done.
+    bool firstVersionMove = continued.firstVersionMove.has_value();
+    game.setGameKey(firstVersionMove ? std::nullopt : continued.key);
+    if (firstVersionMove) {
+        game.services().SeedDrawsFrom(continued.firstVersionKey);
+        m_firstVersionKey = continued.key;
+        m_firstVersionMove = true;
+        if (continued.firstVersionMoveLive) {
+            m_live = decisionOf(*continued.firstVersionMove);
+            return;
+        }
+        game.take(decisionOf(*continued.firstVersionMove));
+    }
+    for (std::size_t i = 0; i < continued.decisions.size(); ++i) {
+        if (int(i) == continued.live) {
+            m_live = continued.decisions[i];
+            return;
+        }
+        const Decision& d = continued.decisions[i];
+        // The first version kept no payments: the bank's demand was met by
+        // paying the whole debt, which is what the player had to do.
+        const bool pays =
+            d.kind == Decision::Kind::Pay || d.kind == Decision::Kind::Borrow || d.kind == Decision::Kind::LeaveBank;
+        if (m_firstVersionMove && game.waitingFor() == Game::Waiting::Payment && !pays) {
+            game.pay(m_state.Debit);
+            game.leaveBank();
+        }
+        if (!game.take(d)) {
+            qCWarning(lcSave, "the kept game went its own way at its decision %d; it plays on from here", int(i + 1));
+            // The log goes on no further than the game did: a new one
+            // begins at the next decision taken at rest.
+            m_distrusted = true;
+            return;
+        }
+    }
+}
+
+bool GameKeeper::ask(Game& game)
+{
+    //: %1 is the day the kept game reached, %2 its cash; No is the message box's button.
+    const QString question = tr("Do you want to continue your game on day %1 with %2 in cash? "
+                                "No starts a new game.")
+                                 .arg(game.day())
+                                 .arg(MoneyText(m_state.Cash));
+    return m_platform.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void GameKeeper::setAside(const QString& path, const QString& why)
+{
+    const std::optional<QString> aside = SavedGame::setAside(path);
+    qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 could not be read (%2); %3")
+                                       .arg(path, why,
+                                            aside ? QStringLiteral("it is set aside as ") + *aside
+                                                  : QStringLiteral("it could not be set aside"));
+    m_platform.ShowMessage(tr("The saved game could not be read, so a new game begins."), MessageIcon::Warning);
+}
+
+// ---- keeping the game ---------------------------------------------------------------------
 
 void GameKeeper::keep(Game& game)
 {
     m_game = &game;
-    connect(&game, &Game::moveTaken, this, &GameKeeper::keepMoveTaken);
+    // Every move of a kept game draws from the game's own key.
+    game.useDrawKeys(true);
+    if (!game.gameKey() && !m_firstVersionMove)
+        game.setGameKey(m_platform.NewDrawKey());
+    connect(&game, &Game::decided, this, &GameKeeper::keepDecision);
     connect(&game, &Game::moveDone, this, &GameKeeper::keepMoveDone);
-    connect(&game, &Game::answered, this, &GameKeeper::keepAnswer);
-    connect(&game, &Game::gameEnded, this, &GameKeeper::forgetEndedGame);
-    // The old game goes; the new one is kept once the player acts in it.
+    connect(&game, &Game::gameEnded, this, [this] { keepEnd(GameLog::End::Over); });
+    // A game left for a new one is not offered again; the new one is kept
+    // from its first decision on.
     connect(&game, &Game::newGame, this, [this] {
         // Its first prices' news, if any, has been answered.
         qCDebug(lcSave, "a new game begins");
-        forgetEndedGame();
+        keepEnd(GameLog::End::Abandoned);
     });
-    connect(&game, &Game::asked, this, &GameKeeper::takeLiveMoveWhenAsked);
-    for (auto signal : {&Game::cashChanged, &Game::debitChanged, &Game::itemsChanged, &Game::truckChanged,
-                        &Game::healthChanged, &Game::dayChanged, &Game::placeChanged, &Game::buttonsChanged,
-                        &Game::pricesChanged, &Game::accountChanged, &Game::weaponsChanged})
-        connect(&game, signal, this, &GameKeeper::noteChange);
-    connect(&game, &Game::truckRowChanged, this, &GameKeeper::noteChange);
 }
 
 void GameKeeper::setSelection(std::unique_ptr<KeptSelection> selection)
 {
     m_selection = std::move(selection);
     if (m_continuing && m_selection)
-        m_selection->select(m_kept.marketFood, m_kept.truckFood);
+        m_selection->select(m_marketFood, m_truckFood);
 }
 
 void GameKeeper::resumeMove()
 {
-    if (!m_game || !m_kept.move || m_inMove)
+    if (!m_live || !m_game)
         return;
-    const SavedGame::MoveUnderWay kept = *m_kept.move;
-    m_movePending = false;
-    m_game->replay(kept.then);
-    m_platform.SeedDrawsFrom(kept.key);
-    m_resuming = true;
-    if (kept.move.kind == Kind::Trip)
-        m_game->travelTo(Store(kept.move.target));
+    const Decision live = *m_live;
+    m_live.reset();
+    const auto takeIt = [this, live] {
+        if (!m_game)
+            return;
+        // Heard and shown, as the player saw it; already in the log.
+        m_takingLive = true;
+        if (!m_game->take(live)) {
+            m_takingLive = false;
+            qCWarning(lcSave, "the kept game's last decision does not fit where the game is; it plays on from here");
+        }
+    };
+    // A chase move is taken in the open chase, which a front end shows as
+    // the game asks and may wait in.
+    if (live.kind == Decision::Kind::Chase)
+        QMetaObject::invokeMethod(this, takeIt, Qt::QueuedConnection);
     else
-        m_game->steal(kept.move.target, kept.move.quantity);
-    if (m_resuming) {
-        // The move never started (nothing in a possible game does that).
-        m_resuming = false;
-        m_game->replay({});
-        m_platform.SeedDrawsFrom(std::nullopt);
-        m_kept.move.reset();
-        keepNow();
-    }
-}
-
-void GameKeeper::takeLiveMoveWhenAsked()
-{
-    // Taken once the chase is in front of the player: a front end shows it
-    // as the game asks, and may wait there.
-    if (m_game->replayedMoveWaits())
-        QTimer::singleShot(0, this, [this] {
-            if (m_game)
-                m_game->playReplayedMove();
-        });
+        takeIt();
 }
 
 void GameKeeper::keepBeforeEnding()
 {
-    // A move under way, or one still to be taken up, is in the file as far
-    // as it has gone.
-    if (m_inMove || m_movePending || !m_game)
+    if (!m_game || !m_selection || !m_logged || m_failing)
         return;
-    if (m_keeping || m_dirty)
-        keepNow();
+    const int market = m_selection->marketFood();
+    const int truck = m_selection->truckFood();
+    if (market == m_marketFood && truck == m_truckFood)
+        return;
+    m_marketFood = market;
+    m_truckFood = truck;
+    write(GameLog::viewLine(market, truck));
+}
+
+void GameKeeper::settle()
+{
+    m_log.finish();
 }
 
 // ---- what the game tells ------------------------------------------------------------------
 
-void GameKeeper::keepMoveTaken(const Game::Move& move)
+void GameKeeper::keepDecision(const Decision& decision)
 {
-    if (isMoveOfItsOwn(move)) {
-        if (m_inMove) {
-            qCWarning(lcSave, "a move was taken inside another; only the first is kept");
-            return;
-        }
-        m_inMove = true;
-        m_endedInMove = false;
-        m_rest.stop();
-        // A kept move taken again: the file holds it already.
-        if (m_resuming) {
-            m_resuming = false;
-            m_firstLiveDecision = true;
-            return;
-        }
-        // Saved as taken, before its first draw, with the key of its draws.
-        m_kept = capture();
-        const quint64 key = m_platform.NewDrawKey();
-        m_platform.SeedDrawsFrom(key);
-        m_kept.move = SavedGame::MoveUnderWay{move, key, {}};
-        m_keeping = true;
-        m_dirty = false;
-        writeKept();
+    if (m_replaying)
+        return;
+    if (m_takingLive) {
+        m_takingLive = false;
         return;
     }
-    // A decision given again is in the record already.
-    if (m_game->takingFromReplay())
-        return;
-    SavedGame::Decision chaseMove;
-    chaseMove.chase = move;
-    keepDecision(chaseMove);
-}
-
-void GameKeeper::keepAnswer(bool yes)
-{
-    if (m_game->takingFromReplay())
-        return;
-    SavedGame::Decision answer;
-    answer.yes = yes;
-    keepDecision(answer);
-}
-
-void GameKeeper::keepDecision(const SavedGame::Decision& decision)
-{
-    if (!m_inMove || !m_keeping || !m_kept.move)
-        return;
-    // After a kept move taken again, the record goes on from what was given
-    // again; anything beyond it went another way.
-    if (m_firstLiveDecision) {
-        m_firstLiveDecision = false;
-        m_kept.move->then.resize(m_game->replayed());
-    }
-    m_kept.move->then.append(decision);
-    writeKept();
+    if (isMove(decision))
+        m_moveOpen = true;
+    write(GameLog::decisionLine(decision));
 }
 
 void GameKeeper::keepMoveDone()
@@ -218,42 +362,35 @@ void GameKeeper::keepMoveDone()
     // For whoever drives the game from outside (the end-to-end runs): every
     // message and chase of the move has been answered.
     qCDebug(lcSave, "a move is done");
-    if (!m_inMove)
-        return;
-    m_inMove = false;
-    m_firstLiveDecision = false;
-    if (m_game->replaying())
-        qCWarning(lcSave, "the kept move ended before its record; it plays on from here");
-    m_game->replay({});
-    m_platform.SeedDrawsFrom(std::nullopt);
-    m_kept.move.reset();
-    // A game that ended on the way is not kept; nor is a new one begun on the
-    // way, until the player acts in it.
-    if (!m_endedInMove)
-        keepNow();
+    if (m_firstVersionMove) {
+        // The first version's move is done: the game's own key from now on.
+        m_firstVersionMove = false;
+        m_game->services().SeedDrawsFrom(std::nullopt);
+        m_game->setGameKey(m_firstVersionKey);
+    }
+    if (m_moveOpen && !m_replaying) {
+        m_moveOpen = false;
+        write(GameLog::doneLine());
+    }
 }
 
-void GameKeeper::forgetEndedGame()
+void GameKeeper::keepEnd(GameLog::End end)
 {
-    m_endedInMove = m_endedInMove || m_inMove;
-    m_keeping = false;
-    m_dirty = false;
-    m_rest.stop();
-    m_kept.move.reset();
-    discard();
-}
-
-void GameKeeper::noteChange()
-{
-    if (m_inMove || m_movePending || !m_game || m_game->isOver())
+    if (m_replaying)
         return;
-    m_dirty = true;
-    m_rest.start();
+    if (m_logged)
+        write(GameLog::endLine(end));
+    // Over: nothing of it is offered again, and nothing waits to be written.
+    m_logged = false;
+    m_distrusted = false;
+    m_moveOpen = false;
+    m_pendingStart.clear();
+    m_waiting.clear();
 }
 
-// ---- the file -------------------------------------------------------------------------------
+// ---- the files ----------------------------------------------------------------------------
 
-SavedGame GameKeeper::capture() const
+SavedGame GameKeeper::snapshot() const
 {
     SavedGame game = SavedGame::of(m_state, m_game->day(), m_game->scene());
     if (m_selection) {
@@ -264,32 +401,86 @@ SavedGame GameKeeper::capture() const
     return game;
 }
 
-void GameKeeper::keepNow()
+QByteArray GameKeeper::startLine() const
+{
+    SavedGame game = snapshot();
+    QByteArray line = GameLog::startLine(game, m_game->gameKey());
+    // A journal longer than any game's keeps its newest part, and says so.
+    while (line.size() > kLargestStart && game.journal.size() > 1) {
+        const std::size_t dropped = game.journal.size() / 2;
+        game.journal.erase(game.journal.begin(), game.journal.begin() + std::ptrdiff_t(dropped));
+        game.journal.insert(game.journal.begin(),
+                            {game.journal.front().day, {Happened::JournalShortened{qint32(dropped)}}});
+        line = GameLog::startLine(game, m_game->gameKey());
+    }
+    return line;
+}
+
+void GameKeeper::write(const QByteArray& line)
 {
     if (!m_game)
         return;
-    m_rest.stop();
-    m_dirty = false;
-    m_keeping = true;
-    m_kept = capture();
-    writeKept();
+    if (!m_logged && m_pendingStart.isEmpty()) {
+        // A log begins with how the game stands, which it can say only at
+        // rest; a decision inside a move without a log is not kept.
+        if (!m_game->atRest()) {
+            if (!m_unloggedMove)
+                qCWarning(lcSave, "a move that has no log is not kept; the next decision at rest begins one");
+            m_unloggedMove = true;
+            return;
+        }
+        m_unloggedMove = false;
+        m_pendingStart = startLine();
+        m_waiting.clear();
+    } else if (m_logged && m_log.size() + line.size() > GameLog::kMaxLogSize - kRoomKept && m_game->atRest()
+               && m_waiting.empty()) {
+        // A log grown large starts afresh from how the game stands.
+        m_logged = false;
+        m_pendingStart = startLine();
+    }
+    m_waiting.push_back(line);
+    writeWaiting();
 }
 
-void GameKeeper::writeKept()
+bool GameKeeper::writeWaiting()
 {
-    const QString impossible = m_kept.impossibility();
-    if (!impossible.isEmpty())
-        qCWarning(lcSave).noquote() << QStringLiteral("keeping a game that will not be read back: ") + impossible;
     QString why;
-    const bool written = m_kept.writeFile(m_file, &why);
-    // Told once, not at every action, until it works again.
-    if (!written && !m_writeFailed)
-        qCWarning(lcSave).noquote() << QStringLiteral("the game cannot be kept in %1: %2").arg(m_file, why);
-    m_writeFailed = !written;
+    if (!m_logged) {
+        if (!m_log.begin(m_pendingStart, why)) {
+            cannotKeep(why);
+            return false;
+        }
+        m_logged = true;
+        m_pendingStart.clear();
+    }
+    std::size_t written = 0;
+    while (written < m_waiting.size() && m_log.append(m_waiting[written], GameLog::kMaxLogSize, why))
+        ++written;
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(written));
+    if (!m_waiting.empty()) {
+        cannotKeep(why);
+        return false;
+    }
+    if (m_failing) {
+        m_failing = false;
+        qCInfo(lcSave).noquote() << QStringLiteral("the game is kept again in %1").arg(m_file);
+    }
+    return true;
 }
 
-void GameKeeper::discard()
+void GameKeeper::cannotKeep(const QString& why)
 {
-    if (QFileInfo::exists(m_file) && !QFile::remove(m_file))
-        qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 could not be removed").arg(m_file);
+    if (!m_failing)
+        qCWarning(lcSave).noquote() << QStringLiteral("the game cannot be kept beside %1: %2").arg(m_file, why);
+    m_failing = true;
+    if (m_told)
+        return;
+    m_told = true;
+    // Told once, at rest, when what the player did has played out.
+    QTimer::singleShot(0, this, [this] {
+        if (m_game)
+            m_game->report({Happened::NotKept{}});
+        m_platform.ShowMessage(tr("This game cannot be saved on the disk, so it will be lost when Marlowick closes."),
+                               MessageIcon::Warning);
+    });
 }

@@ -3,9 +3,12 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "save/GameLog.h"
+#include "save/LogFile.h"
 #include "save/QuietServices.h"
 #include "save/SavedGame.h"
 
@@ -21,94 +24,117 @@ public:
     virtual void select(int marketFood, int truckFood) = 0;
 };
 
-// Keeps the game in progress in one file, so that a quit, a crash or a logout
+// Keeps the game in progress, so that a quit, a crash, a kill or a logout
 // never loses it, and killing the game never improves the player's lot.
 //
-// When it is written:
-// - after every action the player completes (a purchase, a sale, a loan...),
-//   once the game is at rest;
-// - when a move whose outcome the dice decide is taken (a trip, a theft), as
-//   the figures from just before it and the move, with a fresh key that
-//   every draw of the move is seeded from; then again with each decision the
-//   player makes inside it (a chase move, an answer); and once it is done;
-// - when the program is asked to end (keepBeforeEnding).
-// A game that ends (won, or lost to death, the bank or an arrest) and New
-// Game remove it; a new game is kept from its first action on.
+// The game is kept as a log (GameLog.h): how the game stood when the log
+// began, then each decision of the player's as the game takes it, written
+// before anything of it is drawn or shown. The game draws every move from
+// its own key and where it is (Game::useDrawKeys), so a game played again
+// from its log meets the same outcomes, and a move taken again after a kill,
+// or after a copy of the log is put back, meets nothing new. A game that
+// ends, and a game left for a new one, are marked as such in their log and
+// not offered again; a new game's log begins with its first decision.
 //
-// A game continued in the middle of a move takes the move again with the
-// same key, so it meets the same events with the same outcomes; the
-// decisions already made are given to the game again (Game::replay), quietly
-// but for the last chase move, which is taken again in the open chase, as
-// the player saw it.
+// A game continued is laid out as its log began and played again through
+// its decisions, showing and sounding nothing the player has met already
+// (QuietServices); a move the log ends in the middle of takes its last
+// decision again in front of the player (a chase move in the open chase),
+// and goes on from there with the player.
 //
-// The journal goes with the figures: kept with them, and with a move as it
-// stood when the move began, so that the move taken again reports what
-// happens in it once.
+// When the game cannot be kept (a folder that cannot be written, a full
+// disk), the player is told once, the journal says so, and the game goes
+// on; what could not be written is written as soon as it can be.
 class GameKeeper : public QObject {
     Q_OBJECT
 public:
-    // The file is the platform's SavedGameFile().
+    // The files are beside the platform's SavedGameFile().
     GameKeeper(GameState& state, Services& platform, QObject* parent = nullptr);
+    ~GameKeeper() override;
 
     // The platform the game must be built on.
     Services& services() { return m_services; }
 
-    // Before the game is laid out: looks at the file the last run left. A
-    // game in it is offered once, to continue (true) or to start anew (the
-    // file goes); a file that cannot be read is set aside and the player told.
-    bool offerKeptGame();
-    // The offered game, continued: puts its figures, day, scene and journal
-    // into `game` (built on services() and loaded).
-    void restore(Game& game);
-    // Keeps the game from now on (a new one, or the one restored).
+    // Before the game is laid out: looks at what the last run left. A game
+    // found there is put into `game` (built on services() and loaded) and
+    // played again up to where the player takes over, then offered once: true
+    // when the player continues it, false when a new game is to begin (the
+    // kept game is left behind; a file that cannot be read is set aside and
+    // the player told).
+    bool continueKeptGame(Game& game);
+    // Keeps the game from now on (a new one, or the one continued).
     void keep(Game& game);
     // What the front end knows beside the game; a continued game's
     // selection is shown at once.
     void setSelection(std::unique_ptr<KeptSelection> selection);
-    // Takes up the move the continued game was in the middle of, if any;
-    // once the front end shows the game.
+    // Takes the last decision of the move the continued game was in the
+    // middle of, in front of the player; once the front end shows the game.
     void resumeMove();
     // Writes now what is not written yet (the program is asked to end).
     void keepBeforeEnding();
+    // Waits until everything written is safe on the disk (the program ends,
+    // or a test looks at the files).
+    void settle();
 
     QString savedGamePath() const { return m_file; }
+    // The game the last run left is being continued.
+    bool continuing() const { return m_continuing; }
+    // The game cannot be kept now.
+    bool failing() const { return m_failing; }
 
 private:
-    void keepMoveTaken(const Game::Move& move);
+    struct Continued;
+    bool offerLog(Game& game, const LogFile::Found& found);
+    bool offerFirstVersion(Game& game);
+    void layOut(Game& game, const SavedGame& start);
+    void playAgain(Game& game, const Continued& continued);
+    bool ask(Game& game);
+    void setAside(const QString& path, const QString& why);
+
+    void keepDecision(const Decision& decision);
     void keepMoveDone();
-    void keepAnswer(bool yes);
-    void forgetEndedGame();
-    void keepDecision(const SavedGame::Decision& decision);
-    void takeLiveMoveWhenAsked();
-    // A display changed: an action may have completed.
-    void noteChange();
-    void keepNow();
-    void writeKept();
-    void discard();
-    SavedGame capture() const;
+    void keepEnd(GameLog::End end);
+    // Writes a line of the game's log, beginning the log first when the game
+    // has none yet; what cannot be written waits for the next line.
+    void write(const QByteArray& line);
+    bool writeWaiting();
+    void cannotKeep(const QString& why);
+    SavedGame snapshot() const;
+    QByteArray startLine() const;
 
     GameState& m_state;
     Services& m_platform;
     QuietServices m_services;
     QString m_file;
+    LogFile m_log;
     QPointer<Game> m_game;
     std::unique_ptr<KeptSelection> m_selection;
-    // What the file holds, or is about to.
-    SavedGame m_kept;
+    // The selection the continued game had, and what the log holds of it.
+    int m_marketFood = 0;
+    int m_truckFood = 0;
     bool m_continuing = false;
-    // The continued game's move under way, not yet taken up.
-    bool m_movePending = false;
-    // The game in progress is worth keeping: the player has acted in it.
-    bool m_keeping = false;
-    bool m_inMove = false;
-    bool m_resuming = false;
-    // The next decision after a kept move taken again is the first made live.
-    bool m_firstLiveDecision = false;
-    // Inside the move under way: the game ended, or a new one began.
-    bool m_endedInMove = false;
-    // An action has changed the game since it was last written.
-    bool m_dirty = false;
-    bool m_writeFailed = false;
-    // Writes once the game is at rest, after the action that changed it.
-    QTimer m_rest;
+
+    // Playing the log again: nothing is shown, heard or written.
+    bool m_replaying = false;
+    // The last decision of an unfinished move, taken in front of the player.
+    std::optional<Decision> m_live;
+    bool m_takingLive = false;
+    // The first version's move under way is being taken again, under its
+    // own key; the game's key applies once it is done.
+    bool m_firstVersionMove = false;
+    std::optional<quint64> m_firstVersionKey;
+    // Playing the log again went another way than the log.
+    bool m_distrusted = false;
+
+    // The game in progress has a log.
+    bool m_logged = false;
+    // The log's first line and lines not written yet, while writing fails.
+    QByteArray m_pendingStart;
+    std::vector<QByteArray> m_waiting;
+    // A move's decision was written and its end not yet.
+    bool m_moveOpen = false;
+    // A move goes on without a log (told once).
+    bool m_unloggedMove = false;
+    bool m_failing = false;
+    bool m_told = false;
 };

@@ -19,12 +19,17 @@ constexpr std::size_t kKindCount = std::variant_size_v<Variant>;
 
 // The file's names of the kinds of happening, in the order of the variant.
 constexpr std::array<const char*, kKindCount> kKinds = {
-    "newGame",   "trip",  "priceNews", "truckOffer", "foundFood",   "mugged",     "bikeFine",     "purchase",
-    "sale",      "theft", "loan",      "payment",    "bankWarning", "bankDemand", "bankrupt",     "chaseBegins",
-    "chaseMove", "shot",  "copsLeft",  "reward",     "letOff",      "treatment",  "weaponBought", "gameOver"};
+    "newGame",   "trip",         "priceNews", "truckOffer", "foundFood",       "mugged",      "bikeFine",
+    "purchase",  "sale",         "theft",     "loan",       "payment",         "bankWarning", "bankDemand",
+    "bankrupt",  "chaseBegins",  "chaseMove", "shot",       "copsLeft",        "reward",      "letOff",
+    "treatment", "weaponBought", "gameOver",  "notKept",    "journalShortened"};
 template <std::size_t I, typename H> constexpr bool kKindAt = std::is_same_v<std::variant_alternative_t<I, Variant>, H>;
-static_assert(kKindAt<1, Happened::Trip> && kKindAt<17, Happened::Shot> && kKindAt<kKindCount - 1, Happened::GameOver>,
-              "the kinds' names follow the happenings' order");
+static_assert(
+    kKindAt<
+        1,
+        Happened::
+            Trip> && kKindAt<17, Happened::Shot> && kKindAt<23, Happened::GameOver> && kKindAt<kKindCount - 1, Happened::JournalShortened>,
+    "the kinds' names follow the happenings' order");
 
 constexpr std::array<const char*, 3> kOutcomes = {"gotAway", "fined", "arrested"};
 constexpr std::array<const char*, 3> kChaseMoves = {"run", "stay", "fight"};
@@ -153,6 +158,12 @@ template <typename F> void figures(F& f, Happened::WeaponBought& h)
 template <typename F> void figures(F& f, Happened::GameOver& h)
 {
     f.whole("score", h.score);
+}
+template <typename F> void figures(F&, Happened::NotKept&)
+{}
+template <typename F> void figures(F& f, Happened::JournalShortened& h)
+{
+    f.whole("dropped", h.dropped);
 }
 
 // Puts the figures of a happening into its object.

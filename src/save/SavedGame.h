@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -131,7 +132,7 @@ struct SavedGame {
     // ---- the move under way ----
     // A decision of the player's inside the move: a move in a chase, or the
     // answer to a question.
-    using Decision = Game::Decision;
+    using Decision = GameDecision;
     struct MoveUnderWay {
         Game::Move move;
         quint64 key = 0;
@@ -152,10 +153,13 @@ struct SavedGame {
     // counts do not add up, money that is not a number...); empty when none.
     QString impossibility() const;
 
+    // The document, compact.
     QByteArray toJson() const;
+    QJsonObject toObject() const;
     // A game from a document; nothing, with the reason in `why`, when the
     // document is not a saved game of this version or the game is impossible.
     static std::optional<SavedGame> fromJson(const QByteArray& json, QString* why = nullptr);
+    static std::optional<SavedGame> fromObject(const QJsonObject& document, QString* why = nullptr);
 
     // Reads the file at `path` without following a link and without ever
     // blocking: anything but a regular file of at most kMaxFileSize bytes

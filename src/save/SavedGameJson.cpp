@@ -127,6 +127,12 @@ SavedGame::MoveUnderWay readMove(Reader& r, const QJsonObject& o)
 
 QByteArray SavedGame::toJson() const
 {
+    // Compact: what is written is never larger than what is read back.
+    return QJsonDocument(toObject()).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject SavedGame::toObject() const
+{
     QJsonArray foods;
     for (int i = 1; i <= kFoodCount; ++i)
         foods.append(QJsonObject{{QStringLiteral("name"), FoodName(i)},
@@ -182,7 +188,7 @@ QByteArray SavedGame::toJson() const
         {QStringLiteral("move"), move ? QJsonValue(moveObject(*move)) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("journal"), entries},
     };
-    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+    return document;
 }
 
 std::optional<SavedGame> SavedGame::fromJson(const QByteArray& json, QString* why)
@@ -200,8 +206,16 @@ std::optional<SavedGame> SavedGame::fromJson(const QByteArray& json, QString* wh
         return refuse(QStringLiteral("it is not JSON: %1 at %2").arg(error.errorString()).arg(error.offset));
     if (!document.isObject())
         return refuse(QStringLiteral("it is not a JSON object"));
-    const QJsonObject o = document.object();
+    return fromObject(document.object(), why);
+}
 
+std::optional<SavedGame> SavedGame::fromObject(const QJsonObject& o, QString* why)
+{
+    auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
     Reader r;
     if (r.text(o, "format") != kFormat)
         return refuse(QStringLiteral("it is not a saved game"));
