@@ -17,7 +17,7 @@
 <context>
     <name>Chase</name>
     <message>
-        <location filename="../src/core/Chase.cpp" line="+115"/>
+        <location filename="../src/core/Chase.cpp" line="+88"/>
         <source>One cop took a shot and got you!</source>
         <translation>Ein Polizist hat geschossen und dich getroffen!</translation>
     </message>
@@ -32,13 +32,13 @@
         <translation>Du hast sie abgehängt!</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+144"/>
+        <location line="+31"/>
+        <location line="+145"/>
         <source>You missed!</source>
         <translation>Daneben!</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-139"/>
         <source>You killed one!</source>
         <translation>Einen hast du erledigt!</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>Du hast die Polizisten erledigt und ihnen %1 abgenommen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>The chainsaw got you!</source>
         <translation>Die Kettensäge hat dich erwischt!</translation>
     </message>
@@ -84,12 +84,12 @@
         <translation>Er hat eine Dose geworfen und daneben getroffen!</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>You lost him behind a parked car!</source>
         <translation>Du hast ihn hinter einem parkenden Auto abgehängt!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>He lets you off because he finds you have no food on you!</source>
         <translation>Er lässt dich laufen, weil du keine Lebensmittel dabeihast!</translation>
     </message>
@@ -139,18 +139,19 @@
 <context>
     <name>DailyEvents</name>
     <message>
-        <location filename="../src/core/DailyEvents.cpp" line="+68"/>
+        <location filename="../src/core/DailyEvents.cpp" line="+58"/>
         <source>There is a new truck available that can hold a total of %1 items, do you want to buy this for %2?</source>
         <extracomment>%1 is the truck&apos;s capacity, %2 its price.</extracomment>
         <translation>Es gibt einen neuen LKW, der insgesamt %1 Waren fasst. Willst du ihn für %2 kaufen?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>You found %1 packets of chocolates on a dead dude in the subway!</source>
+        <extracomment>%1 is how many packets.</extracomment>
         <translation>Du hast bei einem toten Typen in der U-Bahn %1 Packungen Pralinen gefunden!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Two guys attacked you cause they wanted some money, you gave them %1 and ran.</source>
         <extracomment>%1 is the money taken.</extracomment>
         <translation>Zwei Typen haben dich überfallen, weil sie Geld wollten. Du hast ihnen %1 gegeben und bist abgehauen.</translation>
@@ -164,7 +165,7 @@
 <context>
     <name>Food</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="+26"/>
+        <location filename="../src/core/Catalogue.h" line="+27"/>
         <source>Apricots</source>
         <extracomment>The foods&apos; names show in narrow lists: keep them short.</extracomment>
         <translation>Aprikosen</translation>
@@ -261,57 +262,59 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+155"/>
+        <location filename="../src/core/Game.cpp" line="+370"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Du musst erst alle deine Lebensmittel loswerden, bevor du aufhören kannst</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Your time has run out. You can play a new game or quit?</source>
         <translation>Deine Zeit ist um. Du kannst ein neues Spiel beginnen oder aufhören.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>You&apos;re dead, begin new game?</source>
         <translation>Du bist tot. Ein neues Spiel beginnen?</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+190"/>
         <source>The bank want their money, they don&apos;t trust you with that huge debit. Pay up or else they will take you to court</source>
         <translation>Die Bank will ihr Geld, bei so hohen Schulden traut sie dir nicht mehr. Zahl zurück, sonst bringt sie dich vor Gericht</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>The bank wants their money, you have enough money to pay off this loan. You have to pay it now</source>
         <translation>Die Bank will ihr Geld. Du hast genug, um den Kredit abzuzahlen, und musst es jetzt tun</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+31"/>
         <source>You don&apos;t have enough money to pay of this loan. Next time try to keep track of your debit</source>
         <translation>Du hast nicht genug Geld, um den Kredit abzuzahlen. Behalte deine Schulden nächstes Mal besser im Auge</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Do you want to play again?</source>
         <translation>Willst du noch einmal spielen?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>You cannot loan more than %1.</source>
+        <extracomment>%1 is the most the bank lends.</extracomment>
         <translation>Du kannst dir nicht mehr als %1 leihen.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source>You can&apos;t afford it, borrow some money if you really want it!</source>
         <translation>Das kannst du dir nicht leisten. Leih dir Geld, wenn du es unbedingt willst!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>You cannot risk getting caught before day %1</source>
+        <extracomment>%1 is the first day stealing is possible.</extracomment>
         <translation>Vor Tag %1 darfst du nicht riskieren, erwischt zu werden</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>You have nothing to sell</source>
         <translation>Du hast nichts zu verkaufen</translation>
     </message>
@@ -326,7 +329,7 @@
         <translation>Du kannst dir keinen Arzt leisten</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+112"/>
         <source>You have been caught, 0 has been deducted from your account</source>
         <translation>Du wurdest erwischt, 0 wurde von deinem Konto abgezogen</translation>
     </message>
@@ -336,12 +339,12 @@
         <translation>%1 wurde von deinem Konto abgezogen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-35"/>
         <source>You have stolen too many times and will be arrested. Do you want to play again?</source>
         <translation>Du hast zu oft gestohlen und wirst verhaftet. Willst du noch einmal spielen?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+53"/>
         <source>You cannot afford to pay for this</source>
         <translation>Das kannst du dir nicht leisten</translation>
     </message>
@@ -349,12 +352,17 @@
 <context>
     <name>GameKeeper</name>
     <message>
-        <location filename="../src/save/GameKeeper.cpp" line="+79"/>
+        <location filename="../src/save/GameKeeper.cpp" line="+272"/>
         <source>The saved game could not be read, so a new game begins.</source>
         <translation>Das gespeicherte Spiel ließ sich nicht lesen, deshalb beginnt ein neues Spiel.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+211"/>
+        <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
+        <translation>Dieses Spiel lässt sich nicht speichern, deshalb geht es verloren, wenn Marlowick beendet wird.</translation>
+    </message>
+    <message>
+        <location line="-225"/>
         <source>Do you want to continue your game on day %1 with %2 in cash? No starts a new game.</source>
         <extracomment>%1 is the day the kept game reached, %2 its cash; No is the message box&apos;s button.</extracomment>
         <translation>Willst du dein Spiel an Tag %1 mit %2 Bargeld fortsetzen? Nein beginnt ein neues Spiel.</translation>
@@ -603,7 +611,21 @@
         <translation>Das Spiel ist aus: Deine Punktzahl ist %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+4"/>
+        <source>The game could not be saved on the disk</source>
+        <translation>Das Spiel ließ sich nicht speichern</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n earlier entries of the journal were dropped</source>
+        <extracomment>The oldest entries of a very long journal were dropped when the game was saved.</extracomment>
+        <translation>
+            <numerusform>%n älterer Eintrag des Tagebuchs wurde verworfen</numerusform>
+            <numerusform>%n ältere Einträge des Tagebuchs wurden verworfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Day %1</source>
         <translation>Tag %1</translation>
     </message>
@@ -661,13 +683,13 @@
 <context>
     <name>Prices</name>
     <message>
-        <location filename="../src/core/modMain.cpp" line="+52"/>
+        <location filename="../src/core/modMain.cpp" line="+50"/>
         <source>The price of %1 has raised!</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
         <translation>Der Preis für %1 ist gestiegen!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Today&apos;s special is on %1</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
         <translation>Heute im Sonderangebot: %1</translation>
@@ -758,7 +780,7 @@
 <context>
     <name>Supermarket</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="+52"/>
+        <location filename="../src/core/Catalogue.h" line="+137"/>
         <source>&amp;Coles</source>
         <extracomment>A supermarket&apos;s button: its name, a brand kept as it is, with its Alt key (change the &amp; only where it clashes with a menu&apos;s key).</extracomment>
         <translation>&amp;Coles</translation>
@@ -936,7 +958,7 @@
 <context>
     <name>Weapon</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="-28"/>
+        <location filename="../src/core/Catalogue.h" line="-107"/>
         <source>9mm</source>
         <translation>9mm</translation>
     </message>
@@ -1054,9 +1076,9 @@
         <translation>&amp;Abbrechen</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+20"/>
         <source>For each percentage of health you want to restore it will cost %3 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
-        <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
+        <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost, %3 the price of one point.</extracomment>
         <translation>
             <numerusform>Jedes Prozent Gesundheit, das du zurückhaben willst, kostet %3 Geldeinheiten. Deine Gesundheit liegt bei %1%. Für volle Gesundheit bräuchtest du %n Arztpunkt für %2. Ein Arztpunkt ist ein Prozent Gesundheit: Gib ein, wie viele Arztpunkte du kaufen willst</numerusform>
             <numerusform>Jedes Prozent Gesundheit, das du zurückhaben willst, kostet %3 Geldeinheiten. Deine Gesundheit liegt bei %1%. Für volle Gesundheit bräuchtest du %n Arztpunkte für %2. Ein Arztpunkt ist ein Prozent Gesundheit: Gib ein, wie viele Arztpunkte du kaufen willst</numerusform>
@@ -1192,7 +1214,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/core/frmMain.cpp" line="+73"/>
+        <location filename="../src/app/frmMain.cpp" line="+89"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Du bist jetzt bei </translation>
@@ -1353,7 +1375,7 @@
         <translation>Ü&amp;ber Marlowick</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+195"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>Eine Hilfe habe ich mir gespart, weil dieses Spiel nicht schwer zu verstehen sein sollte. Wenn du einen Fehler findest oder nicht verstehst, wie etwas in diesem Spiel funktioniert, schreib an marlowick-help@users.example.org</translation>
     </message>
@@ -1361,12 +1383,12 @@
 <context>
     <name>frmManager</name>
     <message>
-        <location filename="../src/encounters/frmManager.cpp" line="+9"/>
+        <location filename="../src/encounters/frmManager.cpp" line="+11"/>
         <source>The Manager</source>
         <translation>Der Filialleiter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The manager is chasing you from the supermarket. It is illegal to trade food items to food departments without a license of some kind</source>
         <translation>Der Filialleiter jagt dich aus dem Supermarkt. Ohne irgendeine Lizenz ist es verboten, Lebensmittel an Lebensmittelabteilungen zu verkaufen</translation>
     </message>
@@ -1384,7 +1406,7 @@
 <context>
     <name>frmName</name>
     <message>
-        <location filename="../src/scores/frmName.cpp" line="+24"/>
+        <location filename="../src/scores/frmName.cpp" line="+23"/>
         <source>Enter your name</source>
         <translation>Dein Name</translation>
     </message>
@@ -1431,12 +1453,12 @@
 <context>
     <name>frmPolice</name>
     <message>
-        <location filename="../src/encounters/frmPolice.cpp" line="+12"/>
+        <location filename="../src/encounters/frmPolice.cpp" line="+14"/>
         <source>Police chase</source>
         <translation>Polizeijagd</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Run</source>
         <translation>&amp;Weglaufen</translation>
     </message>
@@ -1485,7 +1507,7 @@
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../src/views/frmSplash.cpp" line="+23"/>
+        <location filename="../src/views/frmSplash.cpp" line="+24"/>
         <source>Version %1.%2</source>
         <extracomment>%1 is the major version, %2 the minor one.</extracomment>
         <translation>Version %1.%2</translation>
@@ -1515,7 +1537,7 @@
         <translation>&amp;Stehlen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Worth</source>
         <extracomment>Captions of the figures: what one unit is worth, and the units asked for in all.</extracomment>
         <translation>Wert</translation>

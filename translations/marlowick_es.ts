@@ -17,7 +17,7 @@
 <context>
     <name>Chase</name>
     <message>
-        <location filename="../src/core/Chase.cpp" line="+115"/>
+        <location filename="../src/core/Chase.cpp" line="+88"/>
         <source>One cop took a shot and got you!</source>
         <translation>¡Un poli ha disparado y te ha dado!</translation>
     </message>
@@ -32,13 +32,13 @@
         <translation>¡Les has dado esquinazo!</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+144"/>
+        <location line="+31"/>
+        <location line="+145"/>
         <source>You missed!</source>
         <translation>¡Has fallado!</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-139"/>
         <source>You killed one!</source>
         <translation>¡Te has cargado a uno!</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>Te has cargado a los polis y les has quitado %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>The chainsaw got you!</source>
         <translation>¡La motosierra te ha pillado!</translation>
     </message>
@@ -84,12 +84,12 @@
         <translation>¡Te ha tirado una lata y ha fallado!</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>You lost him behind a parked car!</source>
         <translation>¡Le has dado esquinazo detrás de un coche aparcado!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>He lets you off because he finds you have no food on you!</source>
         <translation>¡Te deja ir porque ve que no llevas comida encima!</translation>
     </message>
@@ -139,18 +139,19 @@
 <context>
     <name>DailyEvents</name>
     <message>
-        <location filename="../src/core/DailyEvents.cpp" line="+68"/>
+        <location filename="../src/core/DailyEvents.cpp" line="+58"/>
         <source>There is a new truck available that can hold a total of %1 items, do you want to buy this for %2?</source>
         <extracomment>%1 is the truck&apos;s capacity, %2 its price.</extracomment>
         <translation>Hay un camión nuevo a la venta en el que caben %1 artículos en total. ¿Quieres comprarlo por %2?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>You found %1 packets of chocolates on a dead dude in the subway!</source>
+        <extracomment>%1 is how many packets.</extracomment>
         <translation>¡Le has encontrado %1 cajas de bombones a un tío muerto en el metro!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Two guys attacked you cause they wanted some money, you gave them %1 and ran.</source>
         <extracomment>%1 is the money taken.</extracomment>
         <translation>Dos tipos te han asaltado porque querían pasta: les has dado %1 y has salido corriendo.</translation>
@@ -164,7 +165,7 @@
 <context>
     <name>Food</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="+26"/>
+        <location filename="../src/core/Catalogue.h" line="+27"/>
         <source>Apricots</source>
         <extracomment>The foods&apos; names show in narrow lists: keep them short.</extracomment>
         <translation>Albaricoques</translation>
@@ -261,57 +262,59 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+155"/>
+        <location filename="../src/core/Game.cpp" line="+370"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tienes que deshacerte de toda tu comida antes de terminar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Your time has run out. You can play a new game or quit?</source>
         <translation>Se te ha acabado el tiempo. Puedes jugar otra partida o salir.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>You&apos;re dead, begin new game?</source>
         <translation>Has muerto. ¿Empiezas otra partida?</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+190"/>
         <source>The bank want their money, they don&apos;t trust you with that huge debit. Pay up or else they will take you to court</source>
         <translation>El banco quiere su dinero: con una deuda tan enorme ya no se fía de ti. Paga o te llevará a juicio</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>The bank wants their money, you have enough money to pay off this loan. You have to pay it now</source>
         <translation>El banco quiere su dinero y tienes suficiente para saldar el préstamo. Tienes que pagarlo ahora</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+31"/>
         <source>You don&apos;t have enough money to pay of this loan. Next time try to keep track of your debit</source>
         <translation>No tienes dinero suficiente para saldar el préstamo. La próxima vez vigila mejor tu deuda</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Do you want to play again?</source>
         <translation>¿Quieres volver a jugar?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>You cannot loan more than %1.</source>
+        <extracomment>%1 is the most the bank lends.</extracomment>
         <translation>No puedes pedir prestado más de %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source>You can&apos;t afford it, borrow some money if you really want it!</source>
         <translation>No te llega el dinero. ¡Pide un préstamo si tanto lo quieres!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>You cannot risk getting caught before day %1</source>
+        <extracomment>%1 is the first day stealing is possible.</extracomment>
         <translation>No puedes arriesgarte a que te pillen antes del día %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>You have nothing to sell</source>
         <translation>No tienes nada que vender</translation>
     </message>
@@ -326,7 +329,7 @@
         <translation>No te puedes permitir un médico</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+112"/>
         <source>You have been caught, 0 has been deducted from your account</source>
         <translation>Te han pillado: se han descontado 0 de tu cuenta</translation>
     </message>
@@ -336,12 +339,12 @@
         <translation>Se han descontado %1 de tu cuenta</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-35"/>
         <source>You have stolen too many times and will be arrested. Do you want to play again?</source>
         <translation>Has robado demasiadas veces y te van a detener. ¿Quieres volver a jugar?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+53"/>
         <source>You cannot afford to pay for this</source>
         <translation>No te lo puedes permitir</translation>
     </message>
@@ -349,12 +352,17 @@
 <context>
     <name>GameKeeper</name>
     <message>
-        <location filename="../src/save/GameKeeper.cpp" line="+79"/>
+        <location filename="../src/save/GameKeeper.cpp" line="+272"/>
         <source>The saved game could not be read, so a new game begins.</source>
         <translation>No se ha podido leer la partida guardada, así que empieza una nueva.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+211"/>
+        <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
+        <translation>Esta partida no se puede guardar, así que se perderá al cerrar Marlowick.</translation>
+    </message>
+    <message>
+        <location line="-225"/>
         <source>Do you want to continue your game on day %1 with %2 in cash? No starts a new game.</source>
         <extracomment>%1 is the day the kept game reached, %2 its cash; No is the message box&apos;s button.</extracomment>
         <translation>¿Quieres seguir tu partida en el día %1 con %2 en caja? «No» empieza una partida nueva.</translation>
@@ -603,7 +611,21 @@
         <translation>Fin de la partida: tu puntuación es %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+4"/>
+        <source>The game could not be saved on the disk</source>
+        <translation>No se pudo guardar la partida</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n earlier entries of the journal were dropped</source>
+        <extracomment>The oldest entries of a very long journal were dropped when the game was saved.</extracomment>
+        <translation>
+            <numerusform>Se descartó %n entrada antigua del diario</numerusform>
+            <numerusform>Se descartaron %n entradas antiguas del diario</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Day %1</source>
         <translation>Día %1</translation>
     </message>
@@ -661,13 +683,13 @@
 <context>
     <name>Prices</name>
     <message>
-        <location filename="../src/core/modMain.cpp" line="+52"/>
+        <location filename="../src/core/modMain.cpp" line="+50"/>
         <source>The price of %1 has raised!</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
         <translation>¡El precio de %1 se ha disparado!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Today&apos;s special is on %1</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
         <translation>Oferta del día: %1</translation>
@@ -758,7 +780,7 @@
 <context>
     <name>Supermarket</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="+52"/>
+        <location filename="../src/core/Catalogue.h" line="+137"/>
         <source>&amp;Coles</source>
         <extracomment>A supermarket&apos;s button: its name, a brand kept as it is, with its Alt key (change the &amp; only where it clashes with a menu&apos;s key).</extracomment>
         <translation>&amp;Coles</translation>
@@ -936,7 +958,7 @@
 <context>
     <name>Weapon</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="-28"/>
+        <location filename="../src/core/Catalogue.h" line="-107"/>
         <source>9mm</source>
         <translation>9mm</translation>
     </message>
@@ -1054,9 +1076,9 @@
         <translation>&amp;Cancelar</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+20"/>
         <source>For each percentage of health you want to restore it will cost %3 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
-        <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
+        <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost, %3 the price of one point.</extracomment>
         <translation>
             <numerusform>Cada punto porcentual de salud que quieras recuperar cuesta %3 unidades de dinero. Tu salud está al %1%. Para recuperarla entera necesitarías %n punto de médico, que cuesta %2. Cada punto de médico es un punto porcentual de salud: escribe cuántos puntos de médico quieres comprar</numerusform>
             <numerusform>Cada punto porcentual de salud que quieras recuperar cuesta %3 unidades de dinero. Tu salud está al %1%. Para recuperarla entera necesitarías %n puntos de médico, que cuestan %2. Cada punto de médico es un punto porcentual de salud: escribe cuántos puntos de médico quieres comprar</numerusform>
@@ -1192,7 +1214,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/core/frmMain.cpp" line="+73"/>
+        <location filename="../src/app/frmMain.cpp" line="+89"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Ahora estás en </translation>
@@ -1353,7 +1375,7 @@
         <translation>&amp;Acerca de Marlowick</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+195"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>No me he molestado en escribir una ayuda porque este juego no debería ser difícil de entender. Si encuentras un fallo o no entiendes cómo funciona algo del juego, escribe a marlowick-help@users.example.org</translation>
     </message>
@@ -1361,12 +1383,12 @@
 <context>
     <name>frmManager</name>
     <message>
-        <location filename="../src/encounters/frmManager.cpp" line="+9"/>
+        <location filename="../src/encounters/frmManager.cpp" line="+11"/>
         <source>The Manager</source>
         <translation>El encargado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The manager is chasing you from the supermarket. It is illegal to trade food items to food departments without a license of some kind</source>
         <translation>El encargado te está echando del supermercado. Vender comida a las secciones de alimentación sin algún tipo de licencia es ilegal</translation>
     </message>
@@ -1384,7 +1406,7 @@
 <context>
     <name>frmName</name>
     <message>
-        <location filename="../src/scores/frmName.cpp" line="+24"/>
+        <location filename="../src/scores/frmName.cpp" line="+23"/>
         <source>Enter your name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -1431,12 +1453,12 @@
 <context>
     <name>frmPolice</name>
     <message>
-        <location filename="../src/encounters/frmPolice.cpp" line="+12"/>
+        <location filename="../src/encounters/frmPolice.cpp" line="+14"/>
         <source>Police chase</source>
         <translation>Persecución policial</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Run</source>
         <translation>&amp;Huir</translation>
     </message>
@@ -1485,7 +1507,7 @@
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../src/views/frmSplash.cpp" line="+23"/>
+        <location filename="../src/views/frmSplash.cpp" line="+24"/>
         <source>Version %1.%2</source>
         <extracomment>%1 is the major version, %2 the minor one.</extracomment>
         <translation>Versión %1.%2</translation>
@@ -1515,7 +1537,7 @@
         <translation>&amp;Robar</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Worth</source>
         <extracomment>Captions of the figures: what one unit is worth, and the units asked for in all.</extracomment>
         <translation>Valor</translation>

@@ -11,15 +11,15 @@
     <message>
         <location line="+2"/>
         <source>Health: %1 %</source>
-        <translation>Santé : %1 %</translation>
+        <translation>Santé&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>Chase</name>
     <message>
-        <location filename="../src/core/Chase.cpp" line="+115"/>
+        <location filename="../src/core/Chase.cpp" line="+88"/>
         <source>One cop took a shot and got you!</source>
-        <translation>Un flic a tiré et t&apos;a touché !</translation>
+        <translation>Un flic a tiré et t&apos;a touché&#xa0;!</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -29,18 +29,18 @@
     <message>
         <location line="+15"/>
         <source>You lost them!</source>
-        <translation>Tu les as semés !</translation>
+        <translation>Tu les as semés&#xa0;!</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+144"/>
+        <location line="+31"/>
+        <location line="+145"/>
         <source>You missed!</source>
-        <translation>Raté !</translation>
+        <translation>Raté&#xa0;!</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-139"/>
         <source>You killed one!</source>
-        <translation>Tu en as descendu un !</translation>
+        <translation>Tu en as descendu un&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -64,9 +64,9 @@
         <translation>Tu as descendu les flics et tu leur as piqué %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>The chainsaw got you!</source>
-        <translation>La tronçonneuse t&apos;a eu !</translation>
+        <translation>La tronçonneuse t&apos;a eu&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -76,32 +76,32 @@
     <message>
         <location line="+4"/>
         <source>The can hit you!</source>
-        <translation>La boîte de conserve t&apos;a touché !</translation>
+        <translation>La boîte de conserve t&apos;a touché&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>He threw a can and missed!</source>
-        <translation>Il a lancé une boîte de conserve et t&apos;a raté !</translation>
+        <translation>Il a lancé une boîte de conserve et t&apos;a raté&#xa0;!</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>You lost him behind a parked car!</source>
-        <translation>Tu l&apos;as semé derrière une voiture garée !</translation>
+        <translation>Tu l&apos;as semé derrière une voiture garée&#xa0;!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>He lets you off because he finds you have no food on you!</source>
-        <translation>Il te laisse filer : tu n&apos;as pas de marchandise sur toi !</translation>
+        <translation>Il te laisse filer&#xa0;: tu n&apos;as pas de marchandise sur toi&#xa0;!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You stand there but he is still attacks you!</source>
-        <translation>Tu restes planté là, mais il t&apos;attaque quand même !</translation>
+        <translation>Tu restes planté là, mais il t&apos;attaque quand même&#xa0;!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>You killed him!</source>
-        <translation>Tu l&apos;as descendu !</translation>
+        <translation>Tu l&apos;as descendu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -139,21 +139,22 @@
 <context>
     <name>DailyEvents</name>
     <message>
-        <location filename="../src/core/DailyEvents.cpp" line="+68"/>
+        <location filename="../src/core/DailyEvents.cpp" line="+58"/>
         <source>There is a new truck available that can hold a total of %1 items, do you want to buy this for %2?</source>
         <extracomment>%1 is the truck&apos;s capacity, %2 its price.</extracomment>
-        <translation>Un nouveau camion qui peut contenir %1 articles en tout est disponible. Tu veux te l&apos;offrir pour %2 ?</translation>
+        <translation>Un nouveau camion qui peut contenir %1 articles en tout est disponible. Tu veux te l&apos;offrir pour %2&#xa0;?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>You found %1 packets of chocolates on a dead dude in the subway!</source>
-        <translation>Tu as trouvé %1 boîtes de chocolats sur un type mort dans le métro !</translation>
+        <extracomment>%1 is how many packets.</extracomment>
+        <translation>Tu as trouvé %1 boîtes de chocolats sur un type mort dans le métro&#xa0;!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Two guys attacked you cause they wanted some money, you gave them %1 and ran.</source>
         <extracomment>%1 is the money taken.</extracomment>
-        <translation>Deux types te sont tombés dessus pour du fric : tu leur as donné %1 et tu as filé.</translation>
+        <translation>Deux types te sont tombés dessus pour du fric&#xa0;: tu leur as donné %1 et tu as filé.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -164,7 +165,7 @@
 <context>
     <name>Food</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="+26"/>
+        <location filename="../src/core/Catalogue.h" line="+27"/>
         <source>Apricots</source>
         <extracomment>The foods&apos; names show in narrow lists: keep them short.</extracomment>
         <translation>Abricots</translation>
@@ -255,63 +256,65 @@
     <message>
         <location filename="../src/views/FoodLists.cpp" line="+23"/>
         <source>Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.</source>
-        <translation>Prix habituel : %1. La plupart des jours, de %2 à %3 ; une flambée peut le pousser à %4, une promo le faire tomber à %5.</translation>
+        <translation>Prix habituel&#xa0;: %1. La plupart des jours, de %2 à %3&#xa0;; une flambée peut le pousser à %4, une promo le faire tomber à %5.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+155"/>
+        <location filename="../src/core/Game.cpp" line="+370"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tu dois te débarrasser de toute ta marchandise avant de pouvoir finir</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Your time has run out. You can play a new game or quit?</source>
         <translation>Le temps est écoulé. Tu peux faire une nouvelle partie ou quitter.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>You&apos;re dead, begin new game?</source>
-        <translation>Tu es mort. Une nouvelle partie ?</translation>
+        <translation>Tu es mort. Une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+190"/>
         <source>The bank want their money, they don&apos;t trust you with that huge debit. Pay up or else they will take you to court</source>
-        <translation>La banque veut son argent : avec une dette pareille, elle ne te fait plus confiance. Rembourse, sinon elle te traîne au tribunal</translation>
+        <translation>La banque veut son argent&#xa0;: avec une dette pareille, elle ne te fait plus confiance. Rembourse, sinon elle te traîne au tribunal</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>The bank wants their money, you have enough money to pay off this loan. You have to pay it now</source>
         <translation>La banque veut son argent. Tu as de quoi rembourser ce prêt, alors tu dois le faire maintenant</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+31"/>
         <source>You don&apos;t have enough money to pay of this loan. Next time try to keep track of your debit</source>
         <translation>Tu n&apos;as pas assez d&apos;argent pour rembourser ce prêt. La prochaine fois, garde un œil sur ta dette</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Do you want to play again?</source>
-        <translation>Tu veux rejouer ?</translation>
+        <translation>Tu veux rejouer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>You cannot loan more than %1.</source>
+        <extracomment>%1 is the most the bank lends.</extracomment>
         <translation>Tu ne peux pas emprunter plus de %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source>You can&apos;t afford it, borrow some money if you really want it!</source>
-        <translation>Tu n&apos;as pas les moyens. Emprunte de l&apos;argent si tu y tiens vraiment !</translation>
+        <translation>Tu n&apos;as pas les moyens. Emprunte de l&apos;argent si tu y tiens vraiment&#xa0;!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>You cannot risk getting caught before day %1</source>
+        <extracomment>%1 is the first day stealing is possible.</extracomment>
         <translation>Pas question de risquer de te faire prendre avant le jour %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>You have nothing to sell</source>
         <translation>Tu n&apos;as rien à vendre</translation>
     </message>
@@ -326,7 +329,7 @@
         <translation>Tu n&apos;as pas les moyens de te payer un docteur</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+112"/>
         <source>You have been caught, 0 has been deducted from your account</source>
         <translation>Tu t&apos;es fait prendre, 0 a été débité de ton compte</translation>
     </message>
@@ -336,12 +339,12 @@
         <translation>%1 a été débité de ton compte</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-35"/>
         <source>You have stolen too many times and will be arrested. Do you want to play again?</source>
-        <translation>Tu as volé trop souvent et tu vas être arrêté. Tu veux rejouer ?</translation>
+        <translation>Tu as volé trop souvent et tu vas être arrêté. Tu veux rejouer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+53"/>
         <source>You cannot afford to pay for this</source>
         <translation>Tu n&apos;as pas les moyens de payer ça</translation>
     </message>
@@ -349,15 +352,20 @@
 <context>
     <name>GameKeeper</name>
     <message>
-        <location filename="../src/save/GameKeeper.cpp" line="+79"/>
+        <location filename="../src/save/GameKeeper.cpp" line="+272"/>
         <source>The saved game could not be read, so a new game begins.</source>
-        <translation>Impossible de lire la partie sauvegardée : une nouvelle partie commence.</translation>
+        <translation>Impossible de lire la partie sauvegardée&#xa0;: une nouvelle partie commence.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+211"/>
+        <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
+        <translation>Impossible d&apos;enregistrer cette partie&#xa0;: elle sera perdue à la fermeture de Marlowick.</translation>
+    </message>
+    <message>
+        <location line="-225"/>
         <source>Do you want to continue your game on day %1 with %2 in cash? No starts a new game.</source>
         <extracomment>%1 is the day the kept game reached, %2 its cash; No is the message box&apos;s button.</extracomment>
-        <translation>Tu veux reprendre ta partie au jour %1 avec %2 en liquide ? « Non » lance une nouvelle partie.</translation>
+        <translation>Tu veux reprendre ta partie au jour %1 avec %2 en liquide&#xa0;? «&#xa0;Non&#xa0;» lance une nouvelle partie.</translation>
     </message>
 </context>
 <context>
@@ -378,31 +386,31 @@
         <location line="+3"/>
         <source>: no debt, no interest</source>
         <extracomment>Follows &quot;Drove from ... to ...&quot;.</extracomment>
-        <translation> : pas de dette, pas d&apos;intérêts</translation>
+        <translation>&#xa0;: pas de dette, pas d&apos;intérêts</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: interest %1, the debt is now %2</source>
         <extracomment>Follows &quot;Drove from ... to ...&quot;: %1 is the interest, %2 the new debt.</extracomment>
-        <translation> : %1 d&apos;intérêts, dette à %2</translation>
+        <translation>&#xa0;: %1 d&apos;intérêts, dette à %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>News: the price of %1 jumped from %2 to %3</source>
         <extracomment>%1 is a food, %2 and %3 prices.</extracomment>
-        <translation>Info : flambée sur %1, de %2 à %3</translation>
+        <translation>Info&#xa0;: flambée sur %1, de %2 à %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>News: a special on %1, down from %2 to %3</source>
         <extracomment>%1 is a food, %2 and %3 prices.</extracomment>
-        <translation>Info : promo sur %1, de %2 à %3</translation>
+        <translation>Info&#xa0;: promo sur %1, de %2 à %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Offered a truck for %1 items at %2: %3</source>
         <extracomment>%1 is the truck&apos;s capacity, %2 its price, %3 &quot;bought it&quot; or &quot;turned it down&quot;.</extracomment>
-        <translation>Camion de %1 articles proposé à %2 : %3</translation>
+        <translation>Camion de %1 articles proposé à %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -426,7 +434,7 @@
     <message>
         <location line="+4"/>
         <source>Mugged: lost %1</source>
-        <translation>Agression : tu as perdu %1</translation>
+        <translation>Agression&#xa0;: tu as perdu %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -438,8 +446,8 @@
         <source>Bought %n %1 at %2 each: %3</source>
         <extracomment>%n units of the food %1, %2 the price of one, %3 the total.</extracomment>
         <translation>
-            <numerusform>Acheté %n × %1 à %2 l&apos;unité : %3</numerusform>
-            <numerusform>Acheté %n × %1 à %2 l&apos;unité : %3</numerusform>
+            <numerusform>Acheté %n × %1 à %2 l&apos;unité&#xa0;: %3</numerusform>
+            <numerusform>Acheté %n × %1 à %2 l&apos;unité&#xa0;: %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -447,8 +455,8 @@
         <source>Sold %n %1 at %2 each: %3</source>
         <extracomment>%n units of the food %1, %2 the price of one, %3 the total.</extracomment>
         <translation>
-            <numerusform>Vendu %n × %1 à %2 l&apos;unité : %3</numerusform>
-            <numerusform>Vendu %n × %1 à %2 l&apos;unité : %3</numerusform>
+            <numerusform>Vendu %n × %1 à %2 l&apos;unité&#xa0;: %3</numerusform>
+            <numerusform>Vendu %n × %1 à %2 l&apos;unité&#xa0;: %3</numerusform>
         </translation>
     </message>
     <message>
@@ -483,8 +491,8 @@
         <source>Caught stealing %n %1: fined %2</source>
         <extracomment>%n units of the food %1; %2 is the fine.</extracomment>
         <translation>
-            <numerusform>Pris en train de voler %n × %1 : amende de %2</numerusform>
-            <numerusform>Pris en train de voler %n × %1 : amende de %2</numerusform>
+            <numerusform>Pris en train de voler %n × %1&#xa0;: amende de %2</numerusform>
+            <numerusform>Pris en train de voler %n × %1&#xa0;: amende de %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -492,19 +500,19 @@
         <source>Caught stealing %n %1 a third time: arrested</source>
         <extracomment>%n units of the food %1.</extracomment>
         <translation>
-            <numerusform>Pris à voler pour la troisième fois (%n × %1) : arrestation</numerusform>
-            <numerusform>Pris à voler pour la troisième fois (%n × %1) : arrestation</numerusform>
+            <numerusform>Pris à voler pour la troisième fois (%n × %1)&#xa0;: arrestation</numerusform>
+            <numerusform>Pris à voler pour la troisième fois (%n × %1)&#xa0;: arrestation</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Borrowed %1: the debt is now %2</source>
-        <translation>Emprunté %1 : la dette passe à %2</translation>
+        <translation>Emprunté %1&#xa0;: la dette passe à %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paid back %1: the debt is now %2</source>
-        <translation>Remboursé %1 : la dette passe à %2</translation>
+        <translation>Remboursé %1&#xa0;: la dette passe à %2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -514,7 +522,7 @@
     <message>
         <location line="+4"/>
         <source>The bank called in the debt of %1: pay it now</source>
-        <translation>La banque réclame la dette de %1 : à payer tout de suite</translation>
+        <translation>La banque réclame la dette de %1&#xa0;: à payer tout de suite</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -525,14 +533,14 @@
     <message>
         <location line="+6"/>
         <source>Police chase: 1 cop after you</source>
-        <translation>Course-poursuite : 1 flic à tes trousses</translation>
+        <translation>Course-poursuite&#xa0;: 1 flic à tes trousses</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Police chase: %n cops after you</source>
         <translation>
-            <numerusform>Course-poursuite : %n flic à tes trousses</numerusform>
-            <numerusform>Course-poursuite : %n flics à tes trousses</numerusform>
+            <numerusform>Course-poursuite&#xa0;: %n flic à tes trousses</numerusform>
+            <numerusform>Course-poursuite&#xa0;: %n flics à tes trousses</numerusform>
         </translation>
     </message>
     <message>
@@ -554,7 +562,7 @@
         <location line="+3"/>
         <source>You fire the %1</source>
         <extracomment>%1 is a weapon.</extracomment>
-        <translation>Tu tires : %1</translation>
+        <translation>Tu tires&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -578,32 +586,46 @@
     <message>
         <location line="+4"/>
         <source>Won the chase: %1 from the cops</source>
-        <translation>Poursuite gagnée : tu as piqué %1 aux flics</translation>
+        <translation>Poursuite gagnée&#xa0;: tu as piqué %1 aux flics</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The manager let you off: no food on you</source>
-        <translation>Le gérant t&apos;a laissé filer : pas de marchandise sur toi</translation>
+        <translation>Le gérant t&apos;a laissé filer&#xa0;: pas de marchandise sur toi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The doctor gave you %1 health for %2: health %3</source>
         <extracomment>%1 is the health points bought, %2 their cost, %3 the health now.</extracomment>
-        <translation>Le docteur t&apos;a rendu %1 de santé pour %2 : santé à %3</translation>
+        <translation>Le docteur t&apos;a rendu %1 de santé pour %2&#xa0;: santé à %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Bought a %1 for %2</source>
         <extracomment>%1 is a weapon, %2 its price.</extracomment>
-        <translation>Acheté : %1 pour %2</translation>
+        <translation>Acheté&#xa0;: %1 pour %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The game is over: your score is %1</source>
-        <translation>La partie est finie : ton score est de %1</translation>
+        <translation>La partie est finie&#xa0;: ton score est de %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+4"/>
+        <source>The game could not be saved on the disk</source>
+        <translation>Impossible d&apos;enregistrer la partie</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n earlier entries of the journal were dropped</source>
+        <extracomment>The oldest entries of a very long journal were dropped when the game was saved.</extracomment>
+        <translation>
+            <numerusform>%n entrée ancienne du journal a été supprimée</numerusform>
+            <numerusform>%n entrées anciennes du journal ont été supprimées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Day %1</source>
         <translation>Jour %1</translation>
     </message>
@@ -621,7 +643,7 @@
         <location line="+7"/>
         <source>Day %1: %2</source>
         <extracomment>A line of the journal as text: %1 is the day, %2 what happened.</extracomment>
-        <translation>Jour %1 : %2</translation>
+        <translation>Jour %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -655,22 +677,22 @@
         <location line="+30"/>
         <source>Day %1: %2</source>
         <extracomment>A tooltip on the chart: %1 is the day, %2 the price.</extracomment>
-        <translation>Jour %1 : %2</translation>
+        <translation>Jour %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Prices</name>
     <message>
-        <location filename="../src/core/modMain.cpp" line="+52"/>
+        <location filename="../src/core/modMain.cpp" line="+50"/>
         <source>The price of %1 has raised!</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
-        <translation>%1 : les prix s&apos;envolent !</translation>
+        <translation>%1&#xa0;: les prix s&apos;envolent&#xa0;!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Today&apos;s special is on %1</source>
         <extracomment>%1 is a food&apos;s name.</extracomment>
-        <translation>Promo du jour : %1</translation>
+        <translation>Promo du jour&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -678,7 +700,7 @@
     <message>
         <location filename="../src/controls/ProgBar.cpp" line="+30"/>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -701,39 +723,39 @@
         <location filename="../src/views/StatusPanel.cpp" line="+43"/>
         <source>Cash:</source>
         <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
-        <translation>Fric :</translation>
+        <translation>Fric&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Debit:</source>
         <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;); little room.</extracomment>
-        <translation>Prêt :</translation>
+        <translation>Prêt&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day:</source>
-        <translation>Jour :</translation>
+        <translation>Jour&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Items:</source>
-        <translation>Stock :</translation>
+        <translation>Stock&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Health:</source>
         <extracomment>Little room: the health bar follows.</extracomment>
-        <translation>Vie :</translation>
+        <translation>Vie&#xa0;:</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Day: %1 of %2</source>
-        <translation>Jour : %1 sur %2</translation>
+        <translation>Jour&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Items: %1 of %2</source>
-        <translation>Stock : %1 sur %2</translation>
+        <translation>Stock&#xa0;: %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -758,7 +780,7 @@
 <context>
     <name>Supermarket</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="+52"/>
+        <location filename="../src/core/Catalogue.h" line="+137"/>
         <source>&amp;Coles</source>
         <extracomment>A supermarket&apos;s button: its name, a brand kept as it is, with its Alt key (change the &amp; only where it clashes with a menu&apos;s key).</extracomment>
         <translation>&amp;Coles</translation>
@@ -825,13 +847,13 @@
         <location filename="../src/trade/TradeFigures.cpp" line="+25"/>
         <source>%1: %2 each</source>
         <extracomment>%1 is the caption (&quot;Price&quot;, &quot;Worth&quot;), %2 the price of one unit.</extracomment>
-        <translation>%1 : %2 l&apos;unité</translation>
+        <translation>%1&#xa0;: %2 l&apos;unité</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2</source>
         <extracomment>A caption (&quot;Total&quot;, &quot;In all&quot;) and its figure or why there is none.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -871,29 +893,29 @@
     <message>
         <location line="+8"/>
         <source>Profit: %1</source>
-        <translation>Bénéfice : %1</translation>
+        <translation>Bénéfice&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loss: %1 on the %2 paid each</source>
         <extracomment>%1 is the loss, %2 the average price paid for one unit.</extracomment>
-        <translation>Perte : %1 (payé %2 l&apos;unité)</translation>
+        <translation>Perte&#xa0;: %1 (payé %2 l&apos;unité)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Profit: %1 on the %2 paid each</source>
         <extracomment>%1 is the profit, %2 the average price paid for one unit.</extracomment>
-        <translation>Bénéfice : %1 (payé %2 l&apos;unité)</translation>
+        <translation>Bénéfice&#xa0;: %1 (payé %2 l&apos;unité)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>If caught: arrest, the third time</source>
-        <translation>Si tu te fais prendre : arrestation (3e fois)</translation>
+        <translation>Si tu te fais prendre&#xa0;: arrestation (3e fois)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If caught: a fine of %1</source>
-        <translation>Si tu te fais prendre : amende de %1</translation>
+        <translation>Si tu te fais prendre&#xa0;: amende de %1</translation>
     </message>
 </context>
 <context>
@@ -936,7 +958,7 @@
 <context>
     <name>Weapon</name>
     <message>
-        <location filename="../src/core/Catalogue.h" line="-28"/>
+        <location filename="../src/core/Catalogue.h" line="-107"/>
         <source>9mm</source>
         <translation>9mm</translation>
     </message>
@@ -967,7 +989,7 @@
     <message>
         <location line="-1"/>
         <source>Enter how many would you like to purchase</source>
-        <translation>Combien veux-tu en acheter ?</translation>
+        <translation>Combien veux-tu en acheter&#xa0;?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -991,13 +1013,13 @@
         <location line="+8"/>
         <source>Dashed: the usual price, %1. Band: most days, %2 to %3. A ring marks a jump (up to %4) or a special (down to %5).</source>
         <extracomment>How to read the chart: %1 is the usual price, %2 to %3 the prices of most days, %4 a jump&apos;s top, %5 a special&apos;s bottom.</extracomment>
-        <translation>Tirets : prix habituel, %1. Bande : jours normaux, %2 à %3. Anneau : flambée (jusqu&apos;à %4) ou promo (jusqu&apos;à %5).</translation>
+        <translation>Tirets&#xa0;: prix habituel, %1. Bande&#xa0;: jours normaux, %2 à %3. Anneau&#xa0;: flambée (jusqu&apos;à %4) ou promo (jusqu&apos;à %5).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>, days 1 to %1: lowest %2 on day %3, highest %4 on day %5, last %6. </source>
         <extracomment>Follows a food&apos;s name, for screen readers: %1 is the last day, %2 and %4 the lowest and highest prices, %3 and %5 their days, %6 the last price.</extracomment>
-        <translation>, jours 1 à %1 : au plus bas %2 le jour %3, au plus haut %4 le jour %5, dernier prix %6. </translation>
+        <translation>, jours 1 à %1&#xa0;: au plus bas %2 le jour %3, au plus haut %4 le jour %5, dernier prix %6. </translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1007,7 +1029,7 @@
     <message>
         <location line="+3"/>
         <source>&amp;Food:</source>
-        <translation>&amp;Article :</translation>
+        <translation>&amp;Article&#x202f;:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1041,7 +1063,7 @@
     <message>
         <location line="+5"/>
         <source>How many doctor points do you wish to buy?</source>
-        <translation>Combien de points de docteur veux-tu acheter ?</translation>
+        <translation>Combien de points de docteur veux-tu acheter&#xa0;?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1054,12 +1076,12 @@
         <translation>&amp;Annuler</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+20"/>
         <source>For each percentage of health you want to restore it will cost %3 money units. Your health is on %1% You would need %n doctor points costing %2 to restore your health. If each doctor point represents one percentage of your health you want to restore enter how many doctor points you want to buy</source>
-        <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost.</extracomment>
+        <extracomment>%1 is the health (a percentage), %n the doctor points needed for full health, %2 their cost, %3 the price of one point.</extracomment>
         <translation>
-            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte %3 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n point de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
-            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte %3 unités monétaires. Ta santé est à %1 %. Pour la remettre à fond, il te faudrait %n points de docteur pour %2. Un point de docteur vaut un pourcent de santé : entre le nombre de points de docteur que tu veux acheter</numerusform>
+            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte %3 unités monétaires. Ta santé est à %1&#xa0;%. Pour la remettre à fond, il te faudrait %n point de docteur pour %2. Un point de docteur vaut un pourcent de santé&#xa0;: entre le nombre de points de docteur que tu veux acheter</numerusform>
+            <numerusform>Chaque pourcent de santé que tu veux récupérer coûte %3 unités monétaires. Ta santé est à %1&#xa0;%. Pour la remettre à fond, il te faudrait %n points de docteur pour %2. Un point de docteur vaut un pourcent de santé&#xa0;: entre le nombre de points de docteur que tu veux acheter</numerusform>
         </translation>
     </message>
 </context>
@@ -1110,12 +1132,12 @@
     <message>
         <location line="+3"/>
         <source>Interest: %1 % per trip</source>
-        <translation>Intérêts : %1 % par trajet</translation>
+        <translation>Intérêts&#xa0;: %1&#xa0;% par trajet</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>After the next trip: %1</source>
-        <translation>Au prochain trajet : %1</translation>
+        <translation>Au prochain trajet&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1125,12 +1147,12 @@
     <message>
         <location line="+5"/>
         <source>How much money would you like to borrow?</source>
-        <translation>Combien veux-tu emprunter ?</translation>
+        <translation>Combien veux-tu emprunter&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How much of the loan would you like to pay off?</source>
-        <translation>Combien veux-tu rembourser sur ton prêt ?</translation>
+        <translation>Combien veux-tu rembourser sur ton prêt&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1214,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/core/frmMain.cpp" line="+73"/>
+        <location filename="../src/app/frmMain.cpp" line="+89"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Te voilà chez </translation>
@@ -1200,7 +1222,7 @@
     <message>
         <location line="+7"/>
         <source>Supermarket Items:</source>
-        <translation>Au supermarché :</translation>
+        <translation>Au supermarché&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1353,20 +1375,20 @@
         <translation>À &amp;propos de Marlowick</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+195"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
-        <translation>Je ne me suis pas embêté à écrire une aide : ce jeu ne devrait pas être bien dur à comprendre. Si tu trouves un bug ou que tu ne piges pas comment marche un truc, écris à marlowick-help@users.example.org</translation>
+        <translation>Je ne me suis pas embêté à écrire une aide&#xa0;: ce jeu ne devrait pas être bien dur à comprendre. Si tu trouves un bug ou que tu ne piges pas comment marche un truc, écris à marlowick-help@users.example.org</translation>
     </message>
 </context>
 <context>
     <name>frmManager</name>
     <message>
-        <location filename="../src/encounters/frmManager.cpp" line="+9"/>
+        <location filename="../src/encounters/frmManager.cpp" line="+11"/>
         <source>The Manager</source>
         <translation>Le gérant</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The manager is chasing you from the supermarket. It is illegal to trade food items to food departments without a license of some kind</source>
         <translation>Le gérant te chasse du supermarché. Il est interdit de vendre de la nourriture aux rayons alimentaires sans une quelconque licence</translation>
     </message>
@@ -1384,7 +1406,7 @@
 <context>
     <name>frmName</name>
     <message>
-        <location filename="../src/scores/frmName.cpp" line="+24"/>
+        <location filename="../src/scores/frmName.cpp" line="+23"/>
         <source>Enter your name</source>
         <translation>Ton nom</translation>
     </message>
@@ -1431,12 +1453,12 @@
 <context>
     <name>frmPolice</name>
     <message>
-        <location filename="../src/encounters/frmPolice.cpp" line="+12"/>
+        <location filename="../src/encounters/frmPolice.cpp" line="+14"/>
         <source>Police chase</source>
         <translation>Course-poursuite</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Run</source>
         <translation>&amp;Fuir</translation>
     </message>
@@ -1464,7 +1486,7 @@
     <message>
         <location line="+0"/>
         <source>Enter how many would you like to sell</source>
-        <translation>Combien veux-tu en vendre ?</translation>
+        <translation>Combien veux-tu en vendre&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1485,7 +1507,7 @@
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../src/views/frmSplash.cpp" line="+23"/>
+        <location filename="../src/views/frmSplash.cpp" line="+24"/>
         <source>Version %1.%2</source>
         <extracomment>%1 is the major version, %2 the minor one.</extracomment>
         <translation>Version %1.%2</translation>
@@ -1507,7 +1529,7 @@
     <message>
         <location line="+1"/>
         <source>Stealing items is a risk. If you steel an item you may  get caught and you will have to pay large fines. How many items do you want to steal?</source>
-        <translation>Voler, c&apos;est risqué. Si tu te fais prendre, tu devras payer de grosses amendes. Combien d&apos;articles veux-tu voler ?</translation>
+        <translation>Voler, c&apos;est risqué. Si tu te fais prendre, tu devras payer de grosses amendes. Combien d&apos;articles veux-tu voler&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1515,7 +1537,7 @@
         <translation>&amp;Voler</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Worth</source>
         <extracomment>Captions of the figures: what one unit is worth, and the units asked for in all.</extracomment>
         <translation>Valeur</translation>
