@@ -51,7 +51,9 @@ FileKind KindOfFile(const QString& path, Links links, QString& problem)
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0) {
-        if (errno == ENOENT)
+        // Nothing is there, or a folder on the way is not one (a data folder
+        // pointed at a file): no file either way.
+        if (errno == ENOENT || errno == ENOTDIR)
             return FileKind::Missing;
         problem = QStringLiteral("cannot be reached (%1)").arg(SystemError());
         return FileKind::Other;

@@ -79,9 +79,19 @@ bool GameKeeper::continueKeptGame(Game& game)
 {
     if (m_file.isEmpty())
         return false;
-    const LogFile::Found found = m_log.newest();
-    if (!found.path.isEmpty())
+    for (const LogFile::Found& found : m_log.logs()) {
+        // A log whose first line a crash cut short never began: the one
+        // before it still holds the game (or the first version's file does).
+        if (found.problem.isEmpty() && !found.bytes.contains('\n')) {
+            const std::optional<QString> aside = SavedGame::setAside(found.path);
+            qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 never began; %2")
+                                               .arg(found.path,
+                                                    aside ? QStringLiteral("it is set aside as ") + *aside
+                                                          : QStringLiteral("it could not be set aside"));
+            continue;
+        }
         return offerLog(game, found);
+    }
     return offerFirstVersion(game);
 }
 

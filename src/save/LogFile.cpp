@@ -229,6 +229,13 @@ QString LogFile::firstVersionFile() const
 
 LogFile::Found LogFile::newest() const
 {
+    const std::vector<Found> all = logs();
+    return all.empty() ? Found{} : all.front();
+}
+
+std::vector<LogFile::Found> LogFile::logs() const
+{
+    std::vector<Found> all;
     for (const Generation& g : generations(m_folder)) {
         if (isEmptyFile(g.path))
             continue;
@@ -242,9 +249,9 @@ LogFile::Found LogFile::newest() const
             found.problem = QStringLiteral("it is too large");
             found.bytes.clear();
         }
-        return found;
+        all.push_back(std::move(found));
     }
-    return {};
+    return all;
 }
 
 bool LogFile::begin(const QByteArray& firstLine, QString& why)

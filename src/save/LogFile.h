@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 // The files that keep the game in progress, in the saved game's folder:
 //
@@ -39,6 +40,8 @@ public:
         QString problem;
     };
     Found newest() const;
+    // Every log that is not empty, newest first.
+    std::vector<Found> logs() const;
     // The first version's file beside the logs.
     QString firstVersionFile() const;
 
