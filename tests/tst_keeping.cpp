@@ -69,6 +69,7 @@ struct Keeping {
         if (!continued)
             game->Init();
         keeper->keep(*game);
+        keeper->resumeMove();
     }
     ~Keeping()
     {
@@ -139,6 +140,7 @@ private Q_SLOTS:
     void everyDecisionSurvivesItsLine();
     void aDamagedLogPlaysWhatCameBefore_data();
     void aDamagedLogPlaysWhatCameBefore();
+    void aLogCutAnywhereGoesOnFromItsLastWholeLine();
     void fileFaultsNeverCostTheGame_data();
     void fileFaultsNeverCostTheGame();
     void aMoveAfterAFailedKeepMeetsTheSameOutcomeAgain();
@@ -244,6 +246,46 @@ void tst_keeping::aDamagedLogPlaysWhatCameBefore()
     Keeping k(dir.path());
     QVERIFY(k.continued);
     QCOMPARE(k.state.FoodQty[2], qint16(lines == 1 ? 4 : 3));
+}
+
+// A kill or a power cut can leave the log cut at any byte. Cut at each: the
+// game continues as the whole lines before the cut left it (a move the cut
+// falls inside is taken again), and what the player does next is kept after
+// them, not after the cut-off piece, where no reading would find it.
+void tst_keeping::aLogCutAnywhereGoesOnFromItsLastWholeLine()
+{
+    QTemporaryDir dir;
+    keptGame(dir.path());
+    const QString log = newestLog(dir.path());
+    const QByteArray whole = readBytes(log);
+    const qsizetype firstLine = whole.indexOf('\n') + 1;
+    // The game as each count of whole lines leaves it.
+    std::vector<SavedGame> after;
+    for (qsizetype cut = firstLine; cut <= whole.size(); ++cut) {
+        QTemporaryDir copy;
+        QVERIFY(writeBytes(copy.filePath(QFileInfo(log).fileName()), whole.left(cut)));
+        const std::size_t lines = std::size_t(whole.left(cut).count('\n')) - 1;
+        const bool torn = whole.at(cut - 1) != '\n';
+        if (torn)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ends in a damaged line")));
+        SavedGame next;
+        {
+            Keeping k(copy.path());
+            QVERIFY(k.continued);
+            k.rest();
+            if (!torn) {
+                QCOMPARE(after.size(), lines);
+                after.push_back(k.standing());
+            }
+            QVERIFY2(k.standing() == after.at(lines), qPrintable(QStringLiteral("cut at byte %1").arg(cut)));
+            k.game->buy(6, 1.0);
+            k.rest();
+            next = k.standing();
+        }
+        Keeping again(copy.path());
+        QVERIFY2(again.standing() == next, qPrintable(QStringLiteral("cut at byte %1").arg(cut)));
+    }
+    QVERIFY(after.size() > 4);
 }
 
 // How the saved game's folder is spoilt, and what then must hold.

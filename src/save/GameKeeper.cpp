@@ -110,7 +110,7 @@ bool GameKeeper::offerLog(Game& game, const LogFile::Found& found)
         return false;
     if (!reading.damage.isEmpty())
         qCWarning(lcSave).noquote() << QStringLiteral("the saved game %1 ends in a damaged line (%2); it goes on "
-                                                      "from the line before")
+                                                      "from the line before, and the rest is cut off")
                                            .arg(found.path, reading.damage);
 
     Continued continued;
@@ -153,7 +153,7 @@ bool GameKeeper::offerLog(Game& game, const LogFile::Found& found)
     playAgain(game, continued);
     if (!ask(game)) {
         QString why;
-        if (m_log.resume(found.path, why))
+        if (m_log.resume(found.path, reading.wholeSize, why))
             m_log.append(GameLog::endLine(GameLog::End::Abandoned), GameLog::kMaxLogSize, why);
         m_live.reset();
         return false;
@@ -162,7 +162,7 @@ bool GameKeeper::offerLog(Game& game, const LogFile::Found& found)
     // one begins at the next decision taken at rest.
     QString why;
     if (!m_distrusted) {
-        m_logged = m_log.resume(found.path, why);
+        m_logged = m_log.resume(found.path, reading.wholeSize, why);
         if (!m_logged)
             cannotKeep(why);
     }

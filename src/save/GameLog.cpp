@@ -261,6 +261,7 @@ Reading read(const QByteArray& bytes)
             return unreadable(QStringLiteral("its key is not 16 hexadecimal digits"));
     }
     reading.found = Reading::Found::Game;
+    reading.wholeSize = end + 1;
 
     // Every whole line after the first, up to the first that cannot be read:
     // a crash can cut the last line short, and whatever follows a damaged
@@ -280,6 +281,7 @@ Reading read(const QByteArray& bytes)
             reading.found = Reading::Found::Ended;
         reading.lines.push_back(*l);
         at = end + 1;
+        reading.wholeSize = at;
     }
     return reading;
 }

@@ -62,6 +62,9 @@ struct Reading {
     SavedGame start;
     std::optional<quint64> key;
     std::vector<Line> lines;
+    // The bytes up to the end of the last line read: a log goes on from
+    // there, past whatever damage follows.
+    qint64 wholeSize = 0;
     // Why it could not be read; what was left out of a damaged tail.
     QString why;
     QString damage;

@@ -298,7 +298,7 @@ bool LogFile::begin(const QByteArray& firstLine, QString& why)
     return true;
 }
 
-bool LogFile::resume(const QString& path, QString& why)
+bool LogFile::resume(const QString& path, qint64 wholeSize, QString& why)
 {
     const int fd = openForAppending(path, 0);
     qint64 size = 0;
@@ -307,6 +307,14 @@ bool LogFile::resume(const QString& path, QString& why)
         if (fd >= 0)
             ::close(fd);
         return false;
+    }
+    if (wholeSize < size) {
+        if (::ftruncate(fd, wholeSize) != 0) {
+            why = SystemError();
+            ::close(fd);
+            return false;
+        }
+        size = wholeSize;
     }
     if (m_fd >= 0)
         ::close(m_fd);

@@ -48,9 +48,10 @@ public:
     // Begins a new log, the newest generation, with its first line; the log
     // before it and the first version's file go once the new one is safe.
     bool begin(const QByteArray& firstLine, QString& why);
-    // Continues the log at `path` (found by newest()): the next lines go to
-    // its end.
-    bool resume(const QString& path, QString& why);
+    // Continues the log at `path` (found by newest()) after its first
+    // `wholeSize` bytes: a damaged tail beyond them is cut off, so that the
+    // next lines follow the last one read.
+    bool resume(const QString& path, qint64 wholeSize, QString& why);
     // Appends a line: in the kernel's hands when it returns true. A line that
     // would take the log past `limit` bytes is refused.
     bool append(const QByteArray& line, qint64 limit, QString& why);
