@@ -6,12 +6,14 @@
 #include "platform/AppIcon.h"
 #include "platform/AppInfo.h"
 #include "platform/FirstPaintProbe.h"
+#include "platform/Home.h"
 #include "platform/Language.h"
 #include "platform/QtServices.h"
 #include "scores/frmName.h"
 
 int main(int argc, char* argv[])
 {
+    SettleHomeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marlowick"));
     QApplication::setApplicationVersion(QString::fromLatin1(kAppVersion));

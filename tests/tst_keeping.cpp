@@ -367,6 +367,14 @@ void tst_keeping::fileFaultsNeverCostTheGame_data()
                                                        return writeBytes(folder, "not a folder\n");
                                                    },
                                                    true, kCannotBeSaved, false};
+    // XDG_DATA_HOME, or HOME, set to a file: there is no saved game, nothing
+    // that could not be read.
+    QTest::addRow("the data folder is a file") << Fault{[](const QString& folder, QString&) {
+                                                            const QString data = QFileInfo(folder).absolutePath();
+                                                            QDir(data).removeRecursively();
+                                                            return writeBytes(data, "not a folder\n");
+                                                        },
+                                                        true, kCannotBeSaved, false};
 }
 
 // A kept game, its folder spoilt, then a start, a trip and a purchase: the
@@ -377,7 +385,7 @@ void tst_keeping::fileFaultsNeverCostTheGame()
 {
     QFETCH(Fault, fault);
     QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("Marlowick"));
+    const QString folder = dir.filePath(QStringLiteral("data/Marlowick"));
     const SavedGame before = keptGame(folder);
     const QByteArray keptLog = readBytes(newestLog(folder));
     // However the row ends, the folder can be cleared away.

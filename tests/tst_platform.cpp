@@ -13,9 +13,15 @@
 #include <QtTest>
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "FileFaults.h"
 #include "platform/AppIcon.h"
+#include "platform/Home.h"
 #include "platform/QtServices.h"
 #include "platform/QuitSignals.h"
 #include "platform/WavInfo.h"
@@ -179,6 +185,9 @@ private Q_SLOTS:
     void aSignalToEndArrivesThroughTheEventLoop();
     void aSecondLockHolderIsRefused();
     void aLockLeftByADeadCopyDoesNotBlock();
+    void theLockGuardsTheSavedGameWhateverTheRuntimeFolder_data();
+    void theLockGuardsTheSavedGameWhateverTheRuntimeFolder();
+    void aSessionWithNoHomeUsesTheAccountsHome();
     void programFolderIsTheExecutablesFolder();
     void theGameIconHasEverySizeItsPicturesShow();
 
@@ -542,6 +551,135 @@ void tst_platform::aLockLeftByADeadCopyDoesNotBlock()
     file.close();
     QtServices services(lock);
     QVERIFY(!services.AnotherInstanceRunning());
+}
+
+namespace {
+
+// Environment variables set for one test, and put back after it.
+class Environment {
+public:
+    Environment() = default;
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second)
+                qputenv(it->first, *it->second);
+            else
+                qunsetenv(it->first);
+        }
+    }
+    void set(const char* name, const QString& value)
+    {
+        remember(name);
+        qputenv(name, QFile::encodeName(value));
+    }
+    void unset(const char* name)
+    {
+        remember(name);
+        qunsetenv(name);
+    }
+
+private:
+    void remember(const char* name)
+    {
+        m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    }
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> m_saved;
+};
+
+} // namespace
+
+// Two copies of the game, each with its data and runtime folders (from
+// XDG_DATA_HOME and XDG_RUNTIME_DIR): the second is refused exactly when
+// both would play the same saved game, or, where no data folder can hold a
+// lock, when they share a runtime folder.
+void tst_platform::theLockGuardsTheSavedGameWhateverTheRuntimeFolder_data()
+{
+    QTest::addColumn<QString>("firstData");
+    QTest::addColumn<QString>("firstRuntime");
+    QTest::addColumn<QString>("secondData");
+    QTest::addColumn<QString>("secondRuntime");
+    QTest::addColumn<bool>("refused");
+    QTest::addRow("one saved game, two runtime folders") << "data"
+                                                         << "run1"
+                                                         << "data"
+                                                         << "run2" << true;
+    QTest::addRow("two saved games, one runtime folder") << "data"
+                                                         << "run1"
+                                                         << "other"
+                                                         << "run1" << false;
+    QTest::addRow("the data folder is a file, one runtime folder") << "file"
+                                                                   << "run1"
+                                                                   << "file"
+                                                                   << "run1" << true;
+    QTest::addRow("the data folder is a file, two runtime folders") << "file"
+                                                                    << "run1"
+                                                                    << "file"
+                                                                    << "run2" << false;
+    QTest::addRow("a FIFO where the lock goes, one runtime folder") << "fifo"
+                                                                    << "run1"
+                                                                    << "fifo"
+                                                                    << "run1" << true;
+}
+
+void tst_platform::theLockGuardsTheSavedGameWhateverTheRuntimeFolder()
+{
+    QFETCH(QString, firstData);
+    QFETCH(QString, firstRuntime);
+    QFETCH(QString, secondData);
+    QFETCH(QString, secondRuntime);
+    QFETCH(bool, refused);
+    QTemporaryDir root;
+    const QString file = root.filePath(QStringLiteral("file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("fifo/Marlowick"))));
+    const QString fifo = root.filePath(QStringLiteral("fifo/Marlowick/SavedGame.lock"));
+    QVERIFY(FileFaults::makeFifo(fifo));
+    for (const char* run : {"run1", "run2"}) {
+        QVERIFY(QDir().mkpath(root.filePath(QLatin1String(run))));
+        QFile::setPermissions(root.filePath(QLatin1String(run)),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    Environment environment;
+    // A lock is looked at, never opened, where it is not a regular file.
+    FileFaults::FifoWatch watch(fifo);
+    environment.set("XDG_DATA_HOME", root.filePath(firstData));
+    environment.set("XDG_RUNTIME_DIR", root.filePath(firstRuntime));
+    QtServices first;
+    QVERIFY(!first.AnotherInstanceRunning());
+    environment.set("XDG_DATA_HOME", root.filePath(secondData));
+    environment.set("XDG_RUNTIME_DIR", root.filePath(secondRuntime));
+    QtServices second;
+    QCOMPARE(second.AnotherInstanceRunning(), refused);
+    QVERIFY(!watch.finish());
+}
+
+void tst_platform::aSessionWithNoHomeUsesTheAccountsHome()
+{
+    const passwd* account = ::getpwuid(::geteuid());
+    if (!account || !account->pw_dir || !*account->pw_dir)
+        QSKIP("this user's account names no home folder");
+    const QString home = QFile::decodeName(account->pw_dir);
+    Environment environment;
+    environment.unset("XDG_DATA_HOME");
+    for (const char* noHome : std::initializer_list<const char*>{"", nullptr}) {
+        if (noHome)
+            environment.set("HOME", QString::fromLatin1(noHome));
+        else
+            environment.unset("HOME");
+        SettleHomeFolder();
+        QCOMPARE(qEnvironmentVariable("HOME"), home);
+        QtServices services(m_home.filePath(QStringLiteral("lock13")));
+        QVERIFY2(services.SavedGameFile().startsWith(QDir(home).canonicalPath() + QLatin1Char('/'))
+                     || services.SavedGameFile().startsWith(home + QLatin1Char('/')),
+                 qPrintable(services.SavedGameFile()));
+    }
+    // A home set by the session stays as it is.
+    environment.set("HOME", m_home.path());
+    SettleHomeFolder();
+    QCOMPARE(qEnvironmentVariable("HOME"), m_home.path());
 }
 
 void tst_platform::programFolderIsTheExecutablesFolder()

@@ -30,6 +30,7 @@
 #endif
 
 #include "platform/Logging.h"
+#include "platform/RegularFile.h"
 #include "platform/WavInfo.h"
 #include "platform/WindowFocus.h"
 
@@ -345,24 +346,44 @@ bool QtServices::AnotherInstanceRunning()
 {
     if (m_lock)
         return false;
-    QString path = m_lockPath;
-    if (path.isEmpty()) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (folder.isEmpty())
-            folder = QDir::tempPath();
-        path = folder + QStringLiteral("/marlowick.lock");
+    // The lock guards the saved game, so it lives beside it: two sessions
+    // of one player may have runtime folders of their own. Where the data
+    // folder cannot hold a lock (it cannot be made, or is read-only), the
+    // runtime folder's lock keeps copies of one session apart at least.
+    QStringList places;
+    if (!m_lockPath.isEmpty()) {
+        places << m_lockPath;
+    } else {
+        if (const QString saved = SavedGameFile(); !saved.isEmpty()) {
+            const QString folder = QFileInfo(saved).absolutePath();
+            if (QDir().mkpath(folder))
+                places << folder + QStringLiteral("/SavedGame.lock");
+        }
+        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (runtime.isEmpty())
+            runtime = QDir::tempPath();
+        places << runtime + QStringLiteral("/marlowick.lock");
     }
-    auto lock = std::make_unique<QLockFile>(path);
-    // Never age out a live lock; a lock left by a copy that died is found
-    // stale through its process id and taken over.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
+    for (const QString& path : places) {
+        // A lock already there is read to see whether its holder lives: a
+        // FIFO would block that read, a link lead anywhere.
+        QString problem;
+        if (KindOfFile(path, Links::Refuse, problem) == FileKind::Other) {
+            qCWarning(lcSave).noquote() << QStringLiteral("the lock %1 %2; it is not used").arg(path, problem);
+            continue;
+        }
+        auto lock = std::make_unique<QLockFile>(path);
+        // Never age out a live lock; a lock left by a copy that died is found
+        // stale through its process id and taken over.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            return false;
+        }
         if (lock->error() == QLockFile::LockFailedError)
             return true;
-        // The folder cannot hold a lock at all: better to play than to refuse.
-        return false;
     }
-    m_lock = std::move(lock);
+    // No folder can hold a lock at all: better to play than to refuse.
     return false;
 }
 
