@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "OldSavedGame.h"
 #include "MonitorRecorder.h"
 #include "app/KeptWindow.h"
 #include "app/frmMain.h"
@@ -275,7 +276,7 @@ void keptGame(const QString& folder)
     for (int i = 0; i < 30; ++i) {
         QElapsedTimer timer;
         timer.start();
-        game.writeFile(keeper->savedGamePath());
+        WriteOldSavedGame(game, keeper->savedGamePath());
         writes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("save_write_median %.3f ms\n", median(writes));
@@ -305,7 +306,7 @@ void keptGame(const QString& folder)
         add(Happened::Reward{18100});
     }
     const QString busyFile = folder + QStringLiteral("/Busy.json");
-    busy.writeFile(busyFile);
+    WriteOldSavedGame(busy, busyFile);
     std::vector<double> busyReads;
     for (int i = 0; i < 200; ++i) {
         QElapsedTimer timer;

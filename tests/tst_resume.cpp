@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "FakeServices.h"
+#include "OldSavedGame.h"
 #include "app/KeptWindow.h"
 #include "app/frmMain.h"
 #include "controls/ProgBar.h"
@@ -1087,7 +1088,7 @@ void tst_resume::aFirstVersionSaveContinues()
             kept.move->then.append({Game::Move{Kind::Run, 0, std::nullopt}, false});
     }
     const QString firstVersion = dir.filePath(QStringLiteral("SavedGame.json"));
-    QVERIFY(kept.writeFile(firstVersion));
+    QVERIFY(WriteOldSavedGame(kept, firstVersion));
 
     int taken = 0;
     Kept k(dir.path(), [&](FakeServices& fx) {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "HeadlessGame.h"
+#include "OldSavedGame.h"
 #include "core/Game.h"
 #include "core/Journal.h"
 #include "core/Rules.h"
@@ -209,7 +210,7 @@ void tst_savedgame::everyFigureSurvivesTheFile()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("deep/folder/SavedGame.json"));
-    QVERIFY(game.writeFile(path));
+    QVERIFY(WriteOldSavedGame(game, path));
     const SavedGameReading reading = SavedGame::readFile(path);
     QCOMPARE(reading.found, SavedGameReading::Found::Game);
     QVERIFY(*reading.game == game);

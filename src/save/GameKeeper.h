@@ -81,6 +81,9 @@ public:
     bool continuing() const { return m_continuing; }
     // The game cannot be kept now.
     bool failing() const { return m_failing; }
+    // The continued game stopped in the middle of a move, which resumeMove()
+    // takes on.
+    bool resumesAMove() const { return m_live.has_value(); }
 
 private:
     struct Continued;

@@ -165,9 +165,6 @@ struct SavedGame {
     // blocking: anything but a regular file of at most kMaxFileSize bytes
     // holding a possible game is Unreadable.
     static struct SavedGameReading readFile(const QString& path);
-    // Replaces the file at `path` as a whole (the folder is made if needed);
-    // on failure says why in `why`.
-    bool writeFile(const QString& path, QString* why = nullptr) const;
     // Moves whatever is at `path` aside under a name of its own beside it
     // (SavedGame.json.unreadable, then -2, -3...); returns that name, or
     // nothing when it could not be moved.

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 #include "platform/RegularFile.h"
@@ -61,29 +60,6 @@ SavedGameReading SavedGame::readFile(const QString& path)
     if (!game)
         return unreadable(why);
     return {SavedGameReading::Found::Game, std::move(game), QString()};
-}
-
-bool SavedGame::writeFile(const QString& path, QString* why) const
-{
-    auto failed = [why](const QString& reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return failed(QStringLiteral("cannot make the folder ") + folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    const QByteArray json = toJson();
-    if (file.write(json) != json.size()) {
-        file.cancelWriting();
-        return failed(file.errorString());
-    }
-    if (!file.commit())
-        return failed(file.errorString());
-    return true;
 }
 
 std::optional<QString> SavedGame::setAside(const QString& path)

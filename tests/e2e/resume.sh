@@ -4,10 +4,12 @@
 #
 # The real program keeps the game in progress. Under an X server of its own:
 # a game killed with SIGKILL between actions, in a chase and at a message,
-# then started again, continues as it was kept (the saved game, the status
-# panel, the message, and the same end as a copy of the game that was never
-# killed); Ctrl+Q then a start continues; SIGTERM keeps what the player last
-# looked at; a finished game leaves no save.
+# then started again, continues as it was kept (where the kept game stands,
+# the status panel, the message, and the same end as a copy of the game that
+# was never killed); Ctrl+Q then a start continues; SIGTERM keeps what the
+# player last looked at; a finished game is not offered again. What the kept
+# files come to is asked of the keptgame tool, which continues a copy of them
+# with the game's own rules.
 #   usage: resume.sh FOLDER-OF-THE-BUILT-GAME KEPTGAME-TOOL
 set -euo pipefail
 source "$(dirname "$0")/lib.sh" "$1"
@@ -16,8 +18,8 @@ keptgame=$2
 # Each player has a home of their own.
 player() { # name
     player_home "$work/$1"
-    save="$XDG_DATA_HOME/Marlowick/SavedGame.json"
-    mkdir -p "$(dirname "$save")"
+    kept="$XDG_DATA_HOME/Marlowick"
+    mkdir -p "$kept"
 }
 
 # 0 for a window that has gone meanwhile.
@@ -96,8 +98,14 @@ wait_for() { # description command... : until the command succeeds
     shift
     poll "$patience" "$@" || fail "$what"
 }
-at_rest() { grep -q '"move": null' "$save" 2>/dev/null; }
-has() { grep -q "$1" "$save" 2>/dev/null; }
+# Where the kept game stands: "game:", "day:", "move:" and "standing:" lines.
+state() { "$keptgame" state; }
+at_rest() { state | grep -qx 'move: none'; }
+on_day() { state | grep -qx "day: $1"; }
+standing() { state | grep '^standing: '; }
+# The decision logs as they are on the disk.
+logs() { cat "$kept"/SavedGame-*.log 2>/dev/null; }
+logged() { logs | grep -qF "$1"; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 start() { # -> sets game
@@ -160,22 +168,22 @@ press "$buy" Return || fail "Buy closed by itself"
 wait_for "Enter did not buy" closed "$buy"
 trip alt+m
 wait_for "no saved game after a trip" at_rest
-has '"day": 2,' || fail "the saved game is not on day 2"
-cp "$save" "$work/kept.json"
+on_day 2 || fail "the saved game is not on day 2"
+standing >"$work/kept.standing"
 status_panel "$main" "$work/before.png"
 kill9 "$game"
 continue_game
-cmp -s "$save" "$work/kept.json" || fail "continuing changed the saved game"
+standing | cmp -s - "$work/kept.standing" || fail "continuing changed the saved game"
 status_panel "$main" "$work/after.png"
 same_picture "$work/before.png" "$work/after.png" || fail "the continued status panel differs"
 
 step "Ctrl+Q, then a start continues"
 trip alt+c
-wait_for "the trip to Coles was not kept" has '"day": 3,'
+wait_for "the trip to Coles was not kept" on_day 3
 status_panel "$main" "$work/before.png"
 quit "$game" "$main"
-[ -f "$save" ] || fail "Ctrl+Q left no saved game"
-cp "$save" "$work/kept.json"
+state | grep -qx 'game: offered' || fail "Ctrl+Q left no saved game"
+logs >"$work/kept.logs"
 continue_game
 status_panel "$main" "$work/after.png"
 same_picture "$work/before.png" "$work/after.png" || fail "the status panel after Ctrl+Q differs"
@@ -195,47 +203,48 @@ kill -TERM "$game"
 wait_for "the game did not end on SIGTERM" gone "$game"
 status=0; wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
-cmp -s "$save" "$work/kept.json" && fail "SIGTERM kept nothing new"
+logs | cmp -s - "$work/kept.logs" && fail "SIGTERM kept nothing new"
 at_rest || fail "SIGTERM left a move under way"
 
 # Two players start from the same trip under way: one plays it through, the
 # other is killed in its middle and started again. Both must end alike.
-play_through() { # kind -> the saved game after the trip, in $work/$1.end
+# A game kept by a version before the decision logs, carried over into one.
+play_through() { # kind -> where the game stands after the trip, in $work/$1.end
     player "$1-through"
-    "$keptgame" "$1" "$save" || fail "keptgame $1"
-    cp "$save" "$work/$1.json"
+    "$keptgame" "$1" "$kept/SavedGame.json" || fail "keptgame $1"
+    cp "$kept/SavedGame.json" "$work/$1.json"
     continue_game
     # The trip under way is taken up again at the start.
     answer_everything "$game" "$main" 0
-    wait_for "the $1 trip did not end" has '"day": 11,'
+    wait_for "the $1 trip did not end" on_day 11
     status_panel "$main" "$work/$1.through.png"
     quit "$game" "$main"
-    cp "$save" "$work/$1.end"
+    standing >"$work/$1.end"
 }
 
 step "killed in a chase"
 play_through police
 player police-killed
-cp "$work/police.json" "$save"
+cp "$work/police.json" "$kept/SavedGame.json"
 continue_game
 chase=$(wait_window "$game" "Police chase") || fail "no chase"
 press "$chase" alt+r || fail "the chase closed by itself"
-wait_for "the run was not kept" has '"chase": "run"'
+wait_for "the run was not kept" logged '{"chase":"run"}'
 kill9 "$game"
 continue_game
 chase=$(wait_window "$game" "Police chase") || fail "no chase after starting again"
-has '"chase": "run"' || fail "the run was dropped"
+logged '{"chase":"run"}' || fail "the run was dropped"
 answer_everything "$game" "$main" 0
-wait_for "the chase trip did not end" has '"day": 11,'
+wait_for "the chase trip did not end" on_day 11
 status_panel "$main" "$work/police.killed.png"
 quit "$game" "$main"
-cmp -s "$save" "$work/police.end" || fail "the chase killed and continued ended otherwise"
+standing | cmp -s - "$work/police.end" || fail "the chase killed and continued ended otherwise"
 same_picture "$work/police.through.png" "$work/police.killed.png" || fail "the chase ended with another status panel"
 
 step "killed at a message"
 play_through muggers
 player muggers-killed
-cp "$work/muggers.json" "$save"
+cp "$work/muggers.json" "$kept/SavedGame.json"
 continue_game
 message=$(wait_message "$game") || fail "no muggers"
 message_picture "$message" "$work/muggers.first.png"
@@ -245,19 +254,20 @@ message=$(wait_message "$game") || fail "no muggers after starting again"
 message_picture "$message" "$work/muggers.again.png"
 same_picture "$work/muggers.first.png" "$work/muggers.again.png" || fail "another message after starting again"
 answer_everything "$game" "$main" 0
-wait_for "the muggers' trip did not end" has '"day": 11,'
+wait_for "the muggers' trip did not end" on_day 11
 quit "$game" "$main"
-cmp -s "$save" "$work/muggers.end" || fail "the game killed at the message ended otherwise"
+standing | cmp -s - "$work/muggers.end" || fail "the game killed at the message ended otherwise"
 
-step "a finished game leaves no save"
+step "a finished game is not offered again"
 player finished
-"$keptgame" lastday "$save" || fail "keptgame lastday"
+"$keptgame" lastday "$kept/SavedGame.json" || fail "keptgame lastday"
 continue_game
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool windowfocus --sync "$main"
 # Maxi's button, which reads FINISH.
 xdotool mousemove --window "$main" $((264 + 104 + 44)) $((HEIGHT - 445 + 24 + 16 + 12)) click 1
-wait_for "the finished game was kept" test ! -e "$save"
+not_offered() { state | grep -qx 'game: none'; }
+wait_for "the finished game is still offered" not_offered
 # The high scores, or the message that the time has run out: Escape, each
 # waited out, until only the main window is left.
 closed_but_main() {
@@ -271,6 +281,6 @@ closed_but_main() {
 }
 wait_for "the end of the game left windows open" closed_but_main
 quit "$game" "$main"
-[ -e "$save" ] && fail "a finished game left a save after Ctrl+Q"
+not_offered || fail "a finished game is offered again after Ctrl+Q"
 
 echo "e2e resume: 1 passed, 0 failed"
