@@ -23,11 +23,14 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <pthread.h>
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/mainloop-api.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 #include <utility>
@@ -107,6 +110,7 @@ public:
     void forget(PulseSound* sound);
 
 private:
+    static void onStart(pa_mainloop_api* api, void* self);
     static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
     static void onKick(pa_mainloop_api* api, pa_defer_event* event, void* self);
     static void onContextState(pa_context* context, void* self);
@@ -392,9 +396,10 @@ PulseConnection::PulseConnection()
         return;
     pa_threaded_mainloop_set_name(m_loop, "marlowick-sound");
     m_api = pa_threaded_mainloop_get_api(m_loop);
-    // Both made before the loop's thread runs, which owns them from then on.
-    // The kick connects as soon as the loop runs: the game's first sound does
-    // not wait for the server's answer.
+    // The loop's events are made before its thread runs, which owns them
+    // from then on. The kick connects as soon as the loop runs: the game's
+    // first sound does not wait for the server's answer.
+    pa_mainloop_api_once(m_api, &PulseConnection::onStart, this);
     m_wake = m_api->io_new(m_api, m_wakeFd, PA_IO_EVENT_INPUT, &PulseConnection::onWake, this);
     m_kick = m_api->defer_new(m_api, &PulseConnection::onKick, this);
     m_requests.reserve(16);
@@ -421,6 +426,20 @@ PulseConnection::~PulseConnection()
     }
     if (m_wakeFd >= 0)
         close(m_wakeFd);
+}
+
+void PulseConnection::onStart(pa_mainloop_api*, void*)
+{
+#ifdef SCHED_BATCH
+    // The sound thread's work (reading a file, opening a stream) gives way
+    // to the game's thread: the kernel disfavours a batch thread as it
+    // wakes, so the game's thread that woke it keeps its core, and the sound
+    // thread runs on a free core or once the game's thread has had its turn.
+    // Without this, on two busy cores a play often handed its core over and
+    // then waited milliseconds behind whatever else was running.
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+#endif
 }
 
 void PulseConnection::request(const Request& request)
