@@ -23,10 +23,12 @@
 // Prints one "name value unit" line per figure.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
@@ -184,15 +186,24 @@ bool sounds(const QString& programFolder)
     // Calls at every distance from the one before: back to back and a few
     // tens of microseconds on, while the sound thread still reads the last
     // call's file and opens its stream, and later, once that sound plays.
-    // The game runs its events in between, as it does.
+    // The game runs its events in between, as it does: busy for the short
+    // gaps, and waiting in its event loop for the long ones, as it waits for
+    // the player.
     const char* const files[] = {"Truck.wav", "cashreg.wav", "Police.wav", "Doctor.wav"};
     const qint64 gapsNs[] = {0, 20'000, 50'000, 100'000, 200'000, 500'000, 2'000'000, 10'000'000};
+    constexpr qint64 kWaitedGapNs = 500'000;
     constexpr int kCalls = 512;
     std::vector<double> times;
     QElapsedTimer gap;
     for (int i = 0; i < kCalls; ++i) {
+        const qint64 gapNs = gapsNs[(i / 4) % 8];
         gap.start();
-        while (gap.nsecsElapsed() < gapsNs[(i / 4) % 8])
+        if (gapNs >= kWaitedGapNs) {
+            QEventLoop idle;
+            QTimer::singleShot(int(gapNs / 1'000'000), Qt::PreciseTimer, &idle, &QEventLoop::quit);
+            idle.exec();
+        }
+        while (gap.nsecsElapsed() < gapNs)
             QApplication::processEvents();
         timer.restart();
         services.PlaySoundFile(folder + QString::fromLatin1(files[i % 4]));
