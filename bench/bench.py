@@ -189,8 +189,12 @@ def sound_figures(bench_game, server, hello_mem, heard):
     row("  a scripted 35-day game with trading", figures["game_median"], "ms", "<= 60",
         figures["game_median"] <= 60)
     row("  first PlaySoundFile (loads the module)", figures["sound_first"], "ms", "-", True)
-    row("  PlaySoundFile return after the first", figures["sound_return_median"], "ms", "<= 0.2",
+    calls = int(figures["sound_return_calls"])
+    row("  PlaySoundFile return after the first (median)", figures["sound_return_median"], "ms", "<= 0.2",
         figures["sound_return_median"] <= 0.2)
+    row(f"  PlaySoundFile return after the first (p99 of {calls})", figures["sound_return_p99"], "ms", "<= 0.2",
+        figures["sound_return_p99"] <= 0.2)
+    row(f"  PlaySoundFile return after the first (max of {calls})", figures["sound_return_max"], "ms", "-", True)
     if heard:
         row("  first sound heard after the call", figures["sound_first_heard"], "ms", "-", True)
         row("  PlaySoundAndWait after the sound's end (median)", figures["wait_overshoot_median"], "ms",

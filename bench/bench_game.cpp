@@ -7,12 +7,14 @@
 //           (median of many trips);
 //   game  - a whole scripted 35-day game with buying and selling every day;
 //   sound - the first PlaySoundFile (which loads the sound module and the
-//           effect) and the return time of later calls, with the real sound
-//           service; with a sound server (PULSE_SERVER, bench.py starts a
-//           private one) also when the first sound is heard and how long
-//           after its sound's recorded end a chase's wait returns, from a
-//           recording of the server's null sink; without one, how long after
-//           the file's length the wait returns.
+//           effect) and the return time of later calls (median, 99th
+//           percentile and slowest of 512, some made while the sound thread
+//           is busy starting the sound before), with the real sound service;
+//           with a sound server (PULSE_SERVER, bench.py starts a private one)
+//           also when the first sound is heard and how long after its
+//           sound's recorded end a chase's wait returns, from a recording of
+//           the server's null sink; without one, how long after the file's
+//           length the wait returns.
 //   save  - a trip with the game kept (its two writes of the saved game),
 //           then reading and writing the saved game of a whole game, and
 //           reading one whose journal holds a busy game (trades, news and a
@@ -21,12 +23,15 @@
 // Prints one "name value unit" line per figure.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -55,6 +60,14 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The value that `fraction` of the values do not exceed (nearest rank).
+double percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    const auto rank = size_t(std::ceil(fraction * double(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
 
 // The processor time of the calling thread alone: what a trip costs the
@@ -171,15 +184,36 @@ bool sounds(const QString& programFolder)
         std::fprintf(stderr, "the sound module was not found\n");
         return false;
     }
-    std::vector<double> times;
+    // Calls at every distance from the one before: back to back and a few
+    // tens of microseconds on, while the sound thread still reads the last
+    // call's file and opens its stream, and later, once that sound plays.
+    // The game runs its events in between, as it does: busy for the short
+    // gaps, and waiting in its event loop for the long ones, as it waits for
+    // the player.
     const char* const files[] = {"Truck.wav", "cashreg.wav", "Police.wav", "Doctor.wav"};
-    for (int i = 0; i < 40; ++i) {
+    const qint64 gapsNs[] = {0, 20'000, 50'000, 100'000, 200'000, 500'000, 2'000'000, 10'000'000};
+    constexpr qint64 kWaitedGapNs = 500'000;
+    constexpr int kCalls = 512;
+    std::vector<double> times;
+    QElapsedTimer gap;
+    for (int i = 0; i < kCalls; ++i) {
+        const qint64 gapNs = gapsNs[(i / 4) % 8];
+        gap.start();
+        if (gapNs >= kWaitedGapNs) {
+            QEventLoop idle;
+            QTimer::singleShot(int(gapNs / 1'000'000), Qt::PreciseTimer, &idle, &QEventLoop::quit);
+            idle.exec();
+        }
+        while (gap.nsecsElapsed() < gapNs)
+            QApplication::processEvents();
         timer.restart();
         services.PlaySoundFile(folder + QString::fromLatin1(files[i % 4]));
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        QApplication::processEvents();
     }
+    std::printf("sound_return_calls %d\n", kCalls);
     std::printf("sound_return_median %.3f ms\n", median(times));
+    std::printf("sound_return_p99 %.3f ms\n", percentile(times, 0.99));
+    std::printf("sound_return_max %.3f ms\n", *std::max_element(times.begin(), times.end()));
     services.shutdownSound();
     return true;
 }

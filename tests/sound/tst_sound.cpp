@@ -5,14 +5,27 @@
 // with a null sink, its monitor recorded while the real services play the
 // game's own files. Every sound must be heard whole, one at a time, and a
 // chase's wait must end once its sound has really ended; a server that goes
-// away or stops answering must never hold the game up.
+// away or stops answering, or a sound thread held up in its work, must never
+// hold the game up.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "MonitorRecorder.h"
 #include "platform/QtServices.h"
@@ -115,6 +128,84 @@ void run(QtServices& services, std::vector<Step>& steps)
     waitFor(steps.back().calledNs + (*WavDurationMs(steps.back().file) + 400) * 1'000'000);
 }
 
+// The real services, with the sound module's player at hand so that a test
+// can play a file of its own through the game's connection and thread.
+class ServicesWithPlayer : public QtServices {
+public:
+    using QtServices::QtServices;
+    SoundPlayer* player() const { return m_player; }
+
+protected:
+    std::unique_ptr<SoundPlayer> loadSoundPlayer() override
+    {
+        std::unique_ptr<SoundPlayer> player = QtServices::loadSoundPlayer();
+        m_player = player.get();
+        return player;
+    }
+
+private:
+    SoundPlayer* m_player = nullptr;
+};
+
+// Whether the module's sound thread (it names itself) waits to open a FIFO,
+// as the kernel names that wait.
+bool soundThreadWaitsOnAFifo()
+{
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        QFile channel(QStringLiteral("/proc/self/task/%1/wchan").arg(task));
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "marlowick-sound")
+            continue;
+        if (!channel.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray where = channel.readAll();
+        if (where.contains("partner") || where.contains("fifo"))
+            return true;
+    }
+    return false;
+}
+
+// Lets the sound thread go on after a bound that only a call waiting for it
+// reaches, so that such a call fails the test instead of hanging it.
+class Rescue {
+public:
+    explicit Rescue(std::function<void()> release)
+        : m_release(std::move(release))
+        , m_thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_wake.wait_for(lock, std::chrono::milliseconds(kFarLongerMs), [this] { return m_done; })) {
+                m_rescued = true;
+                m_release();
+            }
+        })
+    {}
+    ~Rescue() { finish(); }
+    Rescue(const Rescue&) = delete;
+    Rescue& operator=(const Rescue&) = delete;
+
+    // Ends the watch; true when the thread had to be let go.
+    bool finish()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_rescued;
+    }
+
+private:
+    std::function<void()> m_release;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    bool m_rescued = false;
+    std::thread m_thread;
+};
+
 } // namespace
 
 class tst_sound : public QObject {
@@ -128,6 +219,8 @@ private Q_SLOTS:
     void soundsReplacedAtOnceLeaveNoStreamsBehind();
     void withoutAServerTheGameKeepsItsPace_data();
     void withoutAServerTheGameKeepsItsPace();
+    void playingNeverWaitsForTheSoundThread_data();
+    void playingNeverWaitsForTheSoundThread();
 
 private:
     QTemporaryDir m_home;
@@ -295,6 +388,90 @@ void tst_sound::withoutAServerTheGameKeepsItsPace()
     qputenv("PULSE_SERVER", m_server.toLocal8Bit());
     if (how != QLatin1String("none"))
         stopServer(folder.path());
+}
+
+void tst_sound::playingNeverWaitsForTheSoundThread_data()
+{
+    QTest::addColumn<QString>("hold");
+    QTest::addColumn<bool>("server");
+    // A FIFO in a sound file's place: the thread waits in the middle of
+    // reading a file, as a slow disk would keep it.
+    QTest::addRow("reading a file") << "fifo" << true;
+    // The thread waits in the handler that is told a sound has ended.
+    QTest::addRow("telling that a sound ended") << "handler" << true;
+    QTest::addRow("telling that a sound ended, no server") << "handler" << false;
+}
+
+// The game's thread never waits for the sound thread: the sounds it asks
+// for while that thread is busy return at once, and the last of them plays
+// whole once the thread is free.
+void tst_sound::playingNeverWaitsForTheSoundThread()
+{
+    QFETCH(QString, hold);
+    QFETCH(bool, server);
+    QTemporaryDir folder(QStringLiteral("/tmp/marlowick-sound-XXXXXX"));
+    if (!server)
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(folder.filePath(QStringLiteral("nothing-here"))));
+    const auto ourServerAgain = qScopeGuard([this] { qputenv("PULSE_SERVER", m_server.toLocal8Bit()); });
+    const QString fifo = folder.filePath(QStringLiteral("held.wav"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QSemaphore handlerGoesOn;
+    std::atomic<bool> inHandler{false};
+    ServicesWithPlayer services(m_home.filePath(QStringLiteral("lock")), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+    // The module loaded and connected (or not) first, so that the thread
+    // meets the held sound with a server to play it on, or none.
+    services.PlaySoundAndWait(soundFile(QStringLiteral("cophit.wav")));
+    QVERIFY(services.player());
+
+    std::unique_ptr<SoundEffect> held;
+    std::function<bool()> isHeld;
+    std::function<void()> release;
+    if (hold == QLatin1String("fifo")) {
+        held = services.player()->load(fifo);
+        isHeld = soundThreadWaitsOnAFifo;
+        // Both ends at once never blocks; the reader wakes and finds the end
+        // of the file once this end is closed.
+        release = [fifo] {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        };
+    } else {
+        held = services.player()->load(soundFile(QStringLiteral("cophit.wav")));
+        held->whenFinished([&inHandler, &handlerGoesOn](bool) {
+            if (!inHandler.exchange(true))
+                handlerGoesOn.tryAcquire(1, int(2 * kFarLongerMs));
+        });
+        isHeld = [&inHandler] { return inHandler.load(); };
+        release = [&handlerGoesOn] { handlerGoesOn.release(); };
+    }
+    // Whatever fails below, the thread goes on before the sounds are released.
+    const auto releaseAtTheEnd = qScopeGuard(release);
+    held->play();
+    QTRY_VERIFY_WITH_TIMEOUT(isHeld(), kFarLongerMs);
+
+    bool rescued = false;
+    {
+        Rescue rescue(release);
+        services.PlaySoundFile(soundFile(QStringLiteral("Truck.wav")));
+        services.PlaySoundFile(soundFile(QStringLiteral("cashreg.wav")));
+        rescued = rescue.finish();
+    }
+    QVERIFY2(!rescued, "PlaySoundFile waited for the busy sound thread");
+
+    const qint64 released = MonitorRecorder::now();
+    release();
+    if (!server)
+        return;
+    const QString last = soundFile(QStringLiteral("cashreg.wav"));
+    waitFor(released + (*WavDurationMs(last) + 400) * 1'000'000);
+    const auto heard = m_recorder.heard(released, 0, kThreshold);
+    QVERIFY2(heard, "the last sound asked for was not heard once the thread was free");
+    const double expected = *AudibleLengthMs(last, kThreshold);
+    qInfo("held %s: the register heard %.1f ms of %.1f, %.1f ms after the thread went on", qPrintable(hold),
+          heard->lengthMs(), expected, double(heard->startNs - released) / 1e6);
+    QVERIFY2(qAbs(heard->lengthMs() - expected) <= kLengthToleranceMs,
+             qPrintable(QStringLiteral("heard %1 ms of %2").arg(heard->lengthMs()).arg(expected)));
 }
 
 QTEST_MAIN(tst_sound)

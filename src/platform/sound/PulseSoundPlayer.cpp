@@ -8,19 +8,31 @@
 // One connection to the server, run on a thread of its own. Each play is a
 // stream of its own that is handed the whole file at once and then drained:
 // the server plays every sample, however busy the game is, and the drain's
-// answer tells when the sound has really ended. The game's thread only takes
-// the lock to queue a request, so playing costs it a few microseconds.
+// answer tells when the sound has really ended.
+//
+// The game's thread never waits for the sound thread's work: reading a file
+// and opening a stream take the sound thread a millisecond or more, with its
+// main loop's lock held. A play or a stop is handed over through a small
+// queue whose own lock the sound thread holds only to take the queue whole,
+// and wakes the loop through an eventfd that the loop watches, so that
+// playing costs the game a few microseconds whatever the sound thread does.
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QtGlobal>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <pthread.h>
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/mainloop-api.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <sched.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -42,9 +54,20 @@ constexpr std::chrono::microseconds kLatency(100'000);
 
 class PulseSound;
 
-// The connection and its thread. Every member is used with the main loop's
-// lock held: from the game's thread through Locker, or from the loop's own
-// callbacks, which run with the lock taken.
+// What the game asked of a sound, for the sound thread to carry out in the
+// order asked: its play numbered `ticket`, or its stop (ticket 0). `cut` is
+// the play of it that this request ended, still to be told it was not heard
+// (0 when none was playing).
+struct Request {
+    PulseSound* sound = nullptr;
+    quint64 ticket = 0;
+    quint64 cut = 0;
+};
+
+// The connection and its thread. The game's thread hands requests over
+// through request() alone; every other member is the loop's, used on its
+// thread (its callbacks run with its lock taken) or, when a sound goes, by
+// the game's thread with that lock held through Locker.
 class PulseConnection {
 public:
     PulseConnection();
@@ -52,7 +75,8 @@ public:
     PulseConnection(const PulseConnection&) = delete;
     PulseConnection& operator=(const PulseConnection&) = delete;
 
-    bool started() const { return m_loop != nullptr && m_running; }
+    // Set before the first sound is made and never changed while one lives.
+    bool started() const { return m_running; }
 
     class Locker {
     public:
@@ -74,13 +98,23 @@ public:
         pa_threaded_mainloop* m_loop;
     };
 
-    // Queues a sound to start on the loop's thread, as soon as connected.
-    void request(PulseSound* sound);
+    // From the game's thread: queues the request and wakes the loop. Never
+    // waits for the loop's work.
+    void request(const Request& request);
+
+    // On the loop's thread: the sound starts in turn as soon as connected.
+    void wait(PulseSound* sound);
     void cancel(PulseSound* sound);
+    // With the loop's lock held, as a sound goes: nothing of it is left
+    // queued or waiting.
+    void forget(PulseSound* sound);
 
 private:
+    static void onStart(pa_mainloop_api* api, void* self);
+    static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
     static void onKick(pa_mainloop_api* api, pa_defer_event* event, void* self);
     static void onContextState(pa_context* context, void* self);
+    void takeRequests();
     void kick();
     void connect();
     void dropContext();
@@ -89,11 +123,21 @@ private:
     bool m_running = false;
     pa_mainloop_api* m_api = nullptr;
     pa_defer_event* m_kick = nullptr;
+    int m_wakeFd = -1;
+    pa_io_event* m_wake = nullptr;
     pa_context* m_context = nullptr;
     std::chrono::steady_clock::time_point m_lastAttempt{};
     bool m_attempted = false;
     bool m_lostLogged = false;
     std::vector<PulseSound*> m_waiting;
+
+    // The queue the game's thread adds to. Its lock is held only to add one
+    // request or to trade the queue for an empty one, never across other work.
+    std::mutex m_requestsLock;
+    std::vector<Request> m_requests;
+    // The loop's side of the trade: the requests being carried out, then
+    // kept empty with its room, so that the game's side rarely allocates.
+    std::vector<Request> m_taken;
 };
 
 class PulseSound : public SoundEffect {
@@ -104,42 +148,71 @@ public:
     {}
     ~PulseSound() override
     {
+        // The one call that waits for the sound thread, as the game lets its
+        // sounds go: once the loop is out of its callbacks, this sound is
+        // taken out of everything it holds. Going, it is told nothing more.
         PulseConnection::Locker lock(m_connection);
-        m_done = nullptr;
-        finish(false);
+        m_connection.forget(this);
+        endStream();
     }
 
     void play() override
     {
-        PulseConnection::Locker lock(m_connection);
-        finish(false);
         if (!m_connection.started())
             return;
-        m_playing = true;
-        m_connection.request(this);
+        const quint64 ticket = ++m_lastTicket;
+        const quint64 cut = m_playing.exchange(ticket);
+        m_connection.request({this, ticket, cut});
     }
     void stop() override
     {
-        PulseConnection::Locker lock(m_connection);
-        finish(false);
+        // A sound that ended by itself was let go by the sound thread then:
+        // nothing to hand over.
+        const quint64 cut = m_playing.exchange(0);
+        if (cut != 0)
+            m_connection.request({this, 0, cut});
     }
     bool isLoading() const override { return false; }
-    bool isPlaying() const override { return m_playing; }
+    bool isPlaying() const override { return m_playing.load() != 0; }
     void whenFinished(std::function<void(bool heard)> done) override
     {
-        PulseConnection::Locker lock(m_connection);
-        m_done = std::move(done);
+        std::function<void(bool)> previous;
+        {
+            // Waits only while the sound thread is calling the handler
+            // before, which is then never called again.
+            const std::lock_guard<std::mutex> lock(m_doneLock);
+            previous = std::exchange(m_done, std::move(done));
+        }
     }
 
-    // On the loop's thread with the lock held: reads the file and opens its
-    // stream. The file is read at each play rather than kept, which keeps
-    // the game's memory small; it is short and in the file cache.
+    // On the loop's thread: carries out one of the game's requests.
+    void take(const Request& request)
+    {
+        endStream();
+        if (request.cut != 0)
+            report(false);
+        // A play that the game has stopped or replaced since is never
+        // started: the request that did so follows in the queue.
+        if (request.ticket != 0 && m_playing.load() == request.ticket) {
+            m_streamTicket = request.ticket;
+            m_connection.wait(this);
+        }
+    }
+
+    // On the loop's thread: reads the file and opens its stream. The file is
+    // read at each play rather than kept, which keeps the game's memory
+    // small; it is short and in the file cache.
     void start(pa_context* context)
     {
+        if (m_playing.load() != m_streamTicket) {
+            // Stopped or replaced while it waited for the connection.
+            m_streamTicket = 0;
+            return;
+        }
         const auto pcm = ReadWavPcm(m_file);
         if (!pcm || pcm->samples.isEmpty()) {
             qCWarning(lcSound) << "cannot play" << m_file;
-            finish(false);
+            ended(false);
             return;
         }
         pa_sample_spec sampleFormat{};
@@ -172,7 +245,7 @@ public:
         pa_proplist_free(properties);
         if (!m_stream) {
             qCWarning(lcSound) << "the sound server refused a stream:" << pa_strerror(pa_context_errno(context));
-            finish(false);
+            ended(false);
             return;
         }
         pa_stream_set_state_callback(m_stream, &PulseSound::onState, this);
@@ -189,15 +262,28 @@ public:
         attr.fragsize = uint32_t(-1);
         if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
             qCWarning(lcSound) << "cannot connect a stream:" << pa_strerror(pa_context_errno(context));
-            finish(false);
+            ended(false);
         }
     }
 
-    // With the lock held: ends whatever this sound is doing and tells the
-    // game whether it was heard to its end.
-    void finish(bool heard)
+    // On the loop's thread: the play it started has ended by itself, played
+    // to its end or not. The game is told, unless it stopped or replaced
+    // that play meanwhile: then the request that did so tells it.
+    void ended(bool heard)
+    {
+        quint64 ticket = m_streamTicket;
+        endStream();
+        if (ticket != 0 && m_playing.compare_exchange_strong(ticket, 0))
+            report(heard);
+    }
+
+private:
+    // With the loop's lock held: ends whatever stream this sound has, and
+    // its place in the queue for the connection.
+    void endStream()
     {
         m_connection.cancel(this);
+        m_streamTicket = 0;
         if (m_drain) {
             pa_operation_cancel(m_drain);
             pa_operation_unref(m_drain);
@@ -220,14 +306,16 @@ public:
             m_stream = nullptr;
         }
         m_samples.clear();
-        if (m_playing) {
-            m_playing = false;
-            if (m_done)
-                m_done(heard);
-        }
     }
 
-private:
+    // On the loop's thread: tells the game how a play of this sound ended.
+    void report(bool heard)
+    {
+        const std::lock_guard<std::mutex> lock(m_doneLock);
+        if (m_done)
+            m_done(heard);
+    }
+
     static void onWritable(pa_stream* stream, size_t, void* self)
     {
         auto* sound = static_cast<PulseSound*>(self);
@@ -238,7 +326,7 @@ private:
         if (pa_stream_write(stream, samples.constData(), size_t(samples.size()), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
             qCWarning(lcSound) << "the sound server refused the sound:"
                                << pa_strerror(pa_context_errno(pa_stream_get_context(stream)));
-            sound->finish(false);
+            sound->ended(false);
             return;
         }
         // The drain starts playing what is buffered, and answers once the
@@ -252,7 +340,7 @@ private:
             pa_operation_unref(sound->m_drain);
             sound->m_drain = nullptr;
         }
-        sound->finish(success != 0);
+        sound->ended(success != 0);
     }
     // A stream given up while it was being made: it holds its own
     // reference until it has ended.
@@ -270,60 +358,142 @@ private:
     {
         const pa_stream_state_t state = pa_stream_get_state(stream);
         if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
-            static_cast<PulseSound*>(self)->finish(false);
+            static_cast<PulseSound*>(self)->ended(false);
     }
 
     PulseConnection& m_connection;
     const QString m_file;
+
+    // The game's thread's alone.
+    quint64 m_lastTicket = 0;
+    // The ticket of the play the game still means to hear to its end, 0
+    // when none: set by the game's thread, and handed back to 0 by
+    // whichever side ends that play first (a stop, a new play, or the sound
+    // thread as the sound ends), which alone tells the game how it ended.
+    std::atomic<quint64> m_playing{0};
+    // Held while the handler is called or changed, so that one replaced is
+    // never called after.
+    std::mutex m_doneLock;
+    std::function<void(bool)> m_done;
+
+    // The loop's, used with its lock held: the play that the stream or the
+    // wait for the connection is for, and the stream's state.
+    quint64 m_streamTicket = 0;
     pa_stream* m_stream = nullptr;
     pa_operation* m_drain = nullptr;
     QByteArray m_samples; // until handed to the server
-    std::function<void(bool)> m_done;
-    std::atomic<bool> m_playing{false};
 };
 
 PulseConnection::PulseConnection()
 {
+    m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0) {
+        qCWarning(lcSound) << "cannot make the sound thread's wake-up:" << qt_error_string();
+        return;
+    }
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop)
         return;
     pa_threaded_mainloop_set_name(m_loop, "marlowick-sound");
     m_api = pa_threaded_mainloop_get_api(m_loop);
+    // The loop's events are made before its thread runs, which owns them
+    // from then on. The kick connects as soon as the loop runs: the game's
+    // first sound does not wait for the server's answer.
+    pa_mainloop_api_once(m_api, &PulseConnection::onStart, this);
+    m_wake = m_api->io_new(m_api, m_wakeFd, PA_IO_EVENT_INPUT, &PulseConnection::onWake, this);
     m_kick = m_api->defer_new(m_api, &PulseConnection::onKick, this);
-    m_api->defer_enable(m_kick, 0);
+    m_requests.reserve(16);
+    m_taken.reserve(16);
     if (pa_threaded_mainloop_start(m_loop) < 0) {
         qCWarning(lcSound) << "cannot start the sound thread";
         return;
     }
     m_running = true;
-    // Connected on the loop's thread: the game's first sound does not wait
-    // for the server's answer.
-    Locker lock(*this);
-    m_api->defer_enable(m_kick, 1);
 }
 
 PulseConnection::~PulseConnection()
 {
-    if (!m_loop)
-        return;
-    if (m_running)
-        pa_threaded_mainloop_stop(m_loop);
-    m_running = false;
-    dropContext();
-    if (m_kick)
-        m_api->defer_free(m_kick);
-    pa_threaded_mainloop_free(m_loop);
+    if (m_loop) {
+        if (m_running)
+            pa_threaded_mainloop_stop(m_loop);
+        m_running = false;
+        dropContext();
+        if (m_kick)
+            m_api->defer_free(m_kick);
+        if (m_wake)
+            m_api->io_free(m_wake);
+        pa_threaded_mainloop_free(m_loop);
+    }
+    if (m_wakeFd >= 0)
+        close(m_wakeFd);
 }
 
-void PulseConnection::request(PulseSound* sound)
+void PulseConnection::onStart(pa_mainloop_api*, void*)
+{
+#ifdef SCHED_BATCH
+    // The sound thread's work (reading a file, opening a stream) gives way
+    // to the game's thread: the kernel disfavours a batch thread as it
+    // wakes, so the game's thread that woke it keeps its core, and the sound
+    // thread runs on a free core or once the game's thread has had its turn.
+    // Without this, on two busy cores a play often handed its core over and
+    // then waited milliseconds behind whatever else was running.
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+#endif
+}
+
+void PulseConnection::request(const Request& request)
+{
+    bool wake = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_requestsLock);
+        wake = m_requests.empty();
+        m_requests.push_back(request);
+    }
+    // One wake-up for all that is queued until the loop takes the queue.
+    // The counter cannot fill up: the loop empties it at each wake-up.
+    if (wake)
+        eventfd_write(m_wakeFd, 1);
+}
+
+void PulseConnection::wait(PulseSound* sound)
 {
     m_waiting.push_back(sound);
-    m_api->defer_enable(m_kick, 1);
 }
 
 void PulseConnection::cancel(PulseSound* sound)
 {
     m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), sound), m_waiting.end());
+}
+
+void PulseConnection::forget(PulseSound* sound)
+{
+    cancel(sound);
+    const std::lock_guard<std::mutex> lock(m_requestsLock);
+    m_requests.erase(std::remove_if(m_requests.begin(), m_requests.end(),
+                                    [sound](const Request& request) { return request.sound == sound; }),
+                     m_requests.end());
+}
+
+void PulseConnection::onWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
+{
+    // Emptied before the queue is taken: a request queued after the take
+    // finds the queue empty and wakes the loop again.
+    eventfd_t count = 0;
+    eventfd_read(fd, &count);
+    static_cast<PulseConnection*>(self)->takeRequests();
+}
+
+void PulseConnection::takeRequests()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_requestsLock);
+        m_requests.swap(m_taken);
+    }
+    for (const Request& request : m_taken)
+        request.sound->take(request);
+    m_taken.clear();
+    kick();
 }
 
 void PulseConnection::onKick(pa_mainloop_api*, pa_defer_event*, void* self)
@@ -353,7 +523,7 @@ void PulseConnection::kick()
     }
     // No server: the game goes on silently, and each sound ends at once.
     while (!m_waiting.empty())
-        m_waiting.front()->finish(false);
+        m_waiting.front()->ended(false);
 }
 
 void PulseConnection::connect()
