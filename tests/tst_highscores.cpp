@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtTest>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -223,6 +224,14 @@ QStringList rankedIn(QStringList list, const QString& entry)
     return list;
 }
 
+// What filling the list leaves where its file goes.
+enum class FileAfter {
+    Untouched, // byte for byte
+    Mended, // written whole: the entries shown, 20 lines
+    Fresh, // a fresh list of 20 Blank entries
+    SetAside, // moved to HighScores.ini.unreadable byte for byte; a fresh list in its place
+};
+
 // What a player's machine may have put where the high-score file goes.
 enum class FileFault {
     DiskFull,
@@ -233,7 +242,10 @@ enum class FileFault {
     CrLineEnds,
     HugeScore,
     ReadOnlyFolder,
-    SymlinkToFile
+    SymlinkToFile,
+    ReadOnlyFolderNoEntry,
+    SymlinkToNoEntry,
+    AsideNamesTaken
 };
 enum class ListHome { BesideProgram, DataFolder };
 
@@ -254,63 +266,159 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::optional<QByteArray>>("file"); // none: no file at all
         QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<bool>("rebuilt");
+        QTest::addColumn<FileAfter>("after");
 
         QStringList twenty;
         for (int i = 20; i >= 1; --i)
             twenty << QStringLiteral("P%1=%2").arg(i).arg(i * 100);
+        const auto line = [](const QString& plain) { return substitute(plain).toLatin1() + "\r\n"; };
 
-        QTest::addRow("first run without a file") << std::optional<QByteArray>() << blanks() << true;
-        QTest::addRow("empty file") << std::optional<QByteArray>(QByteArray()) << blanks() << true;
-        QTest::addRow("19 lines are replaced by 20 Blank lines")
-            << std::optional<QByteArray>(fileOf(twenty.mid(0, 19))) << blanks() << true;
-        QTest::addRow("20 lines") << std::optional<QByteArray>(fileOf(twenty)) << twenty << false;
+        QTest::addRow("first run without a file") << std::optional<QByteArray>() << blanks() << FileAfter::Fresh;
+        // Not a byte to lose: nothing is set aside.
+        QTest::addRow("empty file") << std::optional<QByteArray>(QByteArray()) << blanks() << FileAfter::Fresh;
+        QTest::addRow("20 lines") << std::optional<QByteArray>(fileOf(twenty)) << twenty << FileAfter::Untouched;
         QTest::addRow("20 lines without a final line end")
-            << std::optional<QByteArray>(fileOf(twenty, false)) << twenty << false;
+            << std::optional<QByteArray>(fileOf(twenty, false)) << twenty << FileAfter::Untouched;
         QTest::addRow("only the first 20 of 25 lines are read")
-            << std::optional<QByteArray>(fileOf(twenty + repeated(QStringLiteral("Extra=5"), 5))) << twenty << false;
+            << std::optional<QByteArray>(fileOf(twenty + repeated(QStringLiteral("Extra=5"), 5))) << twenty
+            << FileAfter::Untouched;
 
         // Files saved by other editors keep every entry.
         QTest::addRow("LF line ends") << std::optional<QByteArray>(fileOf(twenty).replace("\r\n", "\n")) << twenty
-                                      << false;
+                                      << FileAfter::Untouched;
         QByteArray mixed;
         for (int i = 0; i < 20; ++i) {
             const char* const ends[] = {"\r\n", "\n", "\r"};
             mixed += fileOf(twenty.mid(i, 1)).chopped(2) + ends[i % 3];
         }
-        QTest::addRow("CR LF, LF and CR line ends mixed") << std::optional<QByteArray>(mixed) << twenty << false;
+        QTest::addRow("CR LF, LF and CR line ends mixed")
+            << std::optional<QByteArray>(mixed) << twenty << FileAfter::Untouched;
 
-        // A damaged or hand-edited file still reads: what cannot be a score is 0.
-        QByteArray odd = fileOf(twenty.mid(0, 17));
-        odd += substitute(QStringLiteral("NoSeparator")).toLatin1() + "\r\n";
-        odd += substitute(QStringLiteral("Word") + kSep + QStringLiteral("lots")).toLatin1() + "\r\n";
-        odd += substitute(QStringLiteral("Half") + kSep + QStringLiteral("12.5")).toLatin1() + "\r\n";
-        QTest::addRow("no separator, non-numeric scores")
-            << std::optional<QByteArray>(odd) << twenty.mid(0, 17) + QStringList{"NoSeparator=0", "Word=0", "Half=0"}
-            << false;
+        // A short or damaged list keeps every entry that can be read, in its
+        // order; Blank entries take the places of the rest, at the end, and
+        // the file is written whole.
+        QTest::addRow("19 lines keep their entries") << std::optional<QByteArray>(fileOf(twenty.mid(0, 19)))
+                                                     << twenty.mid(0, 19) + blanks(1) << FileAfter::Mended;
+        QTest::addRow("one line keeps its entry") << std::optional<QByteArray>(fileOf(twenty.mid(0, 1), false))
+                                                  << twenty.mid(0, 1) + blanks(19) << FileAfter::Mended;
+        const QByteArray garbage("\x01\xFE\x80\x7F\x00garbage\t\t", 14);
+        QTest::addRow("a damaged line in the middle keeps the others")
+            << std::optional<QByteArray>(fileOf(twenty.mid(0, 9)) + garbage + "\r\n" + fileOf(twenty.mid(10)))
+            << twenty.mid(0, 9) + twenty.mid(10) + blanks(1) << FileAfter::Mended;
+        QTest::addRow("an empty line in the middle keeps the others")
+            << std::optional<QByteArray>(fileOf(twenty.mid(0, 4)) + "\r\n" + fileOf(twenty.mid(5)))
+            << twenty.mid(0, 4) + twenty.mid(5) + blanks(1) << FileAfter::Mended;
 
-        // Bytes the tables cannot produce are dropped on the way in.
+        // What a score is: a whole number, spaces or tabs around it allowed.
+        // Anything else would be a score made up from a damaged line.
+        QByteArray odd = fileOf(twenty.mid(0, 11));
+        odd += line(QStringLiteral("NoSeparator"));
+        odd += line(QStringLiteral("Word") + kSep + QStringLiteral("lots"));
+        odd += line(QStringLiteral("Half") + kSep + QStringLiteral("12.5"));
+        odd += line(QStringLiteral("Nothing") + kSep);
+        odd += line(QStringLiteral("Sign") + kSep + QStringLiteral("-"));
+        odd += line(QStringLiteral("Hex") + kSep + QStringLiteral("0x10"));
+        odd += line(QStringLiteral("Spaced") + kSep + QStringLiteral(" 12 \t"));
+        odd += line(QStringLiteral("Plus") + kSep + QStringLiteral("+7"));
+        odd += line(QStringLiteral("Minus") + kSep + QStringLiteral("-3"));
+        QTest::addRow("a line without a separator or a whole-number score is no entry")
+            << std::optional<QByteArray>(odd)
+            << twenty.mid(0, 11) + QStringList{"Spaced=12", "Plus=7", "Minus=-3"} + blanks(6) << FileAfter::Mended;
+
+        // Bytes the tables cannot produce are dropped from a name, which still
+        // says whose score it is; in a score they would make up a number.
         QByteArray foreign = fileOf(twenty.mid(1));
         foreign.prepend(substitute(QStringLiteral("Al")).toLatin1() + "\x80\xF8" + substitute(kSep + "7").toLatin1()
                         + "\r\n");
         QTest::addRow("characters outside the tables")
-            << std::optional<QByteArray>(foreign) << QStringList{"Al=7"} + twenty.mid(1) << false;
+            << std::optional<QByteArray>(foreign) << QStringList{"Al=7"} + twenty.mid(1) << FileAfter::Untouched;
+        // A tab in a name would be read back as part of the separator once the
+        // list is written again: it reads as a space, as when it is typed.
+        QTest::addRow("tabs in a stored name read as spaces")
+            << std::optional<QByteArray>(fileOf(twenty.mid(0, 19)) + line(QStringLiteral("Tab\t\tName") + kSep + "5"))
+            << twenty.mid(0, 19) + QStringList{"Tab  Name=5"} << FileAfter::Untouched;
+        QByteArray foreignScore = fileOf(twenty.mid(0, 19));
+        foreignScore += substitute(QStringLiteral("Bo") + kSep + QStringLiteral("1")).toLatin1() + "\x80"
+            + substitute(QStringLiteral("2")).toLatin1() + "\r\n";
+        QTest::addRow("a score with a character outside the tables is no entry")
+            << std::optional<QByteArray>(foreignScore) << twenty.mid(0, 19) + blanks(1) << FileAfter::Mended;
+        QByteArray splitSeparator = fileOf(twenty.mid(0, 19));
+        splitSeparator += substitute(QStringLiteral("Cy\t")).toLatin1() + "\x80" + substitute("\t\t5").toLatin1();
+        QTest::addRow("a separator with a character inside is none")
+            << std::optional<QByteArray>(splitSeparator) << twenty.mid(0, 19) + blanks(1) << FileAfter::Mended;
+
+        // A line is cut after 1,000 characters: an entry that fits is read
+        // whole, one whose score lies past the cut is none.
+        const QString longName(996, QLatin1Char('x'));
+        QTest::addRow("a line of 1,000 characters is read whole")
+            << std::optional<QByteArray>(fileOf(twenty.mid(0, 19) + QStringList{longName + "=7"}))
+            << twenty.mid(0, 19) + QStringList{longName + "=7"} << FileAfter::Untouched;
+        QTest::addRow("a score past the 1,000th character is cut off")
+            << std::optional<QByteArray>(fileOf(twenty.mid(0, 19) + QStringList{longName + "x=7"}))
+            << twenty.mid(0, 19) + blanks(1) << FileAfter::Mended;
+
+        // Not one entry: the file is kept as it is under a name of its own,
+        // and a fresh list takes its place.
+        QTest::addRow("20 empty lines") << std::optional<QByteArray>(QByteArray("\r\n").repeated(20)) << blanks()
+                                        << FileAfter::SetAside;
+        QByteArray names;
+        for (int i = 0; i < 20; ++i)
+            names += line(QStringLiteral("Name%1").arg(i));
+        QTest::addRow("names without scores") << std::optional<QByteArray>(names) << blanks() << FileAfter::SetAside;
+        QByteArray binary;
+        for (int i = 0; i < 4096; ++i)
+            binary += char((i * 37) % 256); // every byte value, in no order
+        QTest::addRow("a binary file") << std::optional<QByteArray>(binary) << blanks() << FileAfter::SetAside;
+        QTest::addRow("a single line of text")
+            << std::optional<QByteArray>(QByteArray("not a list")) << blanks() << FileAfter::SetAside;
     }
 
     void fillingReadsOrRebuildsTheFile()
     {
         QFETCH(std::optional<QByteArray>, file);
         QFETCH(QStringList, shown);
-        QFETCH(bool, rebuilt);
+        QFETCH(FileAfter, after);
 
         Scores s;
         if (file)
             writeAll(s.path(), *file);
+        if (after == FileAfter::Mended)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds \\d+ of the 20 entries")));
+        if (after == FileAfter::SetAside)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("set aside as .*unreadable")));
         s.fill();
 
         QCOMPARE(entriesOf(s.rows()), shown);
-        QCOMPARE(s.file(), rebuilt ? fileOf(blanks()) : *file);
+        switch (after) {
+        case FileAfter::Untouched:
+            QCOMPARE(s.file(), *file);
+            break;
+        case FileAfter::Mended:
+            QCOMPARE(entriesInFile(s.file()), shown);
+            break;
+        case FileAfter::Fresh:
+        case FileAfter::SetAside:
+            QCOMPARE(s.file(), fileOf(blanks()));
+            break;
+        }
+        const QString aside = s.path() + QStringLiteral(".unreadable");
+        QCOMPARE(QFileInfo::exists(aside), after == FileAfter::SetAside);
+        if (after == FileAfter::SetAside)
+            QCOMPARE(readAll(aside), *file);
+        // Nothing else is left beside it.
+        QCOMPARE(QDir(s.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 after == FileAfter::SetAside ? 2 : 1);
         QVERIFY(s.fx.messages.empty());
+
+        // What the game wrote reads back as shown, and is left as it is.
+        if (after != FileAfter::Untouched) {
+            const QByteArray written = s.file();
+            Scores again;
+            writeAll(again.path(), written);
+            again.fill();
+            QCOMPARE(entriesOf(again.rows()), shown);
+            QCOMPARE(again.file(), written);
+        }
     }
 
     // The exact bytes: Latin-1, one substituted entry tail per line, three
@@ -459,6 +567,44 @@ private Q_SLOTS:
         QCOMPARE(entriesOf(s.rows()).mid(0, 3), (QStringList{"Zoë=300", "O'Brien-Smith!=200", "x=100"}));
     }
 
+    // Whatever names and scores the game wrote, the list reads back whole:
+    // every entry in its place, and the file left as it is.
+    void listWrittenByTheGameReadsBackWhole()
+    {
+        Scores s;
+        s.fill();
+        const QString unstorable(20, QChar(0x20AC)); // not one character the file can hold
+        const QStringList names{"Zoë",
+                                "Ø€x",
+                                unstorable,
+                                "   ",
+                                QString(),
+                                "A\t\t\tB",
+                                "\t",
+                                "12345",
+                                "-7",
+                                "Blank",
+                                "WWWWWWWWWWWWWWWWWWWW",
+                                "O'Brien-Smith!"};
+        qint32 score = std::numeric_limits<qint32>::max();
+        for (const QString& name : names)
+            QVERIFY(s.list.AddHighScore(s.rows(), name, score--));
+        QVERIFY(s.list.AddHighScore(s.rows(), QStringLiteral("Last"), 1));
+        const QByteArray written = s.file();
+        const QStringList entries = entriesInFile(written);
+        QCOMPARE(entries.size(), 20);
+        QCOMPARE(entries.count(QStringLiteral("Blank=0")), 7);
+
+        HighScoreList again(s.fx);
+        again.SetNameLength(15);
+        again.SetListCount(20);
+        again.FillScoreList(s.rows());
+
+        QCOMPARE(entriesOf(s.rows()), entries);
+        QCOMPARE(s.file(), written);
+        QVERIFY(!QFileInfo::exists(s.path() + QStringLiteral(".unreadable")));
+    }
+
     // A tab typed into a name must not turn into a separator in the file.
     void tabInANameDoesNotSplitTheEntry()
     {
@@ -562,6 +708,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("originalKept"); // a file beside the program keeps its bytes
         QTest::addColumn<mode_t>("kindAfter"); // what stands beside the program afterwards
         QTest::addColumn<QString>("logged"); // the warning that tells why; empty: none
+        QTest::addColumn<mode_t>("asideKind"); // what stands at HighScores.ini.unreadable afterwards
 
         QStringList falling;
         for (int i = 20; i >= 1; --i)
@@ -571,49 +718,68 @@ private Q_SLOTS:
 
         QTest::addRow("a full disk leaves the old file byte for byte")
             << FileFault::DiskFull << fileOf(falling) << falling << ListHome::BesideProgram << falling << true
-            << mode_t(S_IFREG) << QStringLiteral("could not be written");
+            << mode_t(S_IFREG) << QStringLiteral("could not be written") << mode_t(0);
         QTest::addRow("a file the player may not read is not replaced")
             << FileFault::Unreadable << fileOf(falling) << blanks() << ListHome::DataFolder << freshWithNew << true
-            << mode_t(S_IFREG) << QStringLiteral("cannot be read");
+            << mode_t(S_IFREG) << QStringLiteral("cannot be read") << mode_t(0);
         QTest::addRow("a symlink to a device is neither followed nor replaced")
             << FileFault::SymlinkToDevice << QByteArray() << blanks() << ListHome::DataFolder << freshWithNew << false
-            << mode_t(S_IFLNK) << QStringLiteral("not a regular file");
+            << mode_t(S_IFLNK) << QStringLiteral("not a regular file") << mode_t(0);
         QTest::addRow("a FIFO neither blocks nor is replaced")
             << FileFault::Fifo << QByteArray() << blanks() << ListHome::DataFolder << freshWithNew << false
-            << mode_t(S_IFIFO) << QStringLiteral("not a regular file");
+            << mode_t(S_IFIFO) << QStringLiteral("not a regular file") << mode_t(0);
 
         // A line is cut after 1,000 characters, far more than any name and
-        // score take; what follows the cut (here the score) is not read.
+        // score take; what follows the cut (here the separator and the score)
+        // is not read, so the line holds no entry and a Blank one takes its
+        // place in the list, written whole.
         QByteArray huge = fileOf(falling.mid(0, 19));
         huge += substitute(QStringLiteral("Huge") + QString(1 << 20, QLatin1Char('x')) + kSep + QStringLiteral("7"))
                     .toLatin1()
             + "\r\n";
-        const QStringList cut =
-            falling.mid(0, 19) + QStringList{QStringLiteral("Huge") + QString(996, QLatin1Char('x')) + "=0"};
-        QTest::addRow("a megabyte line is cut") << FileFault::HugeLine << huge << cut << ListHome::BesideProgram
-                                                << rankedIn(cut, entry) << false << mode_t(S_IFREG) << QString();
+        const QStringList cut = falling.mid(0, 19) + blanks(1);
+        QTest::addRow("a megabyte line is cut")
+            << FileFault::HugeLine << huge << cut << ListHome::BesideProgram << rankedIn(cut, entry) << false
+            << mode_t(S_IFREG) << QStringLiteral("holds 19 of the 20 entries") << mode_t(0);
 
         QTest::addRow("CR line ends keep every entry")
             << FileFault::CrLineEnds << fileOf(falling).replace("\r\n", "\r") << falling << ListHome::BesideProgram
-            << rankedIn(falling, entry) << false << mode_t(S_IFREG) << QString();
+            << rankedIn(falling, entry) << false << mode_t(S_IFREG) << QString() << mode_t(0);
 
         const QStringList held = QStringList{QStringLiteral("Big=2147483647")} + falling.mid(1);
         QTest::addRow("a 30-digit score is held at the largest score")
             << FileFault::HugeScore
             << fileOf(QStringList{QStringLiteral("Big=") + QString(30, QLatin1Char('9'))} + falling.mid(1)) << held
-            << ListHome::BesideProgram << rankedIn(held, entry) << false << mode_t(S_IFREG) << QString();
+            << ListHome::BesideProgram << rankedIn(held, entry) << false << mode_t(S_IFREG) << QString() << mode_t(0);
 
         // The old list stays beside the program as it was; its entries go on
         // in the data folder, where it can be replaced safely.
         QTest::addRow("a read-only folder moves the list to the data folder with its entries")
             << FileFault::ReadOnlyFolder << fileOf(falling) << falling << ListHome::DataFolder
-            << rankedIn(falling, entry) << true << mode_t(S_IFREG) << QString();
+            << rankedIn(falling, entry) << true << mode_t(S_IFREG) << QString() << mode_t(0);
+        // A list with no entry that can be read starts afresh there; the file
+        // is not the game's to set aside where it cannot be replaced.
+        const QByteArray garbage("\x01\xFE\x80\x00garbage\r\n\t\t", 15);
+        QTest::addRow("a read-only folder with no entry in its list starts afresh in the data folder")
+            << FileFault::ReadOnlyFolderNoEntry << garbage << blanks() << ListHome::DataFolder << freshWithNew << true
+            << mode_t(S_IFREG) << QStringLiteral("holds no entry that can be read") << mode_t(0);
+
+        // A file with no entry that can be read is set aside, only its name
+        // moving: a symlink stays a symlink to the same file.
+        QTest::addRow("a symlink to a file with no entry is set aside as a link")
+            << FileFault::SymlinkToNoEntry << garbage << blanks() << ListHome::BesideProgram << freshWithNew << false
+            << mode_t(S_IFREG) << QStringLiteral("set aside as") << mode_t(S_IFLNK);
+        // The game tries 100 names; with every one of them taken, the file
+        // stays as it is, neither set aside nor written over.
+        QTest::addRow("a file with no entry is left alone when every name to set it aside is taken")
+            << FileFault::AsideNamesTaken << garbage << blanks() << ListHome::BesideProgram << entriesInFile(garbage)
+            << true << mode_t(S_IFREG) << QStringLiteral("cannot be set aside") << mode_t(S_IFREG);
 
         // Not a fault: a symlink to a regular file is updated through, and
         // stays a symlink.
         QTest::addRow("a symlink to a regular file is followed")
             << FileFault::SymlinkToFile << fileOf(falling) << falling << ListHome::BesideProgram
-            << rankedIn(falling, entry) << false << mode_t(S_IFLNK) << QString();
+            << rankedIn(falling, entry) << false << mode_t(S_IFLNK) << QString() << mode_t(0);
     }
 
     void fileFaultsNeverCostTheList()
@@ -626,6 +792,7 @@ private Q_SLOTS:
         QFETCH(bool, originalKept);
         QFETCH(mode_t, kindAfter);
         QFETCH(QString, logged);
+        QFETCH(mode_t, asideKind);
         using namespace FileFaults;
 
         QTemporaryDir rootOnly;
@@ -635,6 +802,9 @@ private Q_SLOTS:
         const QString dataFile =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/HighScores.ini");
         const QString beside = program.filePath(QStringLiteral("HighScores.ini"));
+        const auto asideName = [&beside](int n) {
+            return beside + QStringLiteral(".unreadable") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        };
 
         switch (fault) {
         case FileFault::SymlinkToDevice:
@@ -646,9 +816,15 @@ private Q_SLOTS:
             QVERIFY(makeFifo(beside));
             break;
         case FileFault::SymlinkToFile:
+        case FileFault::SymlinkToNoEntry:
             QVERIFY(QDir(program.path()).mkdir(QStringLiteral("real")));
             writeAll(program.filePath(QStringLiteral("real/scores.ini")), original);
             QVERIFY(QFile::link(QStringLiteral("real/scores.ini"), beside));
+            break;
+        case FileFault::AsideNamesTaken:
+            writeAll(beside, original);
+            for (int n = 1; n <= 100; ++n)
+                writeAll(asideName(n), "taken " + QByteArray::number(n));
             break;
         default:
             writeAll(beside, original);
@@ -662,7 +838,8 @@ private Q_SLOTS:
         AsOrdinaryUser::handOver(dataHome.path());
         if (fault == FileFault::Unreadable)
             QVERIFY(QFile::setPermissions(beside, QFile::WriteOwner));
-        if (fault == FileFault::ReadOnlyFolder)
+        const bool readOnlyFolder = fault == FileFault::ReadOnlyFolder || fault == FileFault::ReadOnlyFolderNoEntry;
+        if (readOnlyFolder)
             QVERIFY(QFile::setPermissions(program.path(),
                                           QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
@@ -674,10 +851,9 @@ private Q_SLOTS:
         bool blocked = false;
         {
             AsOrdinaryUser user;
-            // Only these two rows depend on permissions; root without the
-            // right to switch users (no CAP_SETUID) cannot run them.
-            if ((fault == FileFault::Unreadable || fault == FileFault::ReadOnlyFolder)
-                && !AsOrdinaryUser::permissionsBind(rootOnly.path()))
+            // Only these rows depend on permissions; root without the right
+            // to switch users (no CAP_SETUID) cannot run them.
+            if ((fault == FileFault::Unreadable || readOnlyFolder) && !AsOrdinaryUser::permissionsBind(rootOnly.path()))
                 QSKIP("permissions do not bind root here, and it may not act as an ordinary user");
             if (!logged.isEmpty())
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
@@ -714,6 +890,14 @@ private Q_SLOTS:
             QCOMPARE(readAll(beside), original);
         if (fault == FileFault::SymlinkToDevice)
             QCOMPARE(kindBehind(beside), mode_t(S_IFCHR));
+        QCOMPARE(kindAt(asideName(1)), asideKind);
+        if (fault == FileFault::AsideNamesTaken) {
+            for (int n = 1; n <= 100; ++n)
+                QCOMPARE(readAll(asideName(n)), "taken " + QByteArray::number(n));
+            QCOMPARE(kindAt(asideName(101)), mode_t(0));
+        } else if (asideKind != 0) {
+            QCOMPARE(readAll(asideName(1)), original);
+        }
         QVERIFY(fx.messages.empty());
     }
 

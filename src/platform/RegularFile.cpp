@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -116,6 +117,39 @@ bool CanWriteRegularFile(const QString& path)
     return true;
 }
 
+Renamed RenameWithoutReplacing(const QString& from, const QString& to, QString& problem)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return Renamed::Done;
+    if (errno == EEXIST)
+        return Renamed::NameTaken;
+    // Only a file system (or a kernel) that cannot refuse to replace in a
+    // rename goes on to the second way.
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) {
+        problem = QStringLiteral("cannot be renamed (%1)").arg(SystemError());
+        return Renamed::Failed;
+    }
+#endif
+    // A second name made with linkat, which never replaces anything and
+    // (without AT_SYMLINK_FOLLOW) names a symlink itself, then the first name
+    // removed. Where even that cannot be done, nothing moves.
+    if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), 0) != 0) {
+        if (errno == EEXIST)
+            return Renamed::NameTaken;
+        problem = QStringLiteral("cannot be renamed (%1)").arg(SystemError());
+        return Renamed::Failed;
+    }
+    if (::unlink(source.constData()) != 0) {
+        problem = QStringLiteral("cannot be renamed (%1)").arg(SystemError());
+        ::unlink(target.constData());
+        return Renamed::Failed;
+    }
+    return Renamed::Done;
+}
+
 #else
 
 FileKind KindOfFile(const QString& path, Links links, QString& problem)
@@ -150,6 +184,19 @@ bool CanWriteRegularFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly);
+}
+
+Renamed RenameWithoutReplacing(const QString& from, const QString& to, QString& problem)
+{
+    const QFileInfo target(to);
+    if (target.exists() || target.isSymLink())
+        return Renamed::NameTaken;
+    // On Windows a rename never replaces a file that has the new name.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        problem = QStringLiteral("cannot be renamed (%1)").arg(SystemError());
+        return Renamed::Failed;
+    }
+    return Renamed::Done;
 }
 
 #endif

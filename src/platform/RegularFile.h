@@ -32,3 +32,12 @@ bool ReadFileHead(const QString& path, qsizetype limit, Links links, QByteArray&
 // Whether a regular file could be opened for writing, tried without
 // changing it.
 bool CanWriteRegularFile(const QString& path);
+
+// What RenameWithoutReplacing did.
+enum class Renamed { Done, NameTaken, Failed };
+
+// Gives what stands at `from` the name `to`, in the same folder, without
+// ever replacing anything that already has that name, however late it came:
+// NameTaken then. Only the name moves: nothing is opened, and a symlink is
+// moved as the link. Failed, with `problem`, when the move cannot be made.
+Renamed RenameWithoutReplacing(const QString& from, const QString& to, QString& problem);

@@ -25,35 +25,62 @@ const QString kFileName = QStringLiteral("HighScores.ini");
 const QString kBlank = QStringLiteral("Blank");
 const QString kZero = QStringLiteral("0");
 const QString kPlaceMark = QStringLiteral(". ");
+const QString kAsideMark = QStringLiteral(".unreadable");
 // Lines are counted over the file's first 32,000 characters, as the game
-// always has: a file with fewer lines there is no list and starts afresh.
+// always has: a line that starts further on is not part of the list.
 constexpr qsizetype kCountedBytes = 32000;
 // A line is cut after this many characters, which no name the game pads and
 // no score come near. With it, a list is read from at most kCountedBytes +
 // kLineLimit bytes whatever the size of the file: a 100 MB line costs no more
 // than a good list.
 constexpr qsizetype kLineLimit = 1000;
+// A file with no entry is set aside under the first free one of this many
+// names; past them it is left alone.
+constexpr int kAsideNames = 100;
+// Where the substitution meets a character the tables lack. None of the
+// file's bytes read as this character (Latin-1 ends at U+00FF), and it is in
+// neither table, so writing drops it like any other.
+constexpr QChar kForeign = QChar(QChar::ReplacementCharacter);
 
-// A score text as a number. Anything that is not a whole number (a damaged
-// or hand-edited line) counts as 0 instead of stopping the game. A number too
-// long to hold is held at the largest (or smallest) score the game makes, so
-// that a record stays a record instead of turning into 0.
-qint64 scoreValue(const QString& text)
+// A score as the game writes it: an optional sign and decimal digits, spaces
+// or tabs around them allowed; nothing when the text is anything else. A
+// number too long to hold is held at the largest (or smallest) score the game
+// makes, so that a record stays a record instead of being lost.
+std::optional<qint64> wholeNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();
+    const bool negative = trimmed.startsWith(QLatin1Char('-'));
+    const qsizetype first = negative || trimmed.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (first == trimmed.size())
+        return std::nullopt;
+    for (qsizetype i = first; i < trimmed.size(); ++i) {
+        if (trimmed[i] < QLatin1Char('0') || trimmed[i] > QLatin1Char('9'))
+            return std::nullopt;
+    }
     bool ok = false;
     const qint64 value = trimmed.toLongLong(&ok);
     if (ok)
         return value;
-    const bool negative = trimmed.startsWith(QLatin1Char('-'));
-    const qsizetype first = negative || trimmed.startsWith(QLatin1Char('+')) ? 1 : 0;
-    if (first == trimmed.size())
-        return 0;
-    for (qsizetype i = first; i < trimmed.size(); ++i) {
-        if (trimmed[i] < QLatin1Char('0') || trimmed[i] > QLatin1Char('9'))
-            return 0;
-    }
     return negative ? std::numeric_limits<qint32>::min() : std::numeric_limits<qint32>::max();
+}
+
+// The substitution, with kForeign where a character the tables lack stood,
+// so that what it stood in can tell.
+QString substitutedMarking(const QString& text)
+{
+    const QStringView src(ScoreAlphabet::PlainAlphabet);
+    const QStringView dst(ScoreAlphabet::SwapAlphabet);
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t')) {
+            out += c;
+            continue;
+        }
+        const qsizetype p = src.indexOf(c);
+        out += p >= 0 ? dst[p] : kForeign;
+    }
+    return out;
 }
 
 QString row(int place, const QString& tail)
@@ -177,27 +204,61 @@ void HighScoreList::fill()
         EntryCount = 100;
     ensureFilePath();
     m_tails.clear();
+    m_leftAlone.clear();
 
     StoredList stored = readStoredList(FilePath);
-    bool moved = false;
+    QString readFrom = FilePath;
     const QString data = dataFolder();
     if (stored.state == StoredList::State::Missing && !data.isEmpty() && samePath(FilePath, data + kFileName)) {
         // The list moves here from beside the program, where it cannot be
-        // kept (AppFolder): it goes on with the entries it had there.
+        // kept (AppFolder): it goes on with the entries it had there. The
+        // file there stays as it is, whatever it holds.
         const QString besideProgram = withSeparator(m_services.ProgramFolder()) + kFileName;
         StoredList old = readStoredList(besideProgram);
         if (old.state == StoredList::State::Read) {
             stored = old;
-            moved = true;
-            inform(QStringLiteral("High-score list copied from %1 to %2").arg(shown(besideProgram), shown(FilePath)));
+            readFrom = besideProgram;
         }
     }
+    const bool moved = readFrom != FilePath;
 
     switch (stored.state) {
     case StoredList::State::Read:
         tableOfLines(stored.lines);
-        if (moved)
-            writeLines(entryTails());
+        if (!m_tails.isEmpty()) {
+            const qsizetype read = m_tails.size();
+            blankTable();
+            if (read < EntryCount) {
+                // A line lost or damaged costs that entry alone; the file is
+                // written whole so that it reads as a list again.
+                warn(QStringLiteral("High-score file %1 holds %2 of the %3 entries of the list; Blank entries take "
+                                    "the places of the others")
+                         .arg(shown(readFrom))
+                         .arg(read)
+                         .arg(EntryCount));
+            }
+            if (moved)
+                inform(QStringLiteral("High-score list copied from %1 to %2").arg(shown(readFrom), shown(FilePath)));
+            if (moved || read < EntryCount)
+                writeLines(entryTails());
+            break;
+        }
+        // Not one entry. An empty file has not a byte to lose, and one beside
+        // the program is not the game's to move; any other file is set aside
+        // first, or left alone when it cannot be.
+        if (moved && !stored.empty) {
+            warn(QStringLiteral("High-score file %1 holds no entry that can be read; a fresh list is kept in %2")
+                     .arg(shown(readFrom), shown(FilePath)));
+        } else if (!moved && !stored.empty && !setAside()) {
+            blankTable();
+            m_leftAlone = FilePath;
+            break;
+        }
+        [[fallthrough]];
+    case StoredList::State::Missing:
+        blankTable();
+        // The fresh file holds "Blank" without the padding the rows show.
+        writeLines(QStringList(qMax<qsizetype>(EntryCount, 0), kBlank + Separator + kZero));
         break;
     case StoredList::State::Unusable:
         // "Cannot be used" is not "missing": the list in it may be whole, and
@@ -205,12 +266,6 @@ void HighScoreList::fill()
         warn(QStringLiteral("High-score file %1 %2; an empty list is shown and the file is left alone")
                  .arg(shown(FilePath), stored.problem));
         blankTable();
-        break;
-    case StoredList::State::Missing:
-    case StoredList::State::TooShort:
-        blankTable();
-        // The fresh file holds "Blank" without the padding the rows show.
-        writeLines(QStringList(qMax<qsizetype>(EntryCount, 0), kBlank + Separator + kZero));
         break;
     }
 }
@@ -285,7 +340,7 @@ qint16 HighScoreList::FindPlace(qint32 PScore) const
     // entries keep the better places.
     const qsizetype rows = qMin(qsizetype(EntryCount), m_tails.size());
     for (qsizetype i = 0; i < rows; ++i) {
-        if (scoreValue(ScorePart(m_tails[i])) < PScore)
+        if (wholeNumber(ScorePart(m_tails[i])).value_or(0) < PScore)
             return qint16(i);
     }
     return -1;
@@ -311,19 +366,10 @@ qint16 HighScoreList::CountLines(const QString& text)
 
 QString HighScoreList::SubstituteChars(const QString& text)
 {
-    const QStringView src(ScoreAlphabet::PlainAlphabet);
-    const QStringView dst(ScoreAlphabet::SwapAlphabet);
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\t')) {
-            out += c;
-            continue;
-        }
-        const qsizetype p = src.indexOf(c);
-        if (p >= 0)
-            out += dst[p];
-    }
+    // A character the tables lack cannot be stored, nor can the file hold
+    // one: it is dropped either way.
+    QString out = substitutedMarking(text);
+    out.remove(kForeign);
     return out;
 }
 
@@ -381,16 +427,48 @@ QString HighScoreList::PadName(const QString& name)
 
 QString HighScoreList::NamePart(const QString& line)
 {
-    // A line without a separator is all name.
+    // A line without a separator is all name. A character the tables lack
+    // goes, as it would on the way to the file, and a tab in a name would be
+    // read back as part of the separator once the list is written again.
     const qsizetype at = line.indexOf(Separator);
-    return PadName(at < 0 ? line : line.left(at));
+    QString name = at < 0 ? line : line.left(at);
+    name.remove(kForeign);
+    name.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return PadName(name);
 }
 
 QString HighScoreList::ScorePart(const QString& line) const
 {
-    // A line without a separator has no score; it reads as 0.
     const qsizetype at = line.indexOf(Separator);
     return at < 0 ? QString() : line.mid(at + Separator.size());
+}
+
+// What counts as an entry. A line of the file holds one when, read through
+// the substitution tables, it has the separator (three tabs in a row, nothing
+// between them) and after it a score that is a whole number: an optional
+// sign and decimal digits, with spaces or tabs around them, and no character
+// the tables lack. Whatever comes before the separator is the name.
+//
+// The score is held to that because it is what the list ranks: a digit lost
+// or a byte in the wrong place would make up a score no one made. The name
+// is not: the game writes any name the player typed, dropping only what the
+// tables cannot hold (which can leave it empty), so a name that lost a byte
+// still says whose score it is. So every line the game writes is an entry,
+// and these are not: an empty line, a name alone, a score that is empty,
+// "lots", "12.5" or "0x10", a line cut at kLineLimit before its score ends,
+// and in practice any line of garbage bytes, which would need three tabs in
+// a row followed by digits alone to the line's end. A line that holds no
+// entry is not shown as a score of 0 either: it would sit among the real
+// entries as one no one made.
+std::optional<QString> HighScoreList::tailOfLine(const QByteArray& line)
+{
+    const QString plain = substitutedMarking(QString::fromLatin1(line));
+    if (!plain.contains(Separator))
+        return std::nullopt;
+    const std::optional<qint64> score = wholeNumber(ScorePart(plain));
+    if (!score)
+        return std::nullopt;
+    return NamePart(plain) + Separator + QString::number(*score);
 }
 
 void HighScoreList::ensureFilePath()
@@ -411,30 +489,64 @@ HighScoreList::StoredList HighScoreList::readStoredList(const QString& path) con
         stored.state = StoredList::State::Unusable;
         return stored;
     }
-    // When the first kCountedBytes hold EntryCount lines, the last of them
-    // starts inside that window, and its first kLineLimit bytes are in head.
-    if (CountLines(QString::fromLatin1(head.left(kCountedBytes))) < EntryCount) {
-        stored.state = StoredList::State::TooShort;
-        return stored;
-    }
+    // The list's lines are those that start inside the first kCountedBytes,
+    // up to EntryCount of them; the first kLineLimit bytes of the last are in
+    // head. A line past them is not the list's, however good.
+    const qint16 counted = CountLines(QString::fromLatin1(head.left(kCountedBytes)));
     stored.state = StoredList::State::Read;
-    stored.lines = splitLines(head, EntryCount);
+    stored.empty = head.isEmpty();
+    stored.lines = splitLines(head, qMin(EntryCount, counted));
     return stored;
 }
 
 void HighScoreList::tableOfLines(const QList<QByteArray>& lines)
 {
-    for (int i = 1; i <= EntryCount; ++i) {
-        const QString plain = SubstituteChars(QString::fromLatin1(i <= lines.size() ? lines[i - 1] : QByteArray()));
-        m_tails << NamePart(plain) + Separator + QString::number(scoreValue(ScorePart(plain)));
+    // In the file's order, which is the ranking the game wrote; a line that
+    // holds no entry leaves no gap, so the places stay ranked.
+    for (const QByteArray& line : lines) {
+        if (const std::optional<QString> tail = tailOfLine(line))
+            m_tails << *tail;
     }
 }
 
 void HighScoreList::blankTable()
 {
+    // Every place the table has not filled, at its end.
     const QString blankTail = PadName(kBlank) + Separator + kZero;
-    for (int i = 1; i <= EntryCount; ++i)
+    while (m_tails.size() < EntryCount)
         m_tails << blankTail;
+}
+
+bool HighScoreList::setAside() const
+{
+    // Set aside rather than replaced: the bytes may still be a list someone
+    // can mend by hand. Only the name moves, as with an unreadable saved
+    // game: the file is not opened again, a symlink moves as the link (the
+    // file it leads to keeps its name), and nothing that has a name already
+    // is ever replaced.
+    for (int n = 1; n <= kAsideNames; ++n) {
+        const QString aside = FilePath + kAsideMark + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        QString problem;
+        switch (RenameWithoutReplacing(FilePath, aside, problem)) {
+        case Renamed::Done:
+            warn(QStringLiteral("High-score file %1 holds no entry that can be read; it is set aside as %2 and a "
+                                "fresh list takes its place")
+                     .arg(shown(FilePath), shown(aside)));
+            return true;
+        case Renamed::NameTaken:
+            continue;
+        case Renamed::Failed:
+            warn(QStringLiteral("High-score file %1 holds no entry that can be read and cannot be set aside: it %2; "
+                                "an empty list is shown and the file is left alone")
+                     .arg(shown(FilePath), problem));
+            return false;
+        }
+    }
+    warn(QStringLiteral("High-score file %1 holds no entry that can be read and cannot be set aside: the names up to "
+                        "%2-%3 are taken; an empty list is shown and the file is left alone")
+             .arg(shown(FilePath), shown(FilePath + kAsideMark))
+             .arg(kAsideNames));
+    return false;
 }
 
 QStringList HighScoreList::entryTails() const
@@ -450,6 +562,12 @@ bool HighScoreList::writeLines(const QStringList& entryTails) const
     // Only a regular file whose list could be read, or none yet, is ever
     // replaced: never a device, a FIFO or a folder, and never a file whose
     // list would be lost unseen.
+    if (!m_leftAlone.isEmpty() && samePath(FilePath, m_leftAlone)) {
+        warn(QStringLiteral("High-score file %1 holds no entry that can be read and could not be set aside; it is not "
+                            "written")
+                 .arg(shown(FilePath)));
+        return false;
+    }
     QString problem;
     if (usableKind(FilePath, problem) == FileKind::Other) {
         warn(QStringLiteral("High-score file %1 %2; it is not written").arg(shown(FilePath), problem));

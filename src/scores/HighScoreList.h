@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class QListWidget;
 class Services;
@@ -19,8 +20,10 @@ class Services;
 // The file is the player's record, so it is handled with care: only a
 // regular file (or a symlink to one) is ever read or replaced, never waited
 // on; it is read with bounds whatever its size; a file that exists but
-// cannot be read is never written over; and a new list replaces the old one
-// only once it is whole on the disk. Failures are logged, never shown.
+// cannot be read is never written over; a damaged list keeps every entry
+// that can be read, and one with none is set aside rather than replaced; and
+// a new list replaces the old one only once it is whole on the disk.
+// Failures are logged, never shown.
 //
 // The table itself needs nothing but Qt Core; the list box operations (in
 // HighScoreListView.cpp) belong to the desktop front end.
@@ -42,8 +45,11 @@ public:
     QString DefaultFileName() const;
 
     // ---- the table, for any front end ----
-    // Fills the table from the file; a missing or short file is laid out
-    // afresh with "Blank" entries.
+    // Fills the table from the file: every entry that can be read, in its
+    // order, then "Blank" entries in the places of any that cannot, and a
+    // list that had to be mended so is written whole. A missing file is laid
+    // out afresh, and so is one that holds no entry at all, once it is set
+    // aside under a name of its own.
     void fill();
     // Ranks a score into the table and rewrites the file; false, with
     // nothing changed, when the score does not enter.
@@ -65,18 +71,22 @@ private:
     QString PadName(const QString& name);
     QString NamePart(const QString& line);
     QString ScorePart(const QString& line) const;
+    std::optional<QString> tailOfLine(const QByteArray& line);
 
     void ensureFilePath();
     // What a list file holds: nothing (no file), a file that cannot be used
-    // (and why), too few lines to be a list, or the first EntryCount lines.
+    // (and why), or the lines of the list, as many of its first EntryCount
+    // as there are.
     struct StoredList {
-        enum class State { Missing, Unusable, TooShort, Read } state = State::Missing;
+        enum class State { Missing, Unusable, Read } state = State::Missing;
         QList<QByteArray> lines; // as stored, each cut to a sane length
+        bool empty = false; // not a single byte
         QString problem;
     };
     StoredList readStoredList(const QString& path) const;
     void tableOfLines(const QList<QByteArray>& lines);
     void blankTable();
+    bool setAside() const;
     QStringList entryTails() const;
     bool writeLines(const QStringList& entryTails) const;
 
@@ -88,6 +98,9 @@ private:
     // The table: each entry's tail (padded name, separator, score), best first.
     QStringList m_tails;
     NamePadding m_padding;
+    // A file that holds no entry and could not be set aside: it is never
+    // written over, since its bytes may still be a list a person can mend.
+    QString m_leftAlone;
 };
 
 // How a list box pads a name: measured in its fonts (HighScoreListView.cpp).

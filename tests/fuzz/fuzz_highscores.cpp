@@ -11,11 +11,13 @@
 //
 // A new game's steps run on it as an ordinary user (FillScoreList, then
 // AddHighScore for "Fuzzy"), and an oracle written apart from the game's
-// reader checks them: every entry of a list the game can read is shown as
-// the file holds it, the new score enters where it belongs and pushes out
-// only the last entry, what is written is exactly the list shown, a write
-// that fails leaves the old bytes untouched, and nothing but a regular file
-// is ever replaced or waited on.
+// reader checks them: every entry the file holds is shown in its order, with
+// Blank entries after them and nothing made up; a list that was short is
+// written whole and one that was whole is not touched; a file with bytes but
+// no entry is set aside byte for byte, never written over; the new score
+// enters where it belongs and pushes out only the last entry; what is written
+// is exactly the list shown; a write that fails leaves the old bytes
+// untouched; and nothing but a regular file is ever replaced or waited on.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -86,31 +88,32 @@ QString substitute(const QString& text)
     return out;
 }
 
-// A name as it compares: the padding goes, and so do tabs at its end, which
-// a line without a separator can hold and which then run into the separator
-// of the row.
+// A name as it compares: the padding goes.
 QString bareName(QString text)
 {
-    while (text.endsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char('\t')))
+    while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;
 }
 
-// A score: a sign and decimal digits; beyond 64 bits held at the largest or
-// smallest 32-bit score; anything else 0.
-qint64 scoreOf(const QString& text)
+// A score: a sign and decimal digits, spaces and tabs around them; beyond 64
+// bits held at the largest or smallest 32-bit score; anything else none.
+std::optional<qint64> scoreOf(QString t)
 {
-    const QString t = text.trimmed();
+    while (t.startsWith(QLatin1Char(' ')) || t.startsWith(QLatin1Char('\t')))
+        t.remove(0, 1);
+    while (t.endsWith(QLatin1Char(' ')) || t.endsWith(QLatin1Char('\t')))
+        t.chop(1);
     const bool negative = t.startsWith(QLatin1Char('-'));
     const qsizetype first = (negative || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
     if (first == t.size())
-        return 0;
+        return std::nullopt;
     qint64 value = 0;
     bool overflow = false;
     for (qsizetype i = first; i < t.size(); ++i) {
         const int digit = t[i].unicode() - '0';
         if (digit < 0 || digit > 9)
-            return 0;
+            return std::nullopt;
         if (!overflow && __builtin_mul_overflow(value, qint64(10), &value))
             overflow = true;
         if (!overflow && __builtin_add_overflow(value, qint64(negative ? -digit : digit), &value))
@@ -121,21 +124,34 @@ qint64 scoreOf(const QString& text)
     return value;
 }
 
-// "Name=score" for one stored line.
-QString entryOfLine(const QByteArray& line)
+// "Name=score" for one stored line, or nothing when it holds no entry: the
+// bytes up to the first three tabs in a row are the name, whatever they are
+// (those the tables lack dropped, a tab read as a space); every byte after
+// them must be one the tables hold, or a tab, and read as a score.
+std::optional<QString> entryOfLine(const QByteArray& line)
 {
-    const QString plain = substitute(QString::fromLatin1(line));
-    const qsizetype at = plain.indexOf(kSep);
-    const QString name = at < 0 ? plain : plain.left(at);
-    const QString score = at < 0 ? QString() : plain.mid(at + kSep.size());
-    return bareName(name) + QLatin1Char('=') + QString::number(scoreOf(score));
+    const qsizetype at = line.indexOf("\t\t\t");
+    if (at < 0)
+        return std::nullopt;
+    const QStringView plain(ScoreAlphabet::PlainAlphabet);
+    const QByteArray scoreBytes = line.mid(at + 3);
+    for (const char c : scoreBytes) {
+        if (c != '\t' && !plain.contains(QChar(uchar(c))))
+            return std::nullopt;
+    }
+    const std::optional<qint64> score = scoreOf(substitute(QString::fromLatin1(scoreBytes)));
+    if (!score)
+        return std::nullopt;
+    QString name = substitute(QString::fromLatin1(line.left(at)));
+    name.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return bareName(name) + QLatin1Char('=') + QString::number(*score);
 }
 
-// The entries a file holds, or none when it is no list: fewer than 20
-// lines in its first 32,000 bytes, where CR LF, LF and a lone CR each end
-// one and what follows the last of them counts as one more. Lines are cut
+// The entries a file holds, in their order: those of the first 20 of its
+// lines that start in its first 32,000 bytes, where CR LF, LF and a lone CR
+// each end one and what follows the last of them is one more. Lines are cut
 // after 1,000 bytes.
-std::optional<QStringList> entriesOfFile(const QByteArray& bytes)
+QStringList entriesOfFile(const QByteArray& bytes)
 {
     const QByteArray window = bytes.left(32000);
     int counted = 0;
@@ -148,12 +164,11 @@ std::optional<QStringList> entriesOfFile(const QByteArray& bytes)
     }
     if (!window.isEmpty() && !window.endsWith('\n') && !window.endsWith('\r'))
         ++counted;
-    if (counted < kEntries)
-        return std::nullopt;
+    const int listed = qMin(counted, kEntries);
 
     QList<QByteArray> lines;
     QByteArray line;
-    for (qsizetype i = 0; i < bytes.size() && lines.size() < kEntries; ++i) {
+    for (qsizetype i = 0; i < bytes.size() && lines.size() < listed; ++i) {
         const char c = bytes[i];
         if (c == '\r' || c == '\n') {
             lines << line;
@@ -164,18 +179,15 @@ std::optional<QStringList> entriesOfFile(const QByteArray& bytes)
             line += c;
         }
     }
-    if (lines.size() < kEntries)
+    if (lines.size() < listed)
         lines << line; // the last line, without a line end
+    check(lines.size() == listed, "every line counted is read");
     QStringList entries;
-    for (const QByteArray& each : lines)
-        entries << entryOfLine(each);
-    check(entries.size() == kEntries, "a list of 20 lines yields 20 entries");
+    for (const QByteArray& each : lines) {
+        if (const std::optional<QString> entry = entryOfLine(each))
+            entries << *entry;
+    }
     return entries;
-}
-
-QStringList blankList()
-{
-    return QStringList(kEntries, QStringLiteral("Blank=0"));
 }
 
 // A row "3. Name   \t\t\t12" as "Name=12".
@@ -190,8 +202,9 @@ QStringList entriesOf(const QListWidget& list)
         const qsizetype at = tail.indexOf(kSep);
         check(at >= 0, "every row has a separator");
         const QString score = tail.mid(at + kSep.size());
-        check(score.trimmed() == QString::number(scoreOf(score)), "every row shows its score as a plain number");
-        out << bareName(tail.left(at)) + QLatin1Char('=') + score.trimmed();
+        const std::optional<qint64> value = scoreOf(score);
+        check(value && score == QString::number(*value), "every row shows its score as a plain number");
+        out << bareName(tail.left(at)) + QLatin1Char('=') + score;
     }
     return out;
 }
@@ -319,9 +332,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool readableBeside = kind == FileKind::Regular || kind == FileKind::SymlinkToFile;
     const bool atHome = readableBeside || kind == FileKind::Missing;
     const QString home = atHome ? beside : dataFile;
-    std::optional<QStringList> expected;
+    // The entries of a file the game can read beside the program, where the
+    // list stays or from where it moves.
+    QStringList held;
     if (readableBeside || kind == FileKind::ReadOnlyFolder)
-        expected = entriesOfFile(content);
+        held = entriesOfFile(content);
+    QStringList expected = held;
+    while (expected.size() < kEntries)
+        expected << QStringLiteral("Blank=0");
+    // Bytes with no entry in them where the list stays: set aside, never lost.
+    const bool setAside = readableBeside && held.isEmpty() && !content.isEmpty();
+    const QString aside = beside + QStringLiteral(".unreadable");
     const std::optional<rlim_t> limit = limitByte == 0 ? std::nullopt : std::optional<rlim_t>((limitByte - 1) * 16);
     const auto fails = [&](const QByteArray& bytes) { return limit && rlim_t(bytes.size()) > *limit; };
 
@@ -363,24 +384,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (kind == FileKind::Unreadable)
         ::chmod(QFile::encodeName(beside).constData(), 0600);
 
-    // Filling: the list as the file holds it, or a fresh one.
+    // Filling: every entry the file holds, then Blank ones; or a fresh list.
     check(rows.count() == kEntries, "20 rows");
-    check(filled == (expected ? *expected : blankList()), "every entry is shown as the file holds it");
-    if (home == beside && expected) {
-        check(afterFill == beforeFill, "reading a list does not write it");
-    } else if (expected) {
-        // Moved to the data folder with its entries.
-        check(afterFill == (fails(filledFile) ? beforeFill : std::optional<QByteArray>(filledFile)),
-              "the list moves with its entries, or nothing is left when it cannot be written");
-    } else {
+    check(filled == expected, "every entry is shown in its order as the file holds it, then Blank entries");
+    if (held.isEmpty()) {
         const QByteArray fresh = QByteArray("Akbml\t\t\t1\r\n").repeated(kEntries);
-        check(afterFill == (fails(fresh) ? beforeFill : std::optional<QByteArray>(fresh)),
+        const std::optional<QByteArray> unwritten = setAside ? std::nullopt : beforeFill;
+        check(afterFill == (fails(fresh) ? unwritten : std::optional<QByteArray>(fresh)),
               "a fresh list is written, or the old bytes stay when it cannot be");
+    } else if (home == beside && held.size() == kEntries) {
+        check(afterFill == beforeFill, "reading a whole list does not write it");
+    } else {
+        // Mended, or moved to the data folder with its entries.
+        check(afterFill == (fails(filledFile) ? beforeFill : std::optional<QByteArray>(filledFile)),
+              "the list is written whole as shown, or the old bytes stay when it cannot be");
     }
 
     // Adding: ranked below every equal score; the last entry falls off.
     qsizetype place = 0;
-    while (place < filled.size() && scoreOf(filled[place].section(QLatin1Char('='), -1)) >= score)
+    while (place < filled.size() && *scoreOf(filled[place].section(QLatin1Char('='), -1)) >= score)
         ++place;
     check(added == (place < kEntries), "the score enters when it beats an entry");
     QStringList ranked = filled;
@@ -399,10 +421,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
               "the list is written as shown, or the old bytes stay when it cannot be");
     }
 
-    // Nothing but a regular file was ever replaced.
-    if (kind != FileKind::Missing)
-        check(kindAt(beside) == kindBefore && kindBehind(beside) == behindBefore,
-              "what stood beside the program stands");
+    // Nothing but a regular file was ever replaced, and one that held no
+    // entry only once it stood aside as it was.
+    if (setAside) {
+        check(kindAt(aside) == kindBefore && kindBehind(aside) == behindBefore, "the file is set aside as it stood");
+        check(bytesAt(aside) == content, "a file with no entry is set aside byte for byte");
+        check(kindAt(beside) == mode_t(afterAdd ? S_IFREG : 0), "a fresh regular file takes its place");
+    } else {
+        check(kindAt(aside) == 0, "nothing else is set aside");
+        if (kind != FileKind::Missing)
+            check(kindAt(beside) == kindBefore && kindBehind(beside) == behindBefore,
+                  "what stood beside the program stands");
+    }
     if (!atHome && kindBefore == S_IFREG) {
         const std::optional<QByteArray> left = bytesAt(beside);
         check(left && *left == content, "a file the game could not use is untouched");
