@@ -145,16 +145,19 @@ def main():
         row("start-up to window mapped, Xvfb (ratio)", g_t / h_t, "x", "<= 1.05", g_t / h_t <= 1.05)
         row("peak memory at the name window, Xvfb (ratio)", g_m / h_m, "x", "-", True)
 
-    # The game in progress, kept in its file: no sound server needed.
+    # The game in progress, kept in its log, on the file system of the
+    # player's data folder.
     env = spawn_env({"QT_QPA_PLATFORM": "offscreen", "PULSE_SERVER": "unix:/nonexistent/marlowick-no-server"})
-    out = subprocess.run([bench_game, "save"], capture_output=True, text=True, env=env, check=True).stdout
-    figures = dict((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
-    row(f"reading the saved game, {figures['save_size']:.1f} kB (median)", figures["save_read_median"], "ms",
-        "<= 1", figures["save_read_median"] <= 1)
-    row("writing the saved game (median)", figures["save_write_median"], "ms", "-", True)
-    row(f"reading the saved game with a busy journal, {figures['save_busy_entries']:.0f} entries, "
-        f"{figures['save_busy_size']:.1f} kB (median)", figures["save_busy_read_median"], "ms", "-", True)
-    row("a trip with the game kept, two writes (median)", figures["kept_trip_median"], "ms", "-", True)
+    figures = part_figures(bench_game, "save", env)
+    if figures["save_on_tmpfs"]:
+        print("the data folder is on tmpfs, where a sync costs nothing: set MARLOWICK_BENCH_DATA to a folder on a disk")
+    ratio = figures["action_day35_median"] / figures["action_day1_median"]
+    row("a trade on day 35 of a busy game, to day 1 (ratio)", ratio, "x", "<= 1.1", ratio <= 1.1)
+    print(f"  (day 1 {figures['action_day1_median']:.4f} ms, day 35 {figures['action_day35_median']:.4f} ms, "
+          f"{figures['action_day35_journal']:.0f} journal entries)")
+    row(f"a journal of {figures['long_journal_entries']:.0f} entries read back, "
+        f"{figures['long_log_size']:.0f} kB", figures["long_read_back"], "ms", "whole",
+        figures["long_journal_entries"] >= 16000 and figures["long_read_back_same"] == 1)
 
     # Each part in a process of its own, so that the first sound really is
     # the first (the module and its libraries not yet loaded).
@@ -178,16 +181,35 @@ def main():
             cycles.returncode == 0)
 
 
+def part_figures(bench_game, part, env):
+    out = subprocess.run([bench_game, part], capture_output=True, text=True, env=env, check=True).stdout
+    return dict((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
+
+
+def kept_trip_rows(figures):
+    """A trip with the game kept against one without, taken in turns."""
+    ratio = figures["kept_trip_median"] / figures["unkept_trip_median"]
+    row("  a trip with the game kept, to one without (ratio)", ratio, "x", "<= 1.1", ratio <= 1.1)
+    print(f"  (kept {figures['kept_trip_median']:.3f} ms, not kept {figures['unkept_trip_median']:.3f} ms, "
+          f"p99 kept {figures['kept_trip_p99']:.3f} ms)")
+    ratio = figures["busy_kept_trip_median"] / figures["busy_unkept_trip_median"]
+    row("  the same, another program syncing 300 MB (ratio)", ratio, "x", "<= 1.1", ratio <= 1.1)
+    row("  a kept trip while the disk is busy (p99)", figures["busy_kept_trip_p99"], "ms", "< 16",
+        figures["busy_kept_trip_p99"] < 16)
+    print(f"  (busy disk: kept {figures['busy_kept_trip_median']:.3f} ms, not kept "
+          f"{figures['busy_unkept_trip_median']:.3f} ms, slowest kept {figures['busy_kept_trip_max']:.3f} ms)")
+
+
 def sound_figures(bench_game, server, hello_mem, heard):
     """Every figure that sounds touch, with the given PULSE_SERVER."""
     env = spawn_env({"QT_QPA_PLATFORM": "offscreen", "PULSE_SERVER": server})
     figures = {}
-    for part in ("trip", "game", "sound", "listen"):
-        out = subprocess.run([bench_game, part], capture_output=True, text=True, env=env, check=True).stdout
-        figures.update((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
+    for part in ("trip", "game", "sound", "listen", "kept"):
+        figures.update(part_figures(bench_game, part, env))
     row("  a trip, with what it changed painted (median)", figures["trip_median"], "ms", "<= 1", figures["trip_median"] <= 1)
     row("  a scripted 35-day game with trading", figures["game_median"], "ms", "<= 60",
         figures["game_median"] <= 60)
+    kept_trip_rows(figures)
     row("  first PlaySoundFile (loads the module)", figures["sound_first"], "ms", "-", True)
     calls = int(figures["sound_return_calls"])
     row("  PlaySoundFile return after the first (median)", figures["sound_return_median"], "ms", "<= 0.2",

@@ -15,18 +15,24 @@
 //           sound's recorded end a chase's wait returns, from a recording of
 //           the server's null sink; without one, how long after the file's
 //           length the wait returns.
-//   save  - a trip with the game kept (its two writes of the saved game),
-//           then reading and writing the saved game of a whole game, and
-//           reading one whose journal holds a busy game (trades, news and a
-//           chase every day).
+//   kept  - in a folder on the file system of the player's data folder: a
+//           trip with the game kept against one without, in turns, on a
+//           quiet disk and while another program writes and syncs 300 MB at
+//           a time there;
+//   save  - there too: a trade on the last day of a busy game (50 a day)
+//           against one on its first; a journal of 16,000 entries kept and
+//           read back.
 // Every part plays the game's sounds for real, so that a server's cost shows.
 // Prints one "name value unit" line per figure.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -34,18 +40,22 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <vector>
 
 #include "FakeServices.h"
-#include "OldSavedGame.h"
 #include "MonitorRecorder.h"
+#include "ScriptedServices.h"
 #include "app/KeptWindow.h"
 #include "app/frmMain.h"
+#include "core/Game.h"
 #include "core/GameState.h"
+#include "core/Rules.h"
 #include "platform/QtServices.h"
 #include "platform/WavInfo.h"
 #include "save/GameKeeper.h"
-#include "save/SavedGame.h"
+#include "save/LogFile.h"
 
 namespace {
 
@@ -266,95 +276,273 @@ bool listen(const QString& programFolder)
     return true;
 }
 
-void keptGame(const QString& folder)
+// A folder for the kept game on the file system the player's data folder is
+// on (MARLOWICK_BENCH_DATA overrides): a temporary folder may be tmpfs, where
+// a sync costs nothing and a busy disk is never met.
+QString keptFolderBase()
 {
-    FakeServices fx;
-    fx.programFolder = folder;
-    fx.savedGameFile = folder + QStringLiteral("/SavedGame.json");
+    const QString chosen = qEnvironmentVariable("MARLOWICK_BENCH_DATA");
+    const QString base =
+        chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : chosen;
+    QDir().mkpath(base);
+    struct statfs fs {};
+    if (statfs(QFile::encodeName(base).constData(), &fs) == 0)
+        std::printf("save_on_tmpfs %d\n", fs.f_type == TMPFS_MAGIC ? 1 : 0);
+    return base;
+}
+
+// Another program writing 300 MB at a time to the same file system and
+// syncing it, for as long as it lives; it says "synced" after each time.
+class BusyDisk {
+public:
+    explicit BusyDisk(const QString& folder)
+    {
+        m_writer.start(QStringLiteral("sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("while :; do dd if=/dev/zero of=\"$0/another-program\" bs=1M count=300 "
+                                       "conv=fdatasync status=none; echo synced; done"),
+                        folder});
+        m_writer.waitForStarted();
+    }
+    // How many times the 300 MB were synced so far.
+    int synced()
+    {
+        m_said += m_writer.readAllStandardOutput();
+        return int(m_said.count('\n'));
+    }
+    ~BusyDisk()
+    {
+        m_writer.kill();
+        m_writer.waitForFinished();
+    }
+
+private:
+    QProcess m_writer;
+    QByteArray m_said;
+};
+
+// The main window, with the game kept in `folder` or not kept at all.
+struct TripWindow {
+    SoundingServices fx;
     GameState state;
-    auto* keeper = new GameKeeper(state, fx);
-    std::unique_ptr<frmMain> window(OpenKeptGame(state, *keeper, keeper->offerKeptGame()));
-    frmMain& main = *window;
-    main.show();
-    QApplication::processEvents();
-    std::vector<double> trips;
-    for (int day = 1; day < 35; ++day) {
-        fx.queueRandom(0.0);
-        QPushButton* store = main.findChild<QPushButton*>(kStores[day % 2]);
-        QElapsedTimer timer;
-        timer.start();
-        store->click();
-        trips.push_back(double(timer.nsecsElapsed()) / 1e6);
-        paintWhatChanged();
-        fx.messages.clear();
-    }
-    std::printf("kept_trip_median %.3f ms\n", median(trips));
+    std::unique_ptr<frmMain> main;
 
-    // The file of a game on its last day, every day of prices in it.
-    std::vector<double> reads;
-    for (int i = 0; i < 500; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const SavedGameReading reading = SavedGame::readFile(keeper->savedGamePath());
-        reads.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (!reading.game) {
-            std::fprintf(stderr, "the saved game could not be read\n");
-            return;
+    TripWindow(QtServices& sound, const QString& folder)
+        : fx(sound)
+    {
+        fx.programFolder = QCoreApplication::applicationDirPath();
+        fx.onModal(
+            "frmScores", [](QDialog&) {}, -1);
+        if (folder.isEmpty()) {
+            main = std::make_unique<frmMain>(state, fx);
+            // The draws a kept game makes, so that both meet the same prices
+            // and paint the same cells.
+            main->game().useDrawKeys(true);
+        } else {
+            fx.savedGameFile = folder + QStringLiteral("/SavedGame.json");
+            main.reset(OpenKeptGame(state, *new GameKeeper(state, fx)));
         }
+        main->show();
+        QApplication::processEvents();
     }
-    std::printf("save_read_median %.3f ms\n", median(reads));
-    std::printf("save_read_max %.3f ms\n", *std::max_element(reads.begin(), reads.end()));
-    std::printf("save_size %.3f kB\n", double(QFileInfo(keeper->savedGamePath()).size()) / 1024);
-    const SavedGame game = *SavedGame::readFile(keeper->savedGamePath()).game;
-    std::vector<double> writes;
-    for (int i = 0; i < 30; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        WriteOldSavedGame(game, keeper->savedGamePath());
-        writes.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::printf("save_write_median %.3f ms\n", median(writes));
 
-    // The same game with the journal of a busy one: every day a trip, two
-    // price news, three purchases, three sales and a police chase of six
-    // rounds.
-    SavedGame busy = game;
-    busy.journal.clear();
-    busy.journal.push_back({1, {Happened::NewGame{1000, 3000}}});
-    for (qint16 day = 2; day <= busy.day; ++day) {
-        auto add = [&busy, day](const auto& what) { busy.journal.push_back({day, {what}}); };
-        add(Happened::Trip{Store::Coles, Store::Maxi, 4500, 34500});
-        add(Happened::PriceNews{3, 120, 600});
-        add(Happened::PriceNews{9, 3000, 600});
-        for (int food = 1; food <= 3; ++food) {
-            add(Happened::Purchase{food, 25, 140});
-            add(Happened::Sale{food + 3, 12.5, 310, 287.25});
+    // A new game's 34 trips, each timed from the click until what it changed
+    // is painted.
+    void trips(std::vector<double>& times, std::vector<double>& cpuTimes)
+    {
+        // The window the player plays in is the active one.
+        main->activateWindow();
+        QApplication::setActiveWindow(main.get());
+        main->mnuNew_Click();
+        // The same rows selected in every window, as a player leaves them: a
+        // selected row costs its highlight at every paint.
+        main->foodList().setCurrentItem(main->foodList().topLevelItem(0));
+        QApplication::processEvents();
+        for (int day = 1; day < 35; ++day) {
+            // Only quiet days: an event would time a message, not a trip.
+            fx.queueRandom(0.0);
+            QPushButton* store = main->findChild<QPushButton*>(kStores[day % 2]);
+            QElapsedTimer timer;
+            const double cpuStart = threadCpuMs();
+            timer.start();
+            store->click();
+            paintWhatChanged();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            cpuTimes.push_back(threadCpuMs() - cpuStart);
+            fx.messages.clear();
+            // What the writer thread finished meanwhile is handed back, as
+            // between a player's clicks.
+            QApplication::processEvents();
         }
-        add(Happened::ChaseBegins{true, 6});
-        for (qint16 round = 0; round < 6; ++round) {
-            add(Happened::ChaseMove{Happened::ChaseMove::Move::Fight, 2});
-            add(Happened::Shot{QStringLiteral("You killed one!"), 0, 100});
-            add(Happened::CopsLeft{qint16(5 - round)});
-            add(Happened::Shot{QStringLiteral("One cop took a shot and got you!"), 1, 99});
-        }
-        add(Happened::Reward{18100});
     }
-    const QString busyFile = folder + QStringLiteral("/Busy.json");
-    WriteOldSavedGame(busy, busyFile);
-    std::vector<double> busyReads;
-    for (int i = 0; i < 200; ++i) {
+};
+
+// The rules with the game kept and every question answered, for a busy game
+// of many actions a day.
+struct KeptRules {
+    ScriptedServices fx;
+    GameState state;
+    std::unique_ptr<GameKeeper> keeper;
+    std::unique_ptr<Game> game;
+
+    // A new game (kept from its first decision), or the one kept in `folder`.
+    explicit KeptRules(const QString& folder)
+    {
+        fx.programFolder = QStringLiteral("/nowhere");
+        fx.savedGameFile = folder + QStringLiteral("/SavedGame.json");
+        fx.queueAnswer(MessageAnswer::Yes);
+        keeper = std::make_unique<GameKeeper>(state, fx);
+        game = std::make_unique<Game>(state, keeper->services());
+        game->Load();
+        if (!keeper->continueKeptGame(*game)) {
+            game->Init();
+            // Money for every trade and no debt, so that the bank never
+            // interrupts.
+            state.Cash = 1e9;
+            state.Debit = 0;
+        }
+        // The player answers from now on: a game continued is played again
+        // through the answers in its log.
+        QObject::connect(game.get(), &Game::asked, [this] {
+            for (;;) {
+                switch (game->waitingFor()) {
+                case Game::Waiting::Nothing:
+                    return;
+                case Game::Waiting::Chase:
+                    game->chaseMove(Game::ChaseMove::Run);
+                    break;
+                case Game::Waiting::Payment:
+                    game->pay(state.Debit);
+                    game->leaveBank();
+                    break;
+                case Game::Waiting::Answer:
+                    game->answer(false);
+                    break;
+                }
+            }
+        });
+        keeper->keep(*game);
+        keeper->resumeMove();
+    }
+    ~KeptRules()
+    {
+        game.reset();
+        keeper.reset();
+    }
+
+    // The food the market sells cheapest today.
+    int cheapest() const
+    {
+        int best = 1;
+        for (int food = 2; food <= kFoodCount; ++food)
+            if (state.FoodPrices[food] < state.FoodPrices[best])
+                best = food;
+        return best;
+    }
+    // `actions` trades of one unit, buying and selling in turn, each timed.
+    void trade(int actions, std::vector<double>* times)
+    {
+        const int food = cheapest();
+        for (int i = 0; i < actions; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            if (i % 2 == 0)
+                game->buy(food, 1);
+            else
+                game->sell(food, 1);
+            if (times)
+                times->push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    // The game's own draws, as in play: a game continued meets the same.
+    void trip(int day) { game->travelTo(day % 2 ? Store::Maxi : Store::Coles); }
+};
+
+void keptTrips()
+{
+    QTemporaryDir folder(keptFolderBase() + QStringLiteral("/marlowick-bench-XXXXXX"));
+    QtServices sound(folder.path() + QStringLiteral("/kept.lock"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
+
+    // Trips with the game kept and without, in turns, on a quiet disk, then
+    // while another program keeps the disk busy.
+    {
+        TripWindow plain(sound, QString());
+        TripWindow kept(sound, folder.path() + QStringLiteral("/quiet"));
+        std::vector<double> plainTrips, keptTrips, plainCpu, keptCpu;
+        for (int round = 0; round < 20; ++round) {
+            plain.trips(plainTrips, plainCpu);
+            kept.trips(keptTrips, keptCpu);
+        }
+
+        std::printf("unkept_trip_cpu_median %.3f ms\n", median(plainCpu));
+        std::printf("kept_trip_cpu_median %.3f ms\n", median(keptCpu));
+        std::printf("unkept_trip_median %.3f ms\n", median(plainTrips));
+        std::printf("kept_trip_median %.3f ms\n", median(keptTrips));
+        std::printf("kept_trip_p99 %.3f ms\n", percentile(keptTrips, 0.99));
+    }
+    {
+        BusyDisk busy(folder.path());
+        TripWindow plain(sound, QString());
+        TripWindow kept(sound, folder.path() + QStringLiteral("/busy"));
+        std::vector<double> plainTrips, keptTrips, cpu;
+        // Through two of the other program's syncs at least: its writes fill
+        // the disk's queue, its syncs wait on the file system's journal.
+        for (int round = 0; round < 400 && (round < 20 || busy.synced() < 2); ++round) {
+            plain.trips(plainTrips, cpu);
+            kept.trips(keptTrips, cpu);
+        }
+        std::printf("busy_syncs %d\n", busy.synced());
+        std::printf("busy_trips %zu\n", keptTrips.size());
+        std::printf("busy_unkept_trip_median %.3f ms\n", median(plainTrips));
+        std::printf("busy_kept_trip_median %.3f ms\n", median(keptTrips));
+        std::printf("busy_kept_trip_p99 %.3f ms\n", percentile(keptTrips, 0.99));
+        std::printf("busy_kept_trip_max %.3f ms\n", *std::max_element(keptTrips.begin(), keptTrips.end()));
+    }
+    sound.shutdownSound();
+}
+
+void keptTrades()
+{
+    QTemporaryDir folder(keptFolderBase() + QStringLiteral("/marlowick-bench-XXXXXX"));
+
+    // A busy game: 50 trades a day. The trades of the first day against those
+    // of the last.
+    {
+        KeptRules rules(folder.path() + QStringLiteral("/trades"));
+        std::vector<double> first, last;
+        for (int day = 1; day <= 35; ++day) {
+            rules.trade(50, day == 1 ? &first : day == 35 ? &last : nullptr);
+            if (day < 35)
+                rules.trip(day);
+        }
+        std::printf("action_day1_median %.4f ms\n", median(first));
+        std::printf("action_day35_median %.4f ms\n", median(last));
+        std::printf("action_day35_journal %zu\n", rules.game->journal().entries().size());
+    }
+
+    // A journal of 16,000 entries kept, then read back as the next start
+    // continues the game.
+    {
+        const QString longGame = folder.path() + QStringLiteral("/long");
+        size_t entries = 0;
+        {
+            KeptRules rules(longGame);
+            for (int day = 1; day <= 34; ++day) {
+                rules.trade(16000 / 34 + 1, nullptr);
+                rules.trip(day);
+            }
+            rules.keeper->settle();
+            entries = rules.game->journal().entries().size();
+        }
+        std::printf("long_journal_entries %zu\n", entries);
+        std::printf("long_log_size %.1f kB\n", double(LogFile(longGame).newest().bytes.size()) / 1024);
         QElapsedTimer timer;
         timer.start();
-        const SavedGameReading reading = SavedGame::readFile(busyFile);
-        busyReads.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (!reading.game) {
-            std::fprintf(stderr, "the busy saved game could not be read: %s\n", qPrintable(reading.why));
-            return;
-        }
+        KeptRules again(longGame);
+        std::printf("long_read_back %.3f ms\n", double(timer.nsecsElapsed()) / 1e6);
+        std::printf("long_read_back_entries %zu\n", again.game->journal().entries().size());
+        std::printf("long_read_back_same %d\n", again.game->journal().entries().size() == entries ? 1 : 0);
     }
-    std::printf("save_busy_entries %zu\n", busy.journal.size());
-    std::printf("save_busy_read_median %.3f ms\n", median(busyReads));
-    std::printf("save_busy_size %.3f kB\n", double(QFileInfo(busyFile).size()) / 1024);
 }
 
 } // namespace
@@ -371,8 +559,10 @@ int main(int argc, char* argv[])
     // One game, as a player plays it, for its peak memory.
     if (what == "memory")
         wholeGame(folder.path(), 1);
+    if (what == "all" || what == "kept")
+        keptTrips();
     if (what == "all" || what == "save")
-        keptGame(folder.path());
+        keptTrades();
     if ((what == "all" || what == "sound") && !sounds(QCoreApplication::applicationDirPath()))
         return 1;
     if ((what == "all" || what == "listen") && !listen(QCoreApplication::applicationDirPath()))

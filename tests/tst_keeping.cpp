@@ -63,11 +63,13 @@ struct Keeping {
         fx.queueAnswer(yes ? MessageAnswer::Yes : MessageAnswer::No);
         keeper = std::make_unique<GameKeeper>(state, fx);
         game = std::make_unique<Game>(state, keeper->services());
-        QObject::connect(game.get(), &Game::asked, [this] { answer(); });
         game->Load();
         continued = keeper->continueKeptGame(*game);
         if (!continued)
             game->Init();
+        // The player answers from now on: a game continued is played again
+        // through the answers in its log.
+        QObject::connect(game.get(), &Game::asked, [this] { answer(); });
         keeper->keep(*game);
         keeper->resumeMove();
     }
