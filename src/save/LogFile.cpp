@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -112,6 +113,13 @@ void syncFolder(const QString& folder)
 
 // The thread that waits on the disk so that the game never does.
 struct LogFile::Writer {
+    // Lines that come within this time of each other share one sync: a
+    // player's burst of actions costs the disk one, and a sync per action
+    // would keep the file system's journal busy beside the game on a
+    // machine of two cores. A kill loses nothing meanwhile (the kernel holds
+    // the lines); only a power cut could take the last moment back.
+    static constexpr std::chrono::milliseconds kGather{25};
+
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
@@ -128,6 +136,8 @@ struct LogFile::Writer {
     std::optional<Settle> settle;
     bool busy = false;
     bool stop = false;
+    // Someone waits for the writer to be done: no gathering.
+    bool hurry = false;
     std::thread thread;
 
     Writer()
@@ -148,7 +158,10 @@ struct LogFile::Writer {
     void waitUntilIdle()
     {
         std::unique_lock<std::mutex> lock(mutex);
+        hurry = true;
+        wake.notify_all();
         idle.wait(lock, [this] { return !busy && !syncWanted && !settle; });
+        hurry = false;
     }
 
     void run()
@@ -158,6 +171,8 @@ struct LogFile::Writer {
             wake.wait(lock, [this] { return stop || syncWanted || settle; });
             if (!syncWanted && !settle && stop)
                 return;
+            if (syncWanted && !settle)
+                wake.wait_for(lock, kGather, [this] { return stop || hurry || settle; });
             const int fd = syncWanted && syncFd >= 0 ? ::dup(syncFd) : -1;
             const std::optional<Settle> work = std::move(settle);
             syncWanted = false;
@@ -202,6 +217,9 @@ struct LogFile::Writer {
                     ::close(syncFd);
                 syncFd = ::dup(fd);
             }
+            // A sync already asked for covers these lines too.
+            if (syncWanted && !newLog)
+                return;
             syncWanted = true;
             if (newLog)
                 settle = std::move(newLog);
