@@ -124,6 +124,8 @@ private Q_SLOTS:
     void altFOpensTheFileMenuAtOnce();
     void storeKeysThatNoMenuUsesStillDrive();
     void theGameStartsOnTheMarket();
+    void aTripLeavesTheKeyboardOnTheMarket_data();
+    void aTripLeavesTheKeyboardOnTheMarket();
 
     // ---- the layout ----
     void mainWindowHasAFixedSize();
@@ -279,6 +281,33 @@ void tst_access::theGameStartsOnTheMarket()
     QCOMPARE(QApplication::focusWidget(), &g.main->foodList());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), g.find<QPushButton>(QStringLiteral("cmdBuy")));
+}
+
+// A trip leaves the keyboard on the market, never on another supermarket's
+// button: a second Enter must not drive again, one more day and 15 % more
+// debt.
+void tst_access::aTripLeavesTheKeyboardOnTheMarket_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return on the button") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Space on the button") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Alt+M") << int(Qt::Key_M) << int(Qt::AltModifier);
+}
+
+void tst_access::aTripLeavesTheKeyboardOnTheMarket()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TestGame g;
+    showActive(g);
+    auto* maxi = g.find<QPushButton>(QStringLiteral("cmdMaxi"));
+    maxi->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(g.main->Day, qint16(2));
+    QCOMPARE(QApplication::focusWidget(), &g.main->foodList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(g.main->Day, qint16(2));
 }
 
 // ---- the layout ------------------------------------------------------------------------

@@ -431,6 +431,43 @@ private Q_SLOTS:
         QVERIFY(g.fx.sounds[2].waited);
     }
 
+    // A chase opens with the keyboard on Run, the way out a player reaches
+    // for first, not on the weapon list, which may be empty.
+    void aChaseOpensOnRun_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("ending");
+        QTest::addRow("police") << "frmPolice"
+                                << "cmdRun";
+        QTest::addRow("manager") << "frmManager"
+                                 << "cmdStay";
+    }
+    void aChaseOpensOnRun()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, ending);
+        TestGame g;
+        g.main->show();
+        const bool police = window == QLatin1String("frmPolice");
+        g.state.HasStolen = police;
+        g.state.HasSold = !police;
+        QString focused;
+        g.fx.onModal(window, [&](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            if (police)
+                g.fx.queueRandom({pick(4, 4), pick(13, 20)}); // escape
+            button(d, ending.toLatin1().constData())->click();
+        });
+        g.fx.queueRandom(police ? std::initializer_list<double>{roll(26), pick(7, 10)}
+                                : std::initializer_list<double>{roll(47)});
+        g.click(QStringLiteral("cmdMaxi"));
+        QCOMPARE(g.fx.modals, QStringList{window});
+        QCOMPARE(focused, QStringLiteral("cmdRun"));
+    }
+
     void managerChaseOnATripHasNoSiren()
     {
         TestGame g;

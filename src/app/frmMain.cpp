@@ -91,6 +91,14 @@ void frmMain::buildWindow()
 
     auto* stores = new StorePanel(*m_game, client);
     stores->setGeometry(264, 24, 209, 121);
+    // After a trip the keyboard is on the new prices, never on another
+    // supermarket's button (the pressed one is disabled, and Qt would pass
+    // the focus on to the next): one Enter too many must not drive again.
+    connect(stores, &StorePanel::tripTaken, this, [this, stores] {
+        QWidget* focused = focusWidget();
+        if (!focused || stores->isAncestorOf(focused))
+            m_lstFoods->setFocus();
+    });
 
     const QFont comic = GameFont(QStringLiteral("Comic Sans MS"), 8.25);
     QLabel* available = NamedLabel(*client, "lblAvailable", tr("Supermarket Items:"), {5, 152, 180, 16});

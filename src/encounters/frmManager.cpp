@@ -32,6 +32,8 @@ frmManager::frmManager(Game& game, QWidget* parent)
     });
 
     fillWeapons();
+    // The way out a player reaches for first, not the weapon list.
+    m_cmdRun->setFocus();
 }
 
 void frmManager::afterAction(QPushButton* pressed)

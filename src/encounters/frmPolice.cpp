@@ -23,6 +23,8 @@ frmPolice::frmPolice(Game& game, QWidget* parent)
     if (const Chase* chase = game.chase())
         showCopCount(chase->copCount());
     fillWeapons();
+    // The way out a player reaches for first, not the weapon list.
+    m_cmdRun->setFocus();
 }
 
 void frmPolice::cmdRun_Click()

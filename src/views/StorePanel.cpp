@@ -40,7 +40,10 @@ StorePanel::StorePanel(Game& game, QWidget* parent)
         // presses the one that has the focus.
         button->setFlat(false);
         button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, &m_game, [this, store] { m_game.travelTo(store); });
+        connect(button, &QPushButton::clicked, &m_game, [this, store] {
+            m_game.travelTo(store);
+            Q_EMIT tripTaken();
+        });
         m_stores[std::size_t(s)] = button;
     }
     connect(&m_game, &Game::buttonsChanged, this, &StorePanel::showStores);

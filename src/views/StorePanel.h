@@ -19,6 +19,10 @@ public:
 
     void showStores();
 
+Q_SIGNALS:
+    // A supermarket's button was pressed and the trip it began is over.
+    void tripTaken();
+
 private:
     Game& m_game;
     std::array<QPushButton*, kStoreCount> m_stores{};
