@@ -585,11 +585,12 @@ void tst_resume::aContinuedGameShowsTheWindowAsItWas()
     QVERIFY(second.continued);
     second.resume();
     QCOMPARE(second.fx.messageTexts(),
-             QStringList{QStringLiteral("Do you want to continue your game on day %1 with %2 in cash? "
+             QStringList{QStringLiteral("Do you want to continue your game on day %1 with %2 in cash and %3 in debt? "
                                         "No starts a new game.")
                              .arg(figures.day)
-                             .arg(MoneyText(figures.cash))});
-    QCOMPARE(second.fx.messages.front().buttons, MessageButtons::YesNo);
+                             .arg(MoneyText(figures.cash), MoneyText(figures.debit))});
+    // Escape continues: one key never throws a game away.
+    QCOMPARE(second.fx.messages.front().buttons, MessageButtons::YesNoEscapeIsYes);
     QVERIFY(second.fx.sounds.empty());
     QCOMPARE(picture(*second.main), before);
     QVERIFY(second.now() == figures);
@@ -1103,10 +1104,14 @@ void tst_resume::aFirstVersionSaveContinues()
             -1);
     });
     QVERIFY(k.continued);
+    // The day the game will show: a trip under way is taken again first.
+    // And where it stands: in a chase when moves of one were kept.
     QCOMPARE(k.fx.messageTexts().first(),
-             QStringLiteral("Do you want to continue your game on day %1 with %2 in cash? No starts a new game.")
-                 .arg(chaseMoves >= 1 ? 2 : 1)
-                 .arg(MoneyText(k.state.Cash)));
+             QStringLiteral("%1Do you want to continue your game on day %2 with %3 in cash and %4 in debt? "
+                            "No starts a new game.")
+                 .arg(chaseMoves >= 1 ? QStringLiteral("Your game stopped in the middle of a chase. ") : QString())
+                 .arg(chaseMoves >= 0 ? 2 : 1)
+                 .arg(MoneyText(k.state.Cash), MoneyText(k.state.Debit)));
     k.main->show();
     k.resume();
     QTRY_VERIFY(k.game().atRest());

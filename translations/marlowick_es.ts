@@ -352,7 +352,23 @@
 <context>
     <name>GameKeeper</name>
     <message>
-        <location filename="../src/save/GameKeeper.cpp" line="+272"/>
+        <location filename="../src/save/GameKeeper.cpp" line="+271"/>
+        <source>Do you want to continue your game on day %1 with %2 in cash and %3 in debt? No starts a new game.</source>
+        <extracomment>%1 is the day the continued game shows, %2 its cash, %3 its debt; No is the message box&apos;s button.</extracomment>
+        <translation>¿Quieres seguir tu partida en el día %1 con %2 en caja y %3 en el debe? «No» empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your game stopped in the middle of a chase.</source>
+        <translation>Tu partida se detuvo en plena persecución.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your game stopped where the bank wants a payment.</source>
+        <translation>Tu partida se detuvo cuando el banco exigía un pago.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The saved game could not be read, so a new game begins.</source>
         <translation>No se ha podido leer la partida guardada, así que empieza una nueva.</translation>
     </message>
@@ -360,12 +376,6 @@
         <location line="+211"/>
         <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
         <translation>Esta partida no se puede guardar, así que se perderá al cerrar Marlowick.</translation>
-    </message>
-    <message>
-        <location line="-225"/>
-        <source>Do you want to continue your game on day %1 with %2 in cash? No starts a new game.</source>
-        <extracomment>%1 is the day the kept game reached, %2 its cash; No is the message box&apos;s button.</extracomment>
-        <translation>¿Quieres seguir tu partida en el día %1 con %2 en caja? «No» empieza una partida nueva.</translation>
     </message>
 </context>
 <context>
@@ -761,7 +771,7 @@
 <context>
     <name>StorePanel</name>
     <message>
-        <location filename="../src/views/StorePanel.cpp" line="+55"/>
+        <location filename="../src/views/StorePanel.cpp" line="+58"/>
         <source>FINISH</source>
         <extracomment>On every supermarket button on the last days: pressing one ends the game.</extracomment>
         <translation>TERMINAR</translation>
@@ -1220,7 +1230,7 @@
         <translation>Ahora estás en </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Supermarket Items:</source>
         <translation>En el supermercado:</translation>
     </message>

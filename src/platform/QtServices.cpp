@@ -132,8 +132,10 @@ MessageAnswer QtServices::ShowMessage(const QString& text, MessageIcon icon, Mes
         boxIcon = QMessageBox::Critical;
         break;
     }
-    const auto standard = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    const auto standard = buttons == MessageButtons::OK ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(boxIcon, title, text, standard, ownerWindow());
+    if (buttons == MessageButtons::YesNoEscapeIsYes)
+        box.setEscapeButton(QMessageBox::Yes);
     const int answer = box.exec();
     ReturnFocusToOwner(box);
     if (buttons == MessageButtons::OK)

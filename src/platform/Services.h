@@ -6,7 +6,9 @@
 class QDialog;
 
 enum class MessageIcon { None, Information, Warning, Question, Critical };
-enum class MessageButtons { OK, YesNo };
+// YesNoEscapeIsYes: Yes and No, where Escape or closing the box answers Yes,
+// for a question whose No loses something (the offer to continue a game).
+enum class MessageButtons { OK, YesNo, YesNoEscapeIsYes };
 enum class MessageAnswer { OK, Yes, No };
 
 // Every call the game makes to the platform goes through here, so that the

@@ -264,12 +264,21 @@ void GameKeeper::playAgain(Game& game, const Continued& continued)
 
 bool GameKeeper::ask(Game& game)
 {
-    //: %1 is the day the kept game reached, %2 its cash; No is the message box's button.
-    const QString question = tr("Do you want to continue your game on day %1 with %2 in cash? "
-                                "No starts a new game.")
-                                 .arg(game.day())
-                                 .arg(MoneyText(m_state.Cash));
-    return m_platform.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+    // The day the game will show: a trip the game stopped on is taken again
+    // once the player continues.
+    const bool tripToTake = m_live && m_live->kind == Decision::Kind::Trip;
+    //: %1 is the day the continued game shows, %2 its cash, %3 its debt; No is the message box's button.
+    QString question = tr("Do you want to continue your game on day %1 with %2 in cash and %3 in debt? "
+                          "No starts a new game.")
+                           .arg(game.day() + (tripToTake ? 1 : 0))
+                           .arg(MoneyText(m_state.Cash), MoneyText(m_state.Debit));
+    if (game.waitingFor() == Game::Waiting::Chase)
+        question = tr("Your game stopped in the middle of a chase.") + QLatin1Char(' ') + question;
+    else if (game.waitingFor() == Game::Waiting::Payment)
+        question = tr("Your game stopped where the bank wants a payment.") + QLatin1Char(' ') + question;
+    // Escape continues: one key never throws a game away.
+    return m_platform.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNoEscapeIsYes)
+        == MessageAnswer::Yes;
 }
 
 void GameKeeper::setAside(const QString& path, const QString& why)

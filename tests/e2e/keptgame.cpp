@@ -41,7 +41,7 @@ public:
     MessageAnswer ShowMessage(const QString& text, MessageIcon, MessageButtons buttons, const QString&) override
     {
         told << text;
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::OK;
+        return buttons == MessageButtons::OK ? MessageAnswer::OK : MessageAnswer::Yes;
     }
     void PlaySoundFile(const QString&) override {}
     void PlaySoundAndWait(const QString&) override {}

@@ -116,13 +116,15 @@ start() { # -> sets game
     xdotool type --delay 20 "Kept Player"
     press "$name" Return || fail "the name window closed by itself"
 }
-# Starts the game and answers Yes to the offer to continue.
-continue_game() { # -> sets game, main
+# Starts the game and answers the offer to continue with a key that
+# continues: Return (Yes), or Escape, which never throws the game away.
+continue_game() { # [key] -> sets game, main
+    local key=${1:-Return}
     start
     local offer
     offer=$(wait_message "$game") || fail "no offer to continue"
     [ "$(windows_named "$game" "Marlowick" | wc -l)" -eq 1 ] || fail "the offer came with the main window"
-    press "$offer" Return || fail "the offer closed by itself"
+    press "$offer" "$key" || fail "the offer closed by itself"
     main=$(wait_main "$game") || fail "no main window after continuing"
 }
 quit() { # pid window
@@ -155,7 +157,7 @@ message_picture() { # window file
     picture "$1" "$2"
 }
 
-step "between actions: killed, started again, it continues as kept"
+step "between actions: killed, started again, Escape on the offer continues as kept"
 player between
 start
 # The first day's news comes before the main window: nothing follows it.
@@ -172,7 +174,7 @@ on_day 2 || fail "the saved game is not on day 2"
 standing >"$work/kept.standing"
 status_panel "$main" "$work/before.png"
 kill9 "$game"
-continue_game
+continue_game Escape
 standing | cmp -s - "$work/kept.standing" || fail "continuing changed the saved game"
 status_panel "$main" "$work/after.png"
 same_picture "$work/before.png" "$work/after.png" || fail "the continued status panel differs"
