@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "TestGame.h"
+#include "core/Figures.h"
 #include "core/Journal.h"
 #include "encounters/frmDoctor.h"
 #include "encounters/frmManager.h"
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void carriesItsTranslations();
     void installsAndRemovesALanguage();
     void aGermanGameReadsInGerman();
+    void tradeFiguresFitTheirWindow_data();
+    void tradeFiguresFitTheirWindow();
     void noTranslationGivesTwoControlsOneKey_data();
     void noTranslationGivesTwoControlsOneKey();
 };
@@ -243,6 +246,42 @@ void TestLanguage::aGermanGameReadsInGerman()
     QVERIFY(QCoreApplication::translate("ChaseWindow", "%n cop(s) are after you. You better run while you still can.",
                                         nullptr, 1)
                 .startsWith(QStringLiteral("1 Polizist ist hinter dir")));
+}
+
+// Buy, Sell and Steal name the food beside its price: every food at its
+// highest price fits the line, in every language.
+void TestLanguage::tradeFiguresFitTheirWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es"})
+        QTest::addRow("%s", language) << QString::fromLatin1(language);
+}
+
+void TestLanguage::tradeFiguresFitTheirWindow()
+{
+    QFETCH(QString, language);
+    if (language != QLatin1String("en"))
+        QVERIFY(InstallLanguage(*QCoreApplication::instance(), language));
+    TestGame g;
+    QStringList cut;
+    auto check = [&cut](QDialog& window) {
+        for (const char* name : {"lblPrice", "lblTotal"}) {
+            const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+            if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+                cut << label->text();
+        }
+    };
+    for (int food = 1; food <= kFoodCount; ++food) {
+        g.setPrice(food, NewsPriceRange(food).highest);
+        g.load(food, 1, 1);
+        frmBuy buy(g.game(), food, g.main.get());
+        check(buy);
+        frmSell sell(g.game(), food, g.main.get());
+        check(sell);
+        frmSteal steal(g.game(), food, g.main.get());
+        check(steal);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TestLanguage::noTranslationGivesTwoControlsOneKey_data()

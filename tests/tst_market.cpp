@@ -388,67 +388,70 @@ void tst_market::tradeFiguresFollowTheQuantity_data()
 
     // 1,000 in cash, 10 Apricots held at 80 each, 190 places free.
     const QString none;
-    QTest::addRow("buy opens on 10") << "frmBuy" << none << 95 << 0 << "Price: 95 each"
+    QTest::addRow("buy opens on 10") << "frmBuy" << none << 95 << 0 << "Price of Apricots: 95 each"
                                      << "Total: 950" << none;
     QTest::addRow("buy 3") << "frmBuy"
-                           << "3" << 95 << 0 << "Price: 95 each"
+                           << "3" << 95 << 0 << "Price of Apricots: 95 each"
                            << "Total: 285" << none;
     QTest::addRow("buy all the cash") << "frmBuy"
-                                      << "10" << 100 << 0 << "Price: 100 each"
+                                      << "10" << 100 << 0 << "Price of Apricots: 100 each"
                                       << "Total: 1,000" << none;
     QTest::addRow("buy more than the cash") << "frmBuy"
-                                            << "11" << 95 << 0 << "Price: 95 each"
+                                            << "11" << 95 << 0 << "Price of Apricots: 95 each"
                                             << "Total: 1,045, more than your 1,000" << none;
+    QTest::addRow("buy more than fits, and than the cash") << "frmBuy"
+                                                           << "191" << 95 << 0 << "Price of Apricots: 95 each"
+                                                           << "Total: 18,145, more than your 1,000" << none;
     QTest::addRow("buy more than fits") << "frmBuy"
-                                        << "191" << 1 << 0 << "Price: 1 each"
+                                        << "191" << 1 << 0 << "Price of Apricots: 1 each"
                                         << "Total: only 190 fit in the truck" << none;
     QTest::addRow("buy 0") << "frmBuy"
-                           << "0" << 95 << 0 << "Price: 95 each"
+                           << "0" << 95 << 0 << "Price of Apricots: 95 each"
                            << "Total: at least 1" << none;
     QTest::addRow("buy -4") << "frmBuy"
-                            << "-4" << 95 << 0 << "Price: 95 each"
+                            << "-4" << 95 << 0 << "Price of Apricots: 95 each"
                             << "Total: at least 1" << none;
     QTest::addRow("buy abc") << "frmBuy"
-                             << "abc" << 95 << 0 << "Price: 95 each"
+                             << "abc" << 95 << 0 << "Price of Apricots: 95 each"
                              << "Total: type a whole number" << none;
     QTest::addRow("buy 2.5 pasted") << "frmBuy"
-                                    << "2.5" << 95 << 0 << "Price: 95 each"
+                                    << "2.5" << 95 << 0 << "Price of Apricots: 95 each"
                                     << "Total: type a whole number" << none;
     QTest::addRow("buy at a grouped price") << "frmBuy"
-                                            << "1" << 1000 << 0 << "Price: 1,000 each"
+                                            << "1" << 1000 << 0 << "Price of Apricots: 1,000 each"
                                             << "Total: 1,000" << none;
-    QTest::addRow("sell opens on all 10") << "frmSell" << none << 95 << 0 << "Price: 95 each"
+    QTest::addRow("sell opens on all 10") << "frmSell" << none << 95 << 0 << "Price of Apricots: 95 each"
                                           << "Total: 950"
                                           << "Profit: 150 on the 80 paid each";
     QTest::addRow("sell 4") << "frmSell"
-                            << "4" << 95 << 0 << "Price: 95 each"
+                            << "4" << 95 << 0 << "Price of Apricots: 95 each"
                             << "Total: 380"
                             << "Profit: 60 on the 80 paid each";
     QTest::addRow("sell at a loss") << "frmSell"
-                                    << "4" << 70 << 0 << "Price: 70 each"
+                                    << "4" << 70 << 0 << "Price of Apricots: 70 each"
                                     << "Total: 280"
                                     << "Loss: 40 on the 80 paid each";
     QTest::addRow("sell more than held") << "frmSell"
-                                         << "11" << 95 << 0 << "Price: 95 each"
+                                         << "11" << 95 << 0 << "Price of Apricots: 95 each"
                                          << "Total: you have only 10"
                                          << "Profit: \u2014";
     QTest::addRow("sell nothing typed") << "frmSell"
-                                        << "" << 95 << 0 << "Price: 95 each"
+                                        << "" << 95 << 0 << "Price of Apricots: 95 each"
                                         << "Total: type a whole number"
                                         << "Profit: \u2014";
-    QTest::addRow("steal opens on the free space") << "frmSteal" << none << 95 << 0 << "Worth: 95 each"
+    QTest::addRow("steal opens on the free space") << "frmSteal" << none << 95 << 0 << "Worth of Apricots: 95 each"
                                                    << "In all: 18,050"
                                                    << "If caught: a fine of 900";
     QTest::addRow("steal 5") << "frmSteal"
-                             << "5" << 95 << 1 << "Worth: 95 each"
+                             << "5" << 95 << 1 << "Worth of Apricots: 95 each"
                              << "In all: 475"
                              << "If caught: a fine of 900";
     QTest::addRow("steal more than fits") << "frmSteal"
-                                          << "191" << 95 << 0 << "Worth: 95 each"
+                                          << "191" << 95 << 0 << "Worth of Apricots: 95 each"
                                           << "In all: only 190 fit in the truck"
                                           << "If caught: a fine of 900";
     QTest::addRow("steal after two fines") << "frmSteal"
-                                           << "5" << 95 << 2 << "Worth: 95 each"
+                                           << "5" << 95 << 2 << "Worth of Apricots: 95 each"
                                            << "In all: 475"
                                            << "If caught: arrest, the third time";
 }

@@ -854,10 +854,10 @@
 <context>
     <name>TradeFigures</name>
     <message>
-        <location filename="../src/trade/TradeFigures.cpp" line="+25"/>
-        <source>%1: %2 each</source>
-        <extracomment>%1 is the caption (&quot;Price&quot;, &quot;Worth&quot;), %2 the price of one unit.</extracomment>
-        <translation>%1&#xa0;: %2 l&apos;unité</translation>
+        <location filename="../src/trade/TradeFigures.cpp" line="+26"/>
+        <source>%1 of %2: %3 each</source>
+        <extracomment>%1 is the caption (&quot;Price&quot;, &quot;Worth&quot;), %2 the food, %3 the price of one unit.</extracomment>
+        <translation>%1 (%2)&#xa0;: %3 l&apos;unité</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -76,8 +76,12 @@ PriceSeries PriceSeriesOf(const GameState& state, qint16 today, int food)
 TradeQuote QuoteBuy(const GameState& state, int food, std::optional<double> quantity)
 {
     TradeQuote quote = quoteAtTodaysPrice(state, food, quantity, state.FreeSpace, Refusal::NoRoom);
-    // An amount exactly equal to the cash is paid.
-    if (quote.refusal == Refusal::None && quote.total > state.Cash)
+    // An amount exactly equal to the cash is paid. Past the room in the
+    // truck, the cash is what stops the player when it cannot pay for even
+    // what fits: the refusal names the nearer limit.
+    const bool fillsTheTruck = quote.refusal == Refusal::NoRoom;
+    if ((quote.refusal == Refusal::None || fillsTheTruck) && quote.total > state.Cash
+        && !(fillsTheTruck && double(state.FreeSpace) * quote.unitPrice <= state.Cash))
         quote.refusal = Refusal::CannotPay;
     return quote;
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "core/Catalogue.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
 
@@ -19,10 +20,10 @@ struct TradeFigures {
 
 } // namespace
 
-QString UnitPriceFigure(const QString& caption, const TradeQuote& quote)
+QString UnitPriceFigure(const QString& caption, const TradeQuote& quote, int food)
 {
-    //: %1 is the caption ("Price", "Worth"), %2 the price of one unit.
-    return TradeFigures::tr("%1: %2 each").arg(caption, MoneyText(quote.unitPrice));
+    //: %1 is the caption ("Price", "Worth"), %2 the food, %3 the price of one unit.
+    return TradeFigures::tr("%1 of %2: %3 each").arg(caption, ShownFoodName(food), MoneyText(quote.unitPrice));
 }
 
 QString TotalFigure(const QString& caption, const TradeQuote& quote, const GameState& state, int food)

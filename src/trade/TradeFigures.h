@@ -8,8 +8,9 @@
 // The words of the figures under a trading window's quantity. Each line
 // starts with its caption ("Price", "Total", ...) so that it reads alone.
 
-// "Price: 95 each".
-QString UnitPriceFigure(const QString& caption, const TradeQuote& quote);
+// "Price of Apricots: 95 each": the food named, so that the window says what
+// it trades.
+QString UnitPriceFigure(const QString& caption, const TradeQuote& quote, int food);
 // "Total: 950", or why the rules would refuse the quantity ("Total: only 37
 // fit in the truck").
 QString TotalFigure(const QString& caption, const TradeQuote& quote, const GameState& state, int food);

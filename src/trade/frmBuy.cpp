@@ -21,7 +21,7 @@ frmBuy::frmBuy(Game& game, int food, QWidget* parent)
 void frmBuy::showFigures()
 {
     const TradeQuote quote = QuoteBuy(m_game.state(), m_food, m_entry->wholeQuantity());
-    m_lblPrice->setText(UnitPriceFigure(tr("Price"), quote));
+    m_lblPrice->setText(UnitPriceFigure(tr("Price"), quote, m_food));
     m_lblTotal->setText(TotalFigure(tr("Total"), quote, m_game.state(), m_food));
 }
 

@@ -21,7 +21,7 @@ frmSell::frmSell(Game& game, int food, QWidget* parent)
 void frmSell::showFigures()
 {
     const TradeQuote quote = QuoteSell(m_game.state(), m_food, m_entry->wholeQuantity());
-    m_lblPrice->setText(UnitPriceFigure(tr("Price"), quote));
+    m_lblPrice->setText(UnitPriceFigure(tr("Price"), quote, m_food));
     m_lblTotal->setText(TotalFigure(tr("Total"), quote, m_game.state(), m_food));
     m_lblThird->setText(ProfitFigure(quote));
 }

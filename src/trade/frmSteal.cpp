@@ -33,7 +33,7 @@ void frmSteal::showFigures()
 {
     const TradeQuote quote = QuoteSteal(m_game.state(), m_food, m_entry->wholeQuantity());
     //: Captions of the figures: what one unit is worth, and the units asked for in all.
-    m_lblPrice->setText(UnitPriceFigure(tr("Worth"), quote));
+    m_lblPrice->setText(UnitPriceFigure(tr("Worth"), quote, m_food));
     m_lblTotal->setText(TotalFigure(tr("In all"), quote, m_game.state(), m_food));
     m_lblThird->setText(RiskFigure(m_game.state()));
 }
