@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QtEndian>
 #include <QtTest>
 #include <csignal>
@@ -21,6 +22,7 @@
 
 #include "FileFaults.h"
 #include "platform/AppIcon.h"
+#include "platform/FirstCopy.h"
 #include "platform/Home.h"
 #include "platform/QtServices.h"
 #include "platform/QuitSignals.h"
@@ -184,6 +186,7 @@ private Q_SLOTS:
     void theGameIsKeptInTheUsersDataFolder();
     void aSignalToEndArrivesThroughTheEventLoop();
     void aSecondLockHolderIsRefused();
+    void aSecondCopyCallsTheFirstToTheFront();
     void aLockLeftByADeadCopyDoesNotBlock();
     void theLockGuardsTheSavedGameWhateverTheRuntimeFolder_data();
     void theLockGuardsTheSavedGameWhateverTheRuntimeFolder();
@@ -539,6 +542,36 @@ void tst_platform::aSecondLockHolderIsRefused()
     first.reset();
     QtServices third(lock);
     QVERIFY(!third.AnotherInstanceRunning());
+}
+
+// A second copy, before it ends, calls the first to the front: the player
+// finds the game that runs instead of nothing. A copy of another data folder
+// calls nobody.
+void tst_platform::aSecondCopyCallsTheFirstToTheFront()
+{
+    const QString lock = m_home.filePath("front.lock");
+    QtServices first(lock);
+    QVERIFY(!first.AnotherInstanceRunning());
+    QWidget main;
+    main.setObjectName(QStringLiteral("frmMain"));
+    main.show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    QtServices second(lock);
+    QVERIFY(second.AnotherInstanceRunning());
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+
+    int knocks = 0;
+    first.secondCopyKnocked = [&knocks] { ++knocks; };
+    QtServices third(lock);
+    QVERIFY(third.AnotherInstanceRunning());
+    QTRY_COMPARE(knocks, 1);
+    QVERIFY(!KnockOnFirstCopy(m_home.filePath("another-folder.lock")));
+    QCoreApplication::processEvents();
+    QCOMPARE(knocks, 1);
 }
 
 void tst_platform::aLockLeftByADeadCopyDoesNotBlock()

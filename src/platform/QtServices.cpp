@@ -29,6 +29,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/FirstCopy.h"
 #include "platform/Logging.h"
 #include "platform/RegularFile.h"
 #include "platform/WavInfo.h"
@@ -99,8 +100,33 @@ QWidget* ownerWindow()
 
 } // namespace
 
+namespace {
+
+// The game's windows in front, none of them minimised, and the keyboard on
+// the one the player must answer (a message, a chase) or else the main window.
+void BringWindowsToFront()
+{
+    QWidget* answer = QApplication::activeModalWidget();
+    QWidget* main = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window == answer)
+            continue;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        if (!main || window->objectName() == QLatin1String("frmMain"))
+            main = window;
+    }
+    if (QWidget* front = answer ? answer : main) {
+        front->raise();
+        front->activateWindow();
+    }
+}
+
+} // namespace
+
 QtServices::QtServices(const QString& lockPath, const QStringList& soundModuleFolders)
-    : m_lockPath(lockPath)
+    : secondCopyKnocked(BringWindowsToFront)
+    , m_lockPath(lockPath)
     , m_soundModuleFolders(soundModuleFolders)
 {
     Reseed();
@@ -380,10 +406,17 @@ bool QtServices::AnotherInstanceRunning()
         lock->setStaleLockTime(0);
         if (lock->tryLock(0)) {
             m_lock = std::move(lock);
+            m_door = std::make_unique<FirstCopyDoor>(path, [this] {
+                if (secondCopyKnocked)
+                    secondCopyKnocked();
+            });
             return false;
         }
-        if (lock->error() == QLockFile::LockFailedError)
+        if (lock->error() == QLockFile::LockFailedError) {
+            // The player finds the game that runs in front, not nothing.
+            KnockOnFirstCopy(path);
             return true;
+        }
     }
     // No folder can hold a lock at all: better to play than to refuse.
     return false;

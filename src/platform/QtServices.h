@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <random>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/SoundPlayer.h"
 
+class FirstCopyDoor;
 class QLockFile;
 
 // The real platform: Qt's message and input boxes, QSettings, sounds through
@@ -48,6 +50,11 @@ public:
     // can hang at exit when the process ends while an effect loads its file.
     void shutdownSound();
 
+    // What the copy holding the lock does when a second copy, about to end,
+    // knocks: by default it brings its windows to the front, the window the
+    // player must answer on top.
+    std::function<void()> secondCopyKnocked;
+
     // The sound module's file once the first sound has loaded it; empty
     // before, and for good when there is none (the game then plays silently).
     QString soundModuleFile() const { return m_soundModuleFile; }
@@ -62,6 +69,7 @@ private:
 
     QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FirstCopyDoor> m_door;
     QStringList m_soundModuleFolders;
     QString m_soundModuleFile;
     bool m_soundPlayerTried = false;
