@@ -138,6 +138,8 @@ private Q_SLOTS:
     void carriesItsTranslations();
     void installsAndRemovesALanguage();
     void aGermanGameReadsInGerman();
+    void financesFitTheirWindow_data();
+    void financesFitTheirWindow();
     void tradeFiguresFitTheirWindow_data();
     void tradeFiguresFitTheirWindow();
     void noTranslationGivesTwoControlsOneKey_data();
@@ -246,6 +248,32 @@ void TestLanguage::aGermanGameReadsInGerman()
     QVERIFY(QCoreApplication::translate("ChaseWindow", "%n cop(s) are after you. You better run while you still can.",
                                         nullptr, 1)
                 .startsWith(QStringLiteral("1 Polizist ist hinter dir")));
+}
+
+// The bank's figures fit their lines in every language, up to the largest
+// debt the game holds.
+void TestLanguage::financesFitTheirWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es"})
+        QTest::addRow("%s", language) << QString::fromLatin1(language);
+}
+
+void TestLanguage::financesFitTheirWindow()
+{
+    QFETCH(QString, language);
+    if (language != QLatin1String("en"))
+        QVERIFY(InstallLanguage(*QCoreApplication::instance(), language));
+    TestGame g;
+    g.state.Debit = 2147483647;
+    g.state.Cash = 2147483647;
+    frmFinances finances(g.game(), g.main.get());
+    QStringList cut;
+    for (const QLabel* label : finances.findChildren<QLabel*>()) {
+        if (label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))) > label->contentsRect().width())
+            cut << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 // Buy, Sell and Steal name the food beside its price: every food at its

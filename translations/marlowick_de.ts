@@ -1147,7 +1147,7 @@
     <message>
         <location line="+24"/>
         <source>After the next trip: %1</source>
-        <translation>Nach der nächsten Fahrt: %1</translation>
+        <translation>Nach der Fahrt: %1</translation>
     </message>
     <message>
         <location line="+8"/>

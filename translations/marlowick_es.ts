@@ -1147,7 +1147,7 @@
     <message>
         <location line="+24"/>
         <source>After the next trip: %1</source>
-        <translation>Tras el próximo viaje: %1</translation>
+        <translation>Tras el viaje: %1</translation>
     </message>
     <message>
         <location line="+8"/>
