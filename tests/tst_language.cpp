@@ -140,6 +140,8 @@ private Q_SLOTS:
     void aGermanGameReadsInGerman();
     void financesFitTheirWindow_data();
     void financesFitTheirWindow();
+    void aFigureHasOneNameInEachLanguage_data();
+    void aFigureHasOneNameInEachLanguage();
     void tradeFiguresFitTheirWindow_data();
     void tradeFiguresFitTheirWindow();
     void noTranslationGivesTwoControlsOneKey_data();
@@ -248,6 +250,34 @@ void TestLanguage::aGermanGameReadsInGerman()
     QVERIFY(QCoreApplication::translate("ChaseWindow", "%n cop(s) are after you. You better run while you still can.",
                                         nullptr, 1)
                 .startsWith(QStringLiteral("1 Polizist ist hinter dir")));
+}
+
+// The bank's window names the cash and the debt as the status panel does:
+// a player reading two words would look for two figures.
+void TestLanguage::aFigureHasOneNameInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es"})
+        QTest::addRow("%s", language) << QString::fromLatin1(language);
+}
+
+void TestLanguage::aFigureHasOneNameInEachLanguage()
+{
+    QFETCH(QString, language);
+    if (language != QLatin1String("en"))
+        QVERIFY(InstallLanguage(*QCoreApplication::instance(), language));
+    TestGame g;
+    frmFinances finances(g.game(), g.main.get());
+    auto caption = [](const QString& text) {
+        QString word = text;
+        word.remove(QLatin1Char(':'));
+        return word.trimmed().remove(QChar(0xa0));
+    };
+    for (const auto& [panel, bank] : {std::pair{"dspCash", "lblCash"}, std::pair{"dspDebit", "lblDept"}}) {
+        const QString shown = g.main->findChild<QLabel*>(QString::fromLatin1(panel))->text();
+        const QString named = finances.findChild<QLabel*>(QString::fromLatin1(bank))->text();
+        QCOMPARE(caption(named), caption(shown));
+    }
 }
 
 // The bank's figures fit their lines in every language, up to the largest

@@ -1105,13 +1105,13 @@
     <message>
         <location line="+5"/>
         <source>Cash</source>
-        <translation>Bargeld</translation>
+        <translation>Geld</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Debit</source>
         <extracomment>What the player owes the bank (the game calls the debt its &quot;debit&quot;).</extracomment>
-        <translation>Schulden</translation>
+        <translation>Soll</translation>
     </message>
     <message>
         <location line="+14"/>
