@@ -46,6 +46,7 @@
 
 #include "FakeServices.h"
 #include "MonitorRecorder.h"
+#include "PlainAnswers.h"
 #include "ScriptedServices.h"
 #include "app/KeptWindow.h"
 #include "app/frmMain.h"
@@ -108,6 +109,23 @@ private:
     QtServices& m_sound;
 };
 
+// One quiet trip (an event would time a message, not a trip) from the click
+// on a store button until what it changed is painted: its wall time and
+// the processor time of the game's own thread.
+void timeTrip(frmMain& main, FakeServices& fx, int day, std::vector<double>& times, std::vector<double>& cpuTimes)
+{
+    fx.queueRandom(0.0);
+    QPushButton* store = main.findChild<QPushButton*>(kStores[day % 2]);
+    QElapsedTimer timer;
+    const double cpuStart = threadCpuMs();
+    timer.start();
+    store->click();
+    paintWhatChanged();
+    times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    cpuTimes.push_back(threadCpuMs() - cpuStart);
+    fx.messages.clear();
+}
+
 void trips(const QString& folder)
 {
     QtServices sound(folder + QStringLiteral("/trips.lock"), {QStringLiteral(MARLOWICK_SOUND_MODULE_DIR)});
@@ -124,19 +142,8 @@ void trips(const QString& folder)
     std::vector<double> cpuTimes;
     for (int round = 0; round < 20; ++round) {
         main.mnuNew_Click();
-        for (int day = 1; day < 35; ++day) {
-            // Only quiet days: an event would time a message, not a trip.
-            fx.queueRandom(0.0);
-            QPushButton* store = main.findChild<QPushButton*>(kStores[day % 2]);
-            QElapsedTimer timer;
-            const double cpuStart = threadCpuMs();
-            timer.start();
-            store->click();
-            paintWhatChanged();
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-            cpuTimes.push_back(threadCpuMs() - cpuStart);
-            fx.messages.clear();
-        }
+        for (int day = 1; day < 35; ++day)
+            timeTrip(main, fx, day, times, cpuTimes);
     }
     sound.shutdownSound();
     std::printf("trip_median %.3f ms\n", median(times));
@@ -359,17 +366,7 @@ struct TripWindow {
         main->foodList().setCurrentItem(main->foodList().topLevelItem(0));
         QApplication::processEvents();
         for (int day = 1; day < 35; ++day) {
-            // Only quiet days: an event would time a message, not a trip.
-            fx.queueRandom(0.0);
-            QPushButton* store = main->findChild<QPushButton*>(kStores[day % 2]);
-            QElapsedTimer timer;
-            const double cpuStart = threadCpuMs();
-            timer.start();
-            store->click();
-            paintWhatChanged();
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-            cpuTimes.push_back(threadCpuMs() - cpuStart);
-            fx.messages.clear();
+            timeTrip(*main, fx, day, times, cpuTimes);
             // What the writer thread finished meanwhile is handed back, as
             // between a player's clicks.
             QApplication::processEvents();
@@ -403,24 +400,7 @@ struct KeptRules {
         }
         // The player answers from now on: a game continued is played again
         // through the answers in its log.
-        QObject::connect(game.get(), &Game::asked, [this] {
-            for (;;) {
-                switch (game->waitingFor()) {
-                case Game::Waiting::Nothing:
-                    return;
-                case Game::Waiting::Chase:
-                    game->chaseMove(Game::ChaseMove::Run);
-                    break;
-                case Game::Waiting::Payment:
-                    game->pay(state.Debit);
-                    game->leaveBank();
-                    break;
-                case Game::Waiting::Answer:
-                    game->answer(false);
-                    break;
-                }
-            }
-        });
+        QObject::connect(game.get(), &Game::asked, [this] { AnswerPlainly(*game, false); });
         keeper->keep(*game);
         keeper->resumeMove();
     }

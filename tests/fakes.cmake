@@ -7,7 +7,8 @@
 if(NOT TARGET marlowick_fakes)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     add_library(marlowick_core_fakes STATIC ${CMAKE_CURRENT_LIST_DIR}/ScriptedServices.h
-        ${CMAKE_CURRENT_LIST_DIR}/ScriptedServices.cpp ${CMAKE_CURRENT_LIST_DIR}/HeadlessGame.h)
+        ${CMAKE_CURRENT_LIST_DIR}/ScriptedServices.cpp ${CMAKE_CURRENT_LIST_DIR}/HeadlessGame.h
+        ${CMAKE_CURRENT_LIST_DIR}/PlainAnswers.h)
     target_include_directories(marlowick_core_fakes PUBLIC ${CMAKE_CURRENT_LIST_DIR})
     target_link_libraries(marlowick_core_fakes PUBLIC marlowick_core marlowick_options Qt6::Test)
 

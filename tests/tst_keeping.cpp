@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "FileFaults.h"
+#include "PlainAnswers.h"
 #include "ScriptedServices.h"
 #include "core/Figures.h"
 #include "core/Game.h"
@@ -80,25 +81,7 @@ struct Keeping {
         keeper.reset();
     }
 
-    void answer()
-    {
-        while (game->waitingFor() != Game::Waiting::Nothing) {
-            switch (game->waitingFor()) {
-            case Game::Waiting::Nothing:
-                break;
-            case Game::Waiting::Chase:
-                game->chaseMove(ChaseMove::Run);
-                break;
-            case Game::Waiting::Payment:
-                game->pay(state.Debit);
-                game->leaveBank();
-                break;
-            case Game::Waiting::Answer:
-                game->answer(false);
-                break;
-            }
-        }
-    }
+    void answer() { AnswerPlainly(*game, false); }
     // What the player was told was wrong with keeping the game.
     QStringList told() const { return fx.messageTexts().filter(QStringLiteral("saved")); }
     void rest()

@@ -116,10 +116,33 @@ QStringList allClashes()
     };
     for (const auto& window : windows)
         found += clashes(window->objectName(), windowKeys(*window));
-    Journal journal(game);
+    Journal journal;
     frmJournal journalWindow(journal, g.main.get());
     found += clashes(journalWindow.objectName(), windowKeys(journalWindow));
     return found;
+}
+
+// A row for English and one for each translation the game carries.
+void everyLanguage()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("en") << QStringLiteral("en");
+    for (const QString& language : AvailableLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
+}
+
+// Plays in `language`: English needs no translation installed.
+bool speak(const QString& language)
+{
+    return language == QLatin1String("en") || InstallLanguage(*QCoreApplication::instance(), language);
+}
+
+// A one-line label shows its text whole (an Alt key's & is not shown).
+bool showsWhole(const QLabel& label)
+{
+    QString shown = label.text();
+    shown.remove(QLatin1Char('&'));
+    return label.fontMetrics().horizontalAdvance(shown) <= label.contentsRect().width();
 }
 
 } // namespace
@@ -256,16 +279,13 @@ void TestLanguage::aGermanGameReadsInGerman()
 // a player reading two words would look for two figures.
 void TestLanguage::aFigureHasOneNameInEachLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "fr", "es"})
-        QTest::addRow("%s", language) << QString::fromLatin1(language);
+    everyLanguage();
 }
 
 void TestLanguage::aFigureHasOneNameInEachLanguage()
 {
     QFETCH(QString, language);
-    if (language != QLatin1String("en"))
-        QVERIFY(InstallLanguage(*QCoreApplication::instance(), language));
+    QVERIFY(speak(language));
     TestGame g;
     frmFinances finances(g.game(), g.main.get());
     auto caption = [](const QString& text) {
@@ -284,23 +304,20 @@ void TestLanguage::aFigureHasOneNameInEachLanguage()
 // debt the game holds.
 void TestLanguage::financesFitTheirWindow_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "fr", "es"})
-        QTest::addRow("%s", language) << QString::fromLatin1(language);
+    everyLanguage();
 }
 
 void TestLanguage::financesFitTheirWindow()
 {
     QFETCH(QString, language);
-    if (language != QLatin1String("en"))
-        QVERIFY(InstallLanguage(*QCoreApplication::instance(), language));
+    QVERIFY(speak(language));
     TestGame g;
     g.state.Debit = 2147483647;
     g.state.Cash = 2147483647;
     frmFinances finances(g.game(), g.main.get());
     QStringList cut;
     for (const QLabel* label : finances.findChildren<QLabel*>()) {
-        if (label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))) > label->contentsRect().width())
+        if (!showsWhole(*label))
             cut << label->objectName() + QStringLiteral(": ") + label->text();
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
@@ -310,22 +327,19 @@ void TestLanguage::financesFitTheirWindow()
 // highest price fits the line, in every language.
 void TestLanguage::tradeFiguresFitTheirWindow_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "fr", "es"})
-        QTest::addRow("%s", language) << QString::fromLatin1(language);
+    everyLanguage();
 }
 
 void TestLanguage::tradeFiguresFitTheirWindow()
 {
     QFETCH(QString, language);
-    if (language != QLatin1String("en"))
-        QVERIFY(InstallLanguage(*QCoreApplication::instance(), language));
+    QVERIFY(speak(language));
     TestGame g;
     QStringList cut;
     auto check = [&cut](QDialog& window) {
         for (const char* name : {"lblPrice", "lblTotal"}) {
             const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
-            if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+            if (!showsWhole(*label))
                 cut << label->text();
         }
     };

@@ -682,9 +682,8 @@ void tst_savedgame::theJournalSurvivesTheFile()
     QVERIFY(back == game);
     QCOMPARE(back.journal.size(), std::size_t(3));
 
-    Played p;
-    Journal told(p.game);
-    Journal restored(p.game);
+    Journal told;
+    Journal restored;
     told.restore(game.journal);
     restored.restore(back.journal);
     QCOMPARE(restored.lines(), told.lines());

@@ -42,10 +42,16 @@ Game::Game(GameState& state, Services& services, QObject* parent)
     , m_state(state)
     , m_services(services)
 {
-    m_journal = new Journal(*this, this);
+    m_journal = new Journal(this);
 }
 
 Game::~Game() = default;
+
+void Game::report(const Happening& what)
+{
+    m_journal->record(day(), what);
+    Q_EMIT happened(what);
+}
 
 QString Game::soundFolder() const
 {

@@ -206,7 +206,8 @@ public:
 
     // Tells whoever keeps a record what the rules just did (the chases report
     // their moves and shots through it too).
-    void report(const Happening& what) { Q_EMIT happened(what); }
+    // The journal keeps it first, then whoever listens hears it.
+    void report(const Happening& what);
 
 Q_SIGNALS:
     void cashChanged();

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/Catalogue.h"
-#include "core/Game.h"
 #include "core/Numbers.h"
 
 namespace {
@@ -200,15 +199,13 @@ struct Words {
 
 } // namespace
 
-Journal::Journal(Game& game, QObject* parent)
+Journal::Journal(QObject* parent)
     : QAbstractTableModel(parent)
-    , m_game(game)
 {
     setObjectName(QStringLiteral("journal"));
-    connect(&m_game, &Game::happened, this, &Journal::record);
 }
 
-void Journal::record(const Happening& what)
+void Journal::record(qint16 day, const Happening& what)
 {
     if (std::holds_alternative<Happened::NewGame>(what.what) && !m_entries.empty()) {
         beginResetModel();
@@ -217,7 +214,7 @@ void Journal::record(const Happening& what)
     }
     const int row = int(m_entries.size());
     beginInsertRows(QModelIndex(), row, row);
-    m_entries.push_back({m_game.day(), what});
+    m_entries.push_back({day, what});
     endInsertRows();
 }
 

@@ -7,8 +7,6 @@
 
 #include "core/Happening.h"
 
-class Game;
-
 // The journal of the game: what happened, day by day, with its figures, in
 // the order it happened. It listens to the game from the first game on and
 // starts afresh with every new game. It keeps each happening as the game
@@ -21,7 +19,7 @@ public:
     // True on the row that opens a day (a trip, or a new game's first day).
     static constexpr int DayOpensRole = Qt::UserRole + 1;
 
-    explicit Journal(Game& game, QObject* parent = nullptr);
+    explicit Journal(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -38,15 +36,15 @@ public:
         Happening what;
     };
     const std::vector<Entry>& entries() const { return m_entries; }
+    // Adds what happened on `day`; a new game starts the journal afresh.
+    void record(qint16 day, const Happening& what);
     // In place of what it holds: the entries of a game continued from where
     // it was kept.
     void restore(std::vector<Entry> entries);
 
 private:
-    void record(const Happening& what);
     bool opensDay(int row) const;
     bool firstOfItsDay(int row) const;
 
-    Game& m_game;
     std::vector<Entry> m_entries;
 };
