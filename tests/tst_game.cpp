@@ -40,6 +40,7 @@ private Q_SLOTS:
     void soundOptionsAreWrittenAndReadBack();
     void menusHaveTheirShortcuts_data();
     void menusHaveTheirShortcuts();
+    void undoNamesWhatItTakesBack();
     void helpAboutHistoryAndScoresOpenTheirWindows();
     void newGameButtonStartsAgainAndFocusesBuy();
     void exitClosesTheMainWindow();
@@ -197,6 +198,8 @@ void tst_game::menusHaveTheirShortcuts_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addRow("new game") << "mnuNew"
                               << "&New Game" << QKeySequence(Qt::Key_F2);
+    QTest::addRow("undo") << "mnuUndo"
+                          << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
     QTest::addRow("exit") << "mnuExit"
                           << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::addRow("finances") << "mnuFinances"
@@ -225,6 +228,34 @@ void tst_game::menusHaveTheirShortcuts()
     QVERIFY(action);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), keys);
+}
+
+// Undo in the File menu names what it would take back, is greyed when there
+// is nothing, and brings back a game left for a new one, the windows following.
+void tst_game::undoNamesWhatItTakesBack()
+{
+    TestGame g;
+    auto* undo = g.find<QAction>("mnuUndo");
+    QVERIFY(!undo->isEnabled());
+    g.state.Cash = 9000;
+    QVERIFY(g.main->game().buy(2, 3.0));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Purchase"));
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QCOMPARE(g.state.Cash, 9000.0);
+    QCOMPARE(g.main->truckList().topLevelItemCount(), 0);
+    QVERIFY(!undo->isEnabled());
+
+    g.main->Day = 17;
+    g.main->game().showAll();
+    g.main->mnuNew_Click();
+    QCOMPARE(g.main->Day, qint16(1));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo New Game"));
+    undo->trigger();
+    QCOMPARE(g.main->Day, qint16(17));
+    QCOMPARE(g.state.Cash, 9000.0);
+    QCOMPARE(g.find<QLabel>("lblDay")->text(), QStringLiteral("Day: 17 of 35"));
+    QVERIFY(!undo->isEnabled());
 }
 
 void tst_game::helpAboutHistoryAndScoresOpenTheirWindows()

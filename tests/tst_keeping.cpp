@@ -29,6 +29,8 @@
 #include "save/LogFile.h"
 
 Q_DECLARE_METATYPE(Decision)
+using GamePlay = std::function<void(Game&)>;
+Q_DECLARE_METATYPE(GamePlay)
 
 namespace {
 
@@ -132,6 +134,8 @@ private Q_SLOTS:
     void aLongJournalIsKeptAndReadBack();
     void aLogThatNeverBeganGivesTheOneBefore();
     void theWriterFinishesWhenTheProgramEnds();
+    void whatIsTakenBackStaysTakenBack_data();
+    void whatIsTakenBackStaysTakenBack();
 };
 
 void tst_keeping::everyDecisionSurvivesItsLine_data()
@@ -156,6 +160,7 @@ void tst_keeping::everyDecisionSurvivesItsLine_data()
     QTest::addRow("a no") << Decision::answer(false);
     QTest::addRow("leaving the bank") << Decision(Kind::LeaveBank);
     QTest::addRow("leaving a chase") << Decision(Kind::LeaveChase);
+    QTest::addRow("an undo") << Decision(Kind::Undo);
 }
 
 void tst_keeping::everyDecisionSurvivesItsLine()
@@ -505,6 +510,56 @@ void tst_keeping::theWriterFinishesWhenTheProgramEnds()
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("SavedGame.json"))));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("SavedGame-5.log"))).isFile());
     QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("SavedGame-5.log"))).size(), 0);
+}
+
+void tst_keeping::whatIsTakenBackStaysTakenBack_data()
+{
+    QTest::addColumn<GamePlay>("play");
+    QTest::addRow("a purchase taken back") << GamePlay([](Game& g) {
+        g.buy(2, 3.0);
+        g.borrow(900);
+        g.undo();
+        g.buy(5, 1.0);
+    });
+    QTest::addRow("a game brought back") << GamePlay([](Game& g) {
+        g.travelTo(Store::IGA);
+        g.buy(2, 3.0);
+        g.newGameKeepingAside();
+        g.buy(1, 1.0);
+        g.undo();
+        g.undo();
+    });
+    QTest::addRow("a game brought back, then played") << GamePlay([](Game& g) {
+        g.travelTo(Store::IGA);
+        g.newGameKeepingAside();
+        g.undo();
+        g.buy(4, 2.0);
+        g.undo();
+        g.travelTo(Store::Maxi);
+    });
+    QTest::addRow("a new game kept") << GamePlay([](Game& g) {
+        g.travelTo(Store::IGA);
+        g.newGameKeepingAside();
+        g.buy(1, 1.0);
+    });
+}
+
+// What Undo took back stays taken back when the game is continued after the
+// program was killed, and a game brought back from New Game is the one kept.
+void tst_keeping::whatIsTakenBackStaysTakenBack()
+{
+    QFETCH(GamePlay, play);
+    QTemporaryDir dir;
+    SavedGame played;
+    {
+        Keeping k(dir.path());
+        play(*k.game);
+        k.rest();
+        played = k.standing();
+    }
+    Keeping again(dir.path());
+    QVERIFY(again.continued);
+    QCOMPARE(again.standing(), played);
 }
 
 QTEST_GUILESS_MAIN(tst_keeping)

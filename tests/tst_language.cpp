@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTreeWidget>
 #include <memory>
 
@@ -163,6 +164,8 @@ private Q_SLOTS:
     void aGermanGameReadsInGerman();
     void financesFitTheirWindow_data();
     void financesFitTheirWindow();
+    void journalAndChartShowTheirWordsWhole_data();
+    void journalAndChartShowTheirWordsWhole();
     void aFigureHasOneNameInEachLanguage_data();
     void aFigureHasOneNameInEachLanguage();
     void tradeFiguresFitTheirWindow_data();
@@ -319,6 +322,62 @@ void TestLanguage::financesFitTheirWindow()
     for (const QLabel* label : finances.findChildren<QLabel*>()) {
         if (!showsWhole(*label))
             cut << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The journal's lines and the chart's explanation are never cut, in any
+// language, with the largest figures the game holds: a line wraps in its row,
+// the explanation has the lines it needs for every food.
+void TestLanguage::journalAndChartShowTheirWordsWhole_data()
+{
+    everyLanguage();
+}
+
+void TestLanguage::journalAndChartShowTheirWordsWhole()
+{
+    QFETCH(QString, language);
+    QVERIFY(speak(language));
+    TestGame g;
+    QStringList cut;
+
+    // Enough days of the longest lines to need the scroll bar, which takes
+    // its width from the lines.
+    constexpr qint32 most = 2147483647;
+    Journal journal;
+    for (qint16 day = 32; day <= 35; ++day) {
+        journal.record(day, {Happened::Trip{Store::Franklins, Store::Safeway, most, most}});
+        journal.record(day, {Happened::Sale{13, 32767, most, 2147483647.5}});
+        journal.record(day, {Happened::Theft{13, 32767, Happened::Theft::Outcome::Fined, 1e9}});
+        journal.record(day, {Happened::Loan{most, most}});
+        journal.record(day, {Happened::Payment{most, most}});
+        journal.record(day, {Happened::BankDemand{most}});
+        journal.record(day, {Happened::Bankrupt{most, -1e12}});
+        journal.record(day, {Happened::TruckOffer{32767, 1e9, true}});
+    }
+    frmJournal window(journal, g.main.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* view = window.findChild<QTreeView*>(QStringLiteral("lvJournal"));
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int cell = 0; cell < journal.rowCount() * Journal::ColumnCount; ++cell) {
+        const QModelIndex index = journal.index(cell / Journal::ColumnCount, cell % Journal::ColumnCount);
+        if (index.data().toString().isEmpty())
+            continue;
+        QFont font = view->font();
+        font.setBold(index.data(Journal::DayOpensRole).toBool());
+        const QRect shown = view->visualRect(index);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, shown.width() - margin, 1 << 20),
+                                                             Qt::TextWordWrap, index.data().toString());
+        if (needed.height() > shown.height() || needed.width() > shown.width() - margin)
+            cut << index.data().toString();
+    }
+
+    for (int food = 1; food <= kFoodCount; ++food) {
+        frmChart chart(g.game(), food, g.main.get());
+        const auto* legend = chart.findChild<QLabel*>(QStringLiteral("lblLevels"));
+        if (legend->heightForWidth(legend->width()) > legend->height() || !chart.rect().contains(legend->geometry()))
+            cut << legend->text();
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }

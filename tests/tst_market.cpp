@@ -121,6 +121,7 @@ private Q_SLOTS:
     void chartLinePassesThroughThePrices_data();
     void chartLinePassesThroughThePrices();
     void chartTellsTheDayAndPriceUnderTheMouse();
+    void theSelectedDayIsMarkedWithoutARing();
     void chartCommandOpensOnTheMarketsFood();
     void historyChartButtonOpensOnTheListsFood();
     void newCommandsHaveShortcutsOfTheirOwn();
@@ -306,6 +307,41 @@ void tst_market::chartTellsTheDayAndPriceUnderTheMouse()
     QCOMPARE(chart.toolTipAt(chart.pointOf(6, 60).toPoint()), QString());
     QCOMPARE(chart.toolTipAt(QPoint(1, 1)), QString());
     QCOMPARE(chart.lastDayShown(), 7);
+}
+
+// A ring marks a day of news, as the explanation under the chart says; the
+// day selected in the list beside it is marked in its own column only (a
+// line down the plot through a larger point), never with a ring around it.
+void tst_market::theSelectedDayIsMarkedWithoutARing()
+{
+    HeadlessGame g;
+    playFourDays(g);
+    PriceChart chart;
+    chart.resize(400, 250);
+    chart.setSeries(PriceSeriesOf(g.state, g.game.day(), 1));
+    const auto picture = [&chart](int markedDay) {
+        chart.setMarkedDay(markedDay);
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        chart.render(&image);
+        return image;
+    };
+    const QImage unmarked = picture(0);
+    for (const PricePoint& p : chart.series().points) {
+        const QImage marked = picture(p.day);
+        const double x = chart.pointOf(p.day, p.price).x();
+        int changed = 0;
+        for (int row = 0; row < marked.height(); ++row) {
+            for (int column = 0; column < marked.width(); ++column) {
+                if (marked.pixel(column, row) == unmarked.pixel(column, row))
+                    continue;
+                ++changed;
+                QVERIFY2(std::abs(column + 0.5 - x) <= 4.5,
+                         qPrintable(QStringLiteral("day %1 marked at (%2, %3)").arg(p.day).arg(column).arg(row)));
+            }
+        }
+        QVERIFY(changed > 0);
+    }
 }
 
 // ---- the commands -----------------------------------------------------------------------

@@ -10,12 +10,14 @@
 #include "core/Catalogue.h"
 #include "core/DailyEvents.h"
 #include "core/Game.h"
+#include "core/Journal.h"
 #include "core/Rules.h"
 #include "core/Truck.h"
 #include "scores/HighScoreList.h"
 
 Q_DECLARE_METATYPE(DailyEvent)
 Q_DECLARE_METATYPE(Game::Chaser)
+Q_DECLARE_METATYPE(Game::Undoable)
 
 namespace {
 
@@ -35,6 +37,51 @@ struct Rules : HeadlessGame {
     qint16 day() const { return game.day(); }
 };
 
+// Everything of the game a player could see change, in one line.
+QString standing(const Game& game)
+{
+    const GameState& s = game.state();
+    QString text = QStringLiteral("day %1 cash %2 debt %3 health %4 items %5/%6 free %7 sold %8 journal %9 place %10")
+                       .arg(game.day())
+                       .arg(s.Cash, 0, 'f', 2)
+                       .arg(s.Debit)
+                       .arg(s.Health)
+                       .arg(s.ItemsHeld)
+                       .arg(s.Capacity)
+                       .arg(s.FreeSpace)
+                       .arg(s.HasSold)
+                       .arg(game.journal().entries().size())
+                       .arg(int(game.place()));
+    for (int food = 1; food <= kFoodCount; ++food)
+        text +=
+            QStringLiteral(" %1:%2@%3/%4").arg(food).arg(s.FoodQty[food]).arg(s.FoodCost[food]).arg(s.FoodPrices[food]);
+    for (int weapon = 1; weapon <= kWeaponCount; ++weapon)
+        text += s.WeaponOwned[weapon] ? QStringLiteral(" W") : QStringLiteral(" -");
+    return text + QStringLiteral(" last: ") + game.journal().lines().value(int(game.journal().entries().size()) - 1);
+}
+
+// The actions Undo takes back, each taken at rest on day 1 of a rich game.
+enum class Action { Purchase, Sale, Loan, Payment, Weapon, Treatment };
+
+bool act(Game& game, Action action)
+{
+    switch (action) {
+    case Action::Purchase:
+        return game.buy(3, 5.0);
+    case Action::Sale:
+        return game.sell(3, 2.0);
+    case Action::Loan:
+        return game.borrow(1500);
+    case Action::Payment:
+        return game.pay(700);
+    case Action::Weapon:
+        return game.buyWeapon(2) == Game::WeaponPurchase::Bought;
+    case Action::Treatment:
+        return game.treat(4.0);
+    }
+    return false;
+}
+
 GameState withEverythingAllowed(qint16 capacity)
 {
     GameState s;
@@ -47,6 +94,8 @@ GameState withEverythingAllowed(qint16 capacity)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Action)
 
 class tst_rules : public QObject {
     Q_OBJECT
@@ -68,6 +117,11 @@ private Q_SLOTS:
     void aWaitingGameTakesOnlyItsAnswer();
     void aTripWaitsForItsChaseAndGoesOnAfter();
     void decisionsAreTakenWhereTheyFit();
+    void undoTakesBackWhatDrewNothing_data();
+    void undoTakesBackWhatDrewNothing();
+    void nothingBeforeADrawIsTakenBack_data();
+    void nothingBeforeADrawIsTakenBack();
+    void aGameLeftForANewOneComesBackUntilTheFirstTrip();
 };
 
 void tst_rules::eachRollBringsItsEvent_data()
@@ -493,6 +547,120 @@ void tst_rules::decisionsAreTakenWhereTheyFit()
     QCOMPARE(told, (QList<Decision::Kind>{Decision::Kind::Trip, Decision::Kind::Chase}));
     QVERIFY(r.game.atRest());
     QCOMPARE(r.game.day(), qint16(2));
+}
+
+void tst_rules::undoTakesBackWhatDrewNothing_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<Game::Undoable>("undoable");
+    QTest::addRow("a purchase") << Action::Purchase << Game::Undoable::Purchase;
+    QTest::addRow("a sale") << Action::Sale << Game::Undoable::Sale;
+    QTest::addRow("a loan") << Action::Loan << Game::Undoable::Loan;
+    QTest::addRow("a payment") << Action::Payment << Game::Undoable::Payment;
+    QTest::addRow("a weapon") << Action::Weapon << Game::Undoable::Weapon;
+    QTest::addRow("the doctor") << Action::Treatment << Game::Undoable::Treatment;
+}
+
+// Each action is taken back whole (figures, truck, weapons, health, the
+// journal's line) and told to whoever keeps a record, without a draw; an
+// earlier action stays taken until it is undone in its turn.
+void tst_rules::undoTakesBackWhatDrewNothing()
+{
+    QFETCH(Action, action);
+    QFETCH(Game::Undoable, undoable);
+    Rules r;
+    r.state.Cash = 500000;
+    r.state.Health = 20;
+    QVERIFY(r.game.buy(3, 10.0));
+    const QString before = standing(r.game);
+    QList<Decision::Kind> told;
+    QObject::connect(&r.game, &Game::decided, [&](const Decision& d) { told << d.kind; });
+    const int draws = r.fx.randomDraws;
+
+    QVERIFY(act(r.game, action));
+    QVERIFY(standing(r.game) != before);
+    QCOMPARE(r.game.undoable(), undoable);
+    QVERIFY(r.game.undo());
+    QCOMPARE(standing(r.game), before);
+    QCOMPARE(told.last(), Decision::Kind::Undo);
+    QCOMPARE(r.fx.randomDraws, draws);
+    QCOMPARE(r.game.undoable(), Game::Undoable::Purchase);
+    QVERIFY(r.game.undo());
+    QCOMPARE(r.state.FoodQty[3], qint16(0));
+    QCOMPARE(r.game.undoable(), Game::Undoable::Nothing);
+    QVERIFY(!r.game.undo());
+    QVERIFY(!r.game.take(Decision(Decision::Kind::Undo)));
+}
+
+void tst_rules::nothingBeforeADrawIsTakenBack_data()
+{
+    QTest::addColumn<bool>("trip");
+    QTest::addRow("a trip") << true;
+    QTest::addRow("a theft") << false;
+}
+
+// A trip or a theft draws: neither it nor anything before it is taken back,
+// and a record's undo after it is refused.
+void tst_rules::nothingBeforeADrawIsTakenBack()
+{
+    QFETCH(bool, trip);
+    Rules r;
+    r.state.Cash = 50000;
+    QVERIFY(r.game.buy(3, 10.0));
+    QVERIFY(r.game.borrow(100));
+    if (trip) {
+        r.travel(0);
+    } else {
+        // Caught and fined.
+        r.fx.queueRandom(0.99);
+        QCOMPARE(r.game.steal(4, 1.0), Game::StealOutcome::Fined);
+    }
+    const QString after = standing(r.game);
+    QCOMPARE(r.game.undoable(), Game::Undoable::Nothing);
+    QVERIFY(!r.game.undo());
+    QVERIFY(!r.game.take(Decision(Decision::Kind::Undo)));
+    QCOMPARE(standing(r.game), after);
+}
+
+// New Game keeps the game left aside: Undo brings it back as it stood (day,
+// figures, place, journal), after taking back the new game's own actions
+// first; the new game's first trip forgets it, and so does a game that ended.
+void tst_rules::aGameLeftForANewOneComesBackUntilTheFirstTrip()
+{
+    Rules r;
+    r.state.Cash = 50000;
+    r.travel(0);
+    QVERIFY(r.game.buy(3, 10.0));
+    const QString left = standing(r.game);
+    QCOMPARE(r.game.day(), qint16(2));
+
+    int restored = 0;
+    QObject::connect(&r.game, &Game::restored, [&] { ++restored; });
+    r.queuePrices(HeadlessGame::every(0.5));
+    r.game.newGameKeepingAside();
+    QCOMPARE(r.game.day(), qint16(1));
+    QCOMPARE(r.game.undoable(), Game::Undoable::NewGame);
+    QVERIFY(r.game.buy(1, 1.0));
+    QCOMPARE(r.game.undoable(), Game::Undoable::Purchase);
+    QVERIFY(r.game.undo());
+    QCOMPARE(r.game.undoable(), Game::Undoable::NewGame);
+    // A record never takes a game back: it begins afresh with it.
+    QVERIFY(!r.game.take(Decision(Decision::Kind::Undo)));
+    QVERIFY(r.game.undo());
+    QCOMPARE(standing(r.game), left);
+    QCOMPARE(restored, 1);
+    QCOMPARE(r.game.undoable(), Game::Undoable::Nothing);
+
+    // Left again, then a trip in the new game: the old one is gone.
+    r.queuePrices(HeadlessGame::every(0.5));
+    r.game.newGameKeepingAside();
+    r.travel(0);
+    QCOMPARE(r.game.undoable(), Game::Undoable::Nothing);
+
+    // A new game that the game itself begins (play again) keeps nothing aside.
+    r.queuePrices(HeadlessGame::every(0.5));
+    r.game.Init();
+    QCOMPARE(r.game.undoable(), Game::Undoable::Nothing);
 }
 
 QTEST_GUILESS_MAIN(tst_rules)

@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+370"/>
+        <location filename="../src/core/Game.cpp" line="+384"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Du musst erst alle deine Lebensmittel loswerden, bevor du aufhören kannst</translation>
     </message>
@@ -373,7 +373,7 @@
         <translation>Das gespeicherte Spiel ließ sich nicht lesen, deshalb beginnt ein neues Spiel.</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+221"/>
         <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
         <translation>Dieses Spiel lässt sich nicht speichern, deshalb geht es verloren, wenn Marlowick beendet wird.</translation>
     </message>
@@ -381,7 +381,7 @@
 <context>
     <name>Journal</name>
     <message>
-        <location filename="../src/core/Journal.cpp" line="+32"/>
+        <location filename="../src/core/Journal.cpp" line="+31"/>
         <source>A new game in Coles with %1 in cash and a debt of %2</source>
         <extracomment>%1 is the cash, %2 the debt.</extracomment>
         <translation>Ein neues Spiel bei Coles mit %1 Bargeld und %2 Schulden</translation>
@@ -635,7 +635,7 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+67"/>
         <source>Day %1</source>
         <translation>Tag %1</translation>
     </message>
@@ -678,7 +678,19 @@
         <translation>Preisdiagramm</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
+        <source>Day</source>
+        <extracomment>The title of the chart&apos;s axis of days.</extracomment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Price</source>
+        <extracomment>The title of the chart&apos;s axis of prices.</extracomment>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>usual</source>
         <extracomment>Beside the dashed line of the usual price; short.</extracomment>
         <translation>üblich</translation>
@@ -1015,7 +1027,7 @@
 <context>
     <name>frmChart</name>
     <message>
-        <location filename="../src/views/frmChart.cpp" line="+24"/>
+        <location filename="../src/views/frmChart.cpp" line="+27"/>
         <source>Day %1</source>
         <translation>Tag %1</translation>
     </message>
@@ -1057,7 +1069,7 @@
         <translation>Preise nach Tagen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -1216,7 +1228,7 @@
         <translation>Was geschah, Tag für Tag</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -1318,7 +1330,7 @@
         <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -1385,7 +1397,47 @@
         <translation>Ü&amp;ber Marlowick</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+93"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Purchase</source>
+        <translation>&amp;Rückgängig: Kauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Sale</source>
+        <translation>&amp;Rückgängig: Verkauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Loan</source>
+        <translation>&amp;Rückgängig: Kredit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Payment</source>
+        <translation>&amp;Rückgängig: Zahlung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Weapon Purchase</source>
+        <translation>&amp;Rückgängig: Waffenkauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Doctor&apos;s Visit</source>
+        <translation>&amp;Rückgängig: Arztbesuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo New Game</source>
+        <translation>&amp;Rückgängig: Neues Spiel</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>Eine Hilfe habe ich mir gespart, weil dieses Spiel nicht schwer zu verstehen sein sollte. Wenn du einen Fehler findest oder nicht verstehst, wie etwas in diesem Spiel funktioniert, schreib an marlowick-help@users.example.org</translation>
     </message>

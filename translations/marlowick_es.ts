@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+370"/>
+        <location filename="../src/core/Game.cpp" line="+384"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tienes que deshacerte de toda tu comida antes de terminar</translation>
     </message>
@@ -373,7 +373,7 @@
         <translation>No se ha podido leer la partida guardada, así que empieza una nueva.</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+221"/>
         <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
         <translation>Esta partida no se puede guardar, así que se perderá al cerrar Marlowick.</translation>
     </message>
@@ -381,7 +381,7 @@
 <context>
     <name>Journal</name>
     <message>
-        <location filename="../src/core/Journal.cpp" line="+32"/>
+        <location filename="../src/core/Journal.cpp" line="+31"/>
         <source>A new game in Coles with %1 in cash and a debt of %2</source>
         <extracomment>%1 is the cash, %2 the debt.</extracomment>
         <translation>Partida nueva en Coles con %1 en caja y una deuda de %2</translation>
@@ -635,7 +635,7 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+67"/>
         <source>Day %1</source>
         <translation>Día %1</translation>
     </message>
@@ -678,7 +678,19 @@
         <translation>Gráfico de precios</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
+        <source>Day</source>
+        <extracomment>The title of the chart&apos;s axis of days.</extracomment>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Price</source>
+        <extracomment>The title of the chart&apos;s axis of prices.</extracomment>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>usual</source>
         <extracomment>Beside the dashed line of the usual price; short.</extracomment>
         <translation>normal</translation>
@@ -1015,7 +1027,7 @@
 <context>
     <name>frmChart</name>
     <message>
-        <location filename="../src/views/frmChart.cpp" line="+24"/>
+        <location filename="../src/views/frmChart.cpp" line="+27"/>
         <source>Day %1</source>
         <translation>Día %1</translation>
     </message>
@@ -1057,7 +1069,7 @@
         <translation>Precios por día</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -1216,7 +1228,7 @@
         <translation>Lo que pasó, día a día</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -1318,7 +1330,7 @@
         <translation>&amp;Nueva partida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -1385,7 +1397,47 @@
         <translation>&amp;Acerca de Marlowick</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+93"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Purchase</source>
+        <translation>&amp;Deshacer la compra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Sale</source>
+        <translation>&amp;Deshacer la venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Loan</source>
+        <translation>&amp;Deshacer el préstamo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Payment</source>
+        <translation>&amp;Deshacer la devolución</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Weapon Purchase</source>
+        <translation>&amp;Deshacer la compra del arma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Doctor&apos;s Visit</source>
+        <translation>&amp;Deshacer la visita al médico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo New Game</source>
+        <translation>&amp;Deshacer la nueva partida</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>No me he molestado en escribir una ayuda porque este juego no debería ser difícil de entender. Si encuentras un fallo o no entiendes cómo funciona algo del juego, escribe a marlowick-help@users.example.org</translation>
     </message>

@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+370"/>
+        <location filename="../src/core/Game.cpp" line="+384"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tu dois te débarrasser de toute ta marchandise avant de pouvoir finir</translation>
     </message>
@@ -373,7 +373,7 @@
         <translation>Impossible de lire la partie sauvegardée&#xa0;: une nouvelle partie commence.</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+221"/>
         <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
         <translation>Impossible d&apos;enregistrer cette partie&#xa0;: elle sera perdue à la fermeture de Marlowick.</translation>
     </message>
@@ -381,7 +381,7 @@
 <context>
     <name>Journal</name>
     <message>
-        <location filename="../src/core/Journal.cpp" line="+32"/>
+        <location filename="../src/core/Journal.cpp" line="+31"/>
         <source>A new game in Coles with %1 in cash and a debt of %2</source>
         <extracomment>%1 is the cash, %2 the debt.</extracomment>
         <translation>Nouvelle partie chez Coles avec %1 en liquide et une dette de %2</translation>
@@ -635,7 +635,7 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+67"/>
         <source>Day %1</source>
         <translation>Jour %1</translation>
     </message>
@@ -678,7 +678,19 @@
         <translation>Graphique des prix</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
+        <source>Day</source>
+        <extracomment>The title of the chart&apos;s axis of days.</extracomment>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Price</source>
+        <extracomment>The title of the chart&apos;s axis of prices.</extracomment>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>usual</source>
         <extracomment>Beside the dashed line of the usual price; short.</extracomment>
         <translation>habituel</translation>
@@ -1015,7 +1027,7 @@
 <context>
     <name>frmChart</name>
     <message>
-        <location filename="../src/views/frmChart.cpp" line="+24"/>
+        <location filename="../src/views/frmChart.cpp" line="+27"/>
         <source>Day %1</source>
         <translation>Jour %1</translation>
     </message>
@@ -1057,7 +1069,7 @@
         <translation>Prix par jour</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -1216,7 +1228,7 @@
         <translation>Ce qui s&apos;est passé, jour après jour</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -1318,7 +1330,7 @@
         <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -1385,7 +1397,47 @@
         <translation>À &amp;propos de Marlowick</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+93"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Purchase</source>
+        <translation>&amp;Annuler l&apos;achat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Sale</source>
+        <translation>&amp;Annuler la vente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Loan</source>
+        <translation>&amp;Annuler l&apos;emprunt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Payment</source>
+        <translation>&amp;Annuler le remboursement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Weapon Purchase</source>
+        <translation>&amp;Annuler l&apos;achat d&apos;arme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo Doctor&apos;s Visit</source>
+        <translation>&amp;Annuler la visite du docteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo New Game</source>
+        <translation>&amp;Annuler la nouvelle partie</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>Je ne me suis pas embêté à écrire une aide&#xa0;: ce jeu ne devrait pas être bien dur à comprendre. Si tu trouves un bug ou que tu ne piges pas comment marche un truc, écris à marlowick-help@users.example.org</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
+#include <iterator>
 
 #include "controls/Accessibility.h"
 #include "controls/Fonts.h"
@@ -172,6 +173,7 @@ void frmMain::buildMenus()
 
     QMenu* file = menu("mnuFile", tr("&File"));
     m_mnuNew = action(file, "mnuNew", tr("&New Game"), QKeySequence(Qt::Key_F2));
+    m_mnuUndo = action(file, "mnuUndo", QString(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* exit = action(file, "mnuExit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* tools = menu("mnuTools", tr("&Tools"));
@@ -198,6 +200,7 @@ void frmMain::buildMenus()
     QAction* about = action(help, "mnuAbout", tr("&About"));
 
     connect(m_mnuNew, &QAction::triggered, this, &frmMain::mnuNew_Click);
+    connect(m_mnuUndo, &QAction::triggered, m_game, &Game::undo);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(m_mnuFinances, &QAction::triggered, this, &frmMain::mnuFinances_Click);
     connect(scores, &QAction::triggered, this, &frmMain::mnuViewScores_Click);
@@ -220,6 +223,8 @@ void frmMain::followTheGame()
     connect(m_game, &Game::placeChanged, this, &frmMain::showPlace);
     connect(m_game, &Game::buttonsChanged, this, &frmMain::showButtons);
     connect(m_game, &Game::soundOptionsChanged, this, &frmMain::showSoundOptions);
+    connect(m_game, &Game::undoableChanged, this, &frmMain::showUndo);
+    showUndo();
     // Answered at once, with a modal window: the game goes on once it closes.
     connect(m_game, &Game::asked, this, &frmMain::answerTheGame);
     connect(m_game, &Game::highScoreEntered, this, &frmMain::showEnteredScore);
@@ -278,6 +283,26 @@ void frmMain::showButtons()
     // The store buttons have just been captioned afresh (their panel follows
     // the same signal, connected earlier), which gives each its Alt key again.
     LeaveMenuKeysToMenus(*menuBar());
+}
+
+// Undo names what it takes back.
+void frmMain::showUndo()
+{
+    // In the order of Game::Undoable.
+    static const char* const kUndoTexts[] = {
+        QT_TR_NOOP("&Undo"),
+        QT_TR_NOOP("&Undo Purchase"),
+        QT_TR_NOOP("&Undo Sale"),
+        QT_TR_NOOP("&Undo Loan"),
+        QT_TR_NOOP("&Undo Payment"),
+        QT_TR_NOOP("&Undo Weapon Purchase"),
+        QT_TR_NOOP("&Undo Doctor's Visit"),
+        QT_TR_NOOP("&Undo New Game"),
+    };
+    static_assert(std::size(kUndoTexts) == std::size_t(Game::Undoable::NewGame) + 1);
+    const Game::Undoable what = m_game->undoable();
+    m_mnuUndo->setText(tr(kUndoTexts[std::size_t(what)]));
+    m_mnuUndo->setEnabled(what != Game::Undoable::Nothing);
 }
 
 void frmMain::showSoundOptions()

@@ -46,7 +46,8 @@ public:
     void Init() { m_game->Init(); }
     void Dead() { m_game->Dead(); }
     void ChangeCaptions() { m_game->ChangeCaptions(); }
-    void mnuNew_Click() { Init(); }
+    // The player's New Game keeps the game left aside, for Undo.
+    void mnuNew_Click() { m_game->newGameKeepingAside(); }
     void ShowCash() { m_game->showCash(); }
     // The bank's rules run when the debt shown is a new figure.
     void ShowDebit() { m_game->ShowDebit(); }
@@ -76,6 +77,7 @@ private:
     void showPlace();
     void showButtons();
     void showSoundOptions();
+    void showUndo();
 
     // The commands.
     void cmdBuy_Click();
@@ -117,6 +119,7 @@ private:
     QPushButton* m_cmdHistory = nullptr;
     QPushButton* m_cmdNewGame = nullptr;
     QAction* m_mnuNew = nullptr;
+    QAction* m_mnuUndo = nullptr;
     QAction* m_mnuFinances = nullptr;
     QAction* m_mnuTruck = nullptr;
     QAction* m_mnuOther = nullptr;

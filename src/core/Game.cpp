@@ -43,6 +43,8 @@ Game::Game(GameState& state, Services& services, QObject* parent)
     , m_services(services)
 {
     m_journal = new Journal(this);
+    // An ended game is not taken back.
+    connect(this, &Game::gameEnded, this, &Game::forgetUndo);
 }
 
 Game::~Game() = default;
@@ -132,6 +134,7 @@ void Game::tellDecision(Decision decision)
 {
     ++m_decisionsTaken;
     Q_EMIT decided(decision);
+    rememberForUndo(decision.kind);
 }
 
 bool Game::take(const Decision& decision)
@@ -179,6 +182,10 @@ bool Game::take(const Decision& decision)
         break;
     case Kind::LeaveChase:
         leaveChase();
+        break;
+    case Kind::Undo:
+        if (undoable() != Undoable::NewGame)
+            undo();
         break;
     }
     return m_decisionsTaken != before;
@@ -261,6 +268,7 @@ void Game::Init()
         m_gameKey = m_services.NewDrawKey();
     seedDraws({kNewGameDraws});
     m_services.Reseed();
+    forgetUndo();
     m_newGameOffered = false;
     LoadSoundOptions();
     m_over = false;
@@ -910,6 +918,163 @@ bool Game::treat(std::optional<double> points)
     showCash();
     report({Happened::Treatment{n, n * kDoctorPointPrice, m_state.Health}});
     return true;
+}
+
+// ---- taking back ---------------------------------------------------------------------
+
+namespace {
+
+// Enough to take back a busy player's day; the oldest are forgotten first.
+constexpr std::size_t kMostTaken = 100;
+
+// The game's own figures; the player's name, the sound paths and the
+// high-score list are the program's and stay as they are.
+void copyFigures(const GameState& from, GameState& to)
+{
+    to.PriceHistory = from.PriceHistory;
+    to.FoodNames = from.FoodNames;
+    to.FoodPrices = from.FoodPrices;
+    to.FoodQty = from.FoodQty;
+    to.WeaponNames = from.WeaponNames;
+    to.WeaponOwned = from.WeaponOwned;
+    to.Cash = from.Cash;
+    to.Debit = from.Debit;
+    to.FoodCost = from.FoodCost;
+    to.FreeSpace = from.FreeSpace;
+    to.ItemsHeld = from.ItemsHeld;
+    to.Capacity = from.Capacity;
+    to.StealCount = from.StealCount;
+    to.HasStolen = from.HasStolen;
+    to.HasSold = from.HasSold;
+    to.HasFought = from.HasFought;
+    to.Health = from.Health;
+    to.FinalScore = from.FinalScore;
+}
+
+} // namespace
+
+// How the game stood before an action that may be taken back.
+struct Game::Taken {
+    Undoable what = Undoable::Nothing;
+    GameState figures;
+    qint16 day = 0;
+    Scene scene;
+    qint32 shownDebit = 0;
+    qint16 dayStarted = 0;
+    // An action takes back the journal's rows it added; a game left for a
+    // new one brings back its whole journal.
+    std::size_t journalRows = 0;
+    std::vector<Journal::Entry> journal;
+    std::optional<quint64> gameKey;
+    int thefts = 0;
+    qint16 theftDay = 0;
+};
+
+Game::Taken Game::standing(Undoable what) const
+{
+    Taken t;
+    t.what = what;
+    copyFigures(m_state, t.figures);
+    t.day = m_day;
+    t.scene = scene();
+    t.shownDebit = m_shownDebit;
+    t.dayStarted = m_dayStarted;
+    t.journalRows = m_journal->entries().size();
+    if (what == Undoable::NewGame)
+        t.journal = m_journal->entries();
+    t.gameKey = m_gameKey;
+    t.thefts = m_thefts;
+    t.theftDay = m_theftDay;
+    return t;
+}
+
+void Game::rememberForUndo(Decision::Kind kind)
+{
+    using Kind = Decision::Kind;
+    static constexpr std::pair<Kind, Undoable> kTakenBack[] = {
+        {Kind::Buy, Undoable::Purchase}, {Kind::Sell, Undoable::Sale},     {Kind::Borrow, Undoable::Loan},
+        {Kind::Pay, Undoable::Payment},  {Kind::Weapon, Undoable::Weapon}, {Kind::Doctor, Undoable::Treatment},
+    };
+    // A trip or a theft draws: nothing before it can be taken back.
+    if (kind == Kind::Trip || kind == Kind::Steal) {
+        forgetUndo();
+        return;
+    }
+    // Money handled while the bank holds the player belongs to the trip.
+    if (!atRest())
+        return;
+    for (const auto& [decision, what] : kTakenBack) {
+        if (decision != kind)
+            continue;
+        if (m_taken.size() == kMostTaken)
+            m_taken.erase(m_taken.begin());
+        m_taken.push_back(standing(what));
+        Q_EMIT undoableChanged();
+        return;
+    }
+}
+
+Game::Undoable Game::undoable() const
+{
+    if (m_taken.empty() || !atRest() || m_over)
+        return Undoable::Nothing;
+    return m_taken.back().what;
+}
+
+bool Game::undo()
+{
+    const Undoable what = undoable();
+    if (what == Undoable::Nothing)
+        return false;
+    Taken t = std::move(m_taken.back());
+    m_taken.pop_back();
+    // A record of the game takes the action back too; a game brought back
+    // starts a record of its own.
+    if (what != Undoable::NewGame)
+        tellDecision({Decision::Kind::Undo});
+    copyFigures(t.figures, m_state);
+    m_day = t.day;
+    m_place = t.scene.place;
+    m_storeHere = t.scene.storeHere;
+    m_finishing = t.scene.finishing;
+    m_over = t.scene.over;
+    m_newGameOffered = t.scene.newGameOffered;
+    m_shownDebit = t.shownDebit;
+    m_dayStarted = t.dayStarted;
+    if (what == Undoable::NewGame)
+        m_journal->restore(std::move(t.journal));
+    else
+        m_journal->truncate(t.journalRows);
+    m_gameKey = t.gameKey;
+    m_thefts = t.thefts;
+    m_theftDay = t.theftDay;
+    showAll();
+    if (what == Undoable::NewGame)
+        Q_EMIT restored();
+    Q_EMIT undoableChanged();
+    return true;
+}
+
+void Game::newGameKeepingAside()
+{
+    if (!atRest())
+        return;
+    std::optional<Taken> left;
+    if (!m_over)
+        left = standing(Undoable::NewGame);
+    Init();
+    if (left) {
+        m_taken.push_back(std::move(*left));
+        Q_EMIT undoableChanged();
+    }
+}
+
+void Game::forgetUndo()
+{
+    if (m_taken.empty())
+        return;
+    m_taken.clear();
+    Q_EMIT undoableChanged();
 }
 
 // ---- a game kept between runs ------------------------------------------------------

@@ -176,6 +176,23 @@ public:
     using Chaser = ::Chaser;
     void startChase(Chaser chaser);
 
+    // ---- taking back ----
+    // What Undo would take back now: the latest action since the last trip
+    // or theft that drew nothing, or, until the new game's first trip, the
+    // game the player left for it. Nothing while the game waits for the
+    // player, and nothing once a game has ended.
+    enum class Undoable { Nothing, Purchase, Sale, Loan, Payment, Weapon, Treatment, NewGame };
+    Undoable undoable() const;
+    // Takes it back, as though it had not been done; false when there is
+    // nothing to take back.
+    bool undo();
+    // The player's New Game: the game left is kept aside until the new
+    // game's first trip, and Undo brings it back.
+    void newGameKeepingAside();
+    // Forgets what Undo could take back: a record that starts afresh from
+    // how the game stands could not take it back either.
+    void forgetUndo();
+
     // ---- a game kept between runs ----
     using Move = GameMove;
     // Takes up a game kept from an earlier run, whose state and day are
@@ -263,12 +280,17 @@ Q_SIGNALS:
     void gameEnded();
     // A new game has been laid out.
     void newGame();
+    // The game left for a new one is back in play, as it stood.
+    void restored();
+    // What Undo would take back has changed (undoable()).
+    void undoableChanged();
 
     // What the rules did, with its figures, at the moment they did it.
     void happened(const Happening& what);
 
 private:
     struct Wait;
+    struct Taken;
     using Step = std::function<void()>;
 
     // ---- waiting for the player ----
@@ -290,6 +312,10 @@ private:
     void seedDraws(std::initializer_list<quint64> where);
     void unseedDraws();
     void tellDecision(Decision decision);
+    // Keeps how the game stands before an action Undo may take back, or
+    // forgets it all when a move draws.
+    void rememberForUndo(Decision::Kind kind);
+    Taken standing(Undoable what) const;
 
     // ---- the rules ----
     void chargeTheTrip(Store store);
@@ -338,4 +364,8 @@ private:
     // Thefts tried on the day of m_theftDay.
     int m_thefts = 0;
     qint16 m_theftDay = 0;
+
+    // How the game stood before each action Undo may take back, the latest
+    // last.
+    std::vector<Taken> m_taken;
 };

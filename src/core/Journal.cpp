@@ -225,6 +225,15 @@ void Journal::restore(std::vector<Entry> entries)
     endResetModel();
 }
 
+void Journal::truncate(std::size_t count)
+{
+    if (count >= m_entries.size())
+        return;
+    beginRemoveRows(QModelIndex(), int(count), int(m_entries.size()) - 1);
+    m_entries.erase(m_entries.begin() + std::ptrdiff_t(count), m_entries.end());
+    endRemoveRows();
+}
+
 int Journal::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_entries.size());

@@ -41,6 +41,8 @@ public:
     // In place of what it holds: the entries of a game continued from where
     // it was kept.
     void restore(std::vector<Entry> entries);
+    // Forgets every entry after the first `count` (an action taken back).
+    void truncate(std::size_t count);
 
 private:
     bool opensDay(int row) const;

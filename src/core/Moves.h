@@ -36,7 +36,9 @@ struct GameDecision {
 // decision that changes the game, in the order taken, is all it takes to
 // play a game again from where it stood.
 struct Decision {
-    enum class Kind { Trip, Buy, Sell, Steal, Borrow, Pay, Weapon, Doctor, Chase, Answer, LeaveBank, LeaveChase };
+    // Undo takes back the latest purchase, sale, loan, payment, weapon or
+    // treatment since the last trip or theft.
+    enum class Kind { Trip, Buy, Sell, Steal, Borrow, Pay, Weapon, Doctor, Chase, Answer, LeaveBank, LeaveChase, Undo };
     Decision(Kind what = Kind::Trip, int on = 0, std::optional<double> given = std::nullopt)
         : kind(what)
         , target(on)

@@ -310,6 +310,14 @@ void GameKeeper::keep(Game& game)
         qCDebug(lcSave, "a new game begins");
         keepEnd(GameLog::End::Abandoned);
     });
+    // The game left for a new one is back: the new one's log ends, and a log
+    // of the game brought back begins at once, as it stands.
+    connect(&game, &Game::restored, this, [this] {
+        qCDebug(lcSave, "the game left for a new one is back");
+        keepEnd(GameLog::End::Abandoned);
+        m_pendingStart = startLine();
+        writeWaiting();
+    });
 }
 
 void GameKeeper::setSelection(std::unique_ptr<KeptSelection> selection)
@@ -453,8 +461,10 @@ void GameKeeper::write(const QByteArray& line)
         m_waiting.clear();
     } else if (m_logged && m_log.size() + line.size() > GameLog::kMaxLogSize - kRoomKept && m_game->atRest()
                && m_waiting.empty()) {
-        // A log grown large starts afresh from how the game stands.
+        // A log grown large starts afresh from how the game stands, which
+        // holds no action to take back.
         m_logged = false;
+        m_game->forgetUndo();
         m_pendingStart = startLine();
     }
     m_waiting.push_back(line);

@@ -21,9 +21,9 @@ using Kind = Decision::Kind;
 using SavedGameJson::Reader;
 
 // The decisions' names in the file, in the order of Decision::Kind.
-constexpr std::array<const char*, 12> kNames = {"trip",   "buy",    "sell",  "steal",  "borrow",    "pay",
-                                                "weapon", "doctor", "chase", "answer", "leaveBank", "leaveChase"};
-static_assert(int(Kind::LeaveChase) == 11, "the names follow the kinds' order");
+constexpr std::array<const char*, 13> kNames = {"trip",   "buy",   "sell",   "steal",     "borrow",     "pay", "weapon",
+                                                "doctor", "chase", "answer", "leaveBank", "leaveChase", "undo"};
+static_assert(int(Kind::Undo) == 12, "the names follow the kinds' order");
 constexpr std::array<const char*, 3> kChaseMoves = {"run", "stay", "fight"};
 
 QByteArray line(const QJsonObject& o)
@@ -62,9 +62,9 @@ std::optional<Decision> readDecision(Reader& r, const QJsonObject& o)
 {
     // A chase move names its weapon under "weapon", which is also the name
     // of a purchase at the store: the chase is looked for first.
-    constexpr std::array<Kind, 12> kOrder = {Kind::Chase,  Kind::Trip,   Kind::Buy,       Kind::Sell,
-                                             Kind::Steal,  Kind::Borrow, Kind::Pay,       Kind::Weapon,
-                                             Kind::Doctor, Kind::Answer, Kind::LeaveBank, Kind::LeaveChase};
+    constexpr std::array<Kind, 13> kOrder = {
+        Kind::Chase,  Kind::Trip,   Kind::Buy,    Kind::Sell,      Kind::Steal,      Kind::Borrow, Kind::Pay,
+        Kind::Weapon, Kind::Doctor, Kind::Answer, Kind::LeaveBank, Kind::LeaveChase, Kind::Undo};
     for (const Kind kind : kOrder) {
         const std::size_t k = std::size_t(kind);
         const auto named = o.constFind(QLatin1String(kNames[k]));
@@ -117,6 +117,7 @@ std::optional<Decision> readDecision(Reader& r, const QJsonObject& o)
         }
         case Kind::LeaveBank:
         case Kind::LeaveChase:
+        case Kind::Undo:
             break;
         }
         return d;
@@ -203,6 +204,7 @@ QByteArray decisionLine(const Decision& d)
         break;
     case Kind::LeaveBank:
     case Kind::LeaveChase:
+    case Kind::Undo:
         o.insert(name, true);
         break;
     }

@@ -18,7 +18,7 @@ constexpr int kShortestSpan = 7;
 constexpr double kMarkerRadius = 2.5;
 constexpr double kRingRadius = 4.5;
 constexpr double kLineWidth = 2;
-// Clear of the ring that marks the last day's point.
+// Clear of the rings around the points.
 constexpr int kLabelGap = 10;
 
 // A step of 1, 2 or 5 times a power of ten that cuts `top` into at most five parts.
@@ -89,13 +89,27 @@ int PriceChart::lastDayShown() const
 QRectF PriceChart::plotArea() const
 {
     const QFontMetrics metrics = fontMetrics();
-    // Room on the left for the widest price label, below for the days.
-    const int left = metrics.horizontalAdvance(MoneyText(m_top)) + 10;
-    const int bottom = metrics.height() + 8;
-    const int top = metrics.height() / 2 + 4;
+    // Room on the left for the widest price label, below for the days and
+    // the days' title, above for the prices' title.
+    const int left =
+        std::max(metrics.horizontalAdvance(MoneyText(m_top)), metrics.horizontalAdvance(priceTitle()) / 2) + 10;
+    const int bottom = 2 * metrics.height() + 8;
+    const int top = metrics.height() + metrics.height() / 2 + 4;
     // Room on the right for the usual price's label, clear of the line.
     const int right = kLabelGap + metrics.horizontalAdvance(usualLabel()) + 4;
     return QRectF(left, top, width() - left - right, height() - top - bottom);
+}
+
+QString PriceChart::dayTitle()
+{
+    //: The title of the chart's axis of days.
+    return tr("Day");
+}
+
+QString PriceChart::priceTitle()
+{
+    //: The title of the chart's axis of prices.
+    return tr("Price");
 }
 
 QString PriceChart::usualLabel()
@@ -231,6 +245,12 @@ void PriceChart::drawGrid(QPainter& painter, const QRectF& plot) const
                          QString::number(day));
     }
 
+    // The axes' titles: the prices' above their axis, the days' below theirs.
+    painter.setPen(text);
+    painter.drawText(QRectF(0, 0, 2 * plot.left(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, priceTitle());
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, dayTitle());
+
     painter.setPen(QPen(text, 1));
     painter.drawLine(QPointF(crisp(plot.left()), plot.top()), QPointF(crisp(plot.left()), crisp(plot.bottom())));
     painter.drawLine(QPointF(crisp(plot.left()), crisp(plot.bottom())), QPointF(plot.right(), crisp(plot.bottom())));
@@ -242,6 +262,17 @@ void PriceChart::drawPrices(QPainter& painter) const
         return;
     const QColor highlight = palette().color(QPalette::Highlight);
     const QColor text = palette().color(QPalette::Text);
+
+    // The day selected in the list, or under the mouse: a line down the plot
+    // through its point, which the rings of the days of news never are.
+    for (const int day : {m_markedDay, m_hoveredDay}) {
+        if (day < 1 || day > lastDayShown())
+            continue;
+        const double x = std::floor(pointOf(day, 0).x()) + 0.5;
+        const QRectF plot = plotArea();
+        painter.setPen(QPen(withAlpha(text, 120), 1, Qt::DotLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
 
     QPainterPath line;
     line.moveTo(pointOf(m_series.points.front().day, m_series.points.front().price));
@@ -266,9 +297,9 @@ void PriceChart::drawPrices(QPainter& painter) const
             painter.drawEllipse(at, kRingRadius, kRingRadius);
         }
         if (p.day == m_markedDay || p.day == m_hoveredDay) {
-            painter.setPen(QPen(text, 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(at, kRingRadius + 1.5, kRingRadius + 1.5);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(text);
+            painter.drawEllipse(at, kMarkerRadius + 1, kMarkerRadius + 1);
         }
     }
 }

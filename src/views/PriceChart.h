@@ -8,9 +8,9 @@
 // One food's price over the days played so far, painted as a line over the
 // band of prices a day's draw gives it, with its usual (base) price as a
 // dashed level. Days whose price lies outside the band (a jump or a special)
-// get a ring. It paints with the palette's colours, so a dark palette gives
-// a dark chart, and in logical coordinates, so it is sharp at any scale.
-// The day and price under the mouse show as a tooltip.
+// get a ring; the day selected beside the chart gets a line down the plot. It paints with the palette's colours, so a
+// dark palette gives a dark chart, and in logical coordinates, so it is sharp at any scale. The day and price under the
+// mouse show as a tooltip.
 class PriceChart : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +45,8 @@ protected:
 private:
     QRectF plotArea() const;
     static QString usualLabel();
+    static QString dayTitle();
+    static QString priceTitle();
     void drawGrid(QPainter& painter, const QRectF& plot) const;
     void drawLevels(QPainter& painter, const QRectF& plot) const;
     void drawPrices(QPainter& painter) const;

@@ -16,12 +16,13 @@ ToolWindow::ToolWindow(QWidget* parent, const char* name, const QString& caption
 void ToolWindow::showEvent(QShowEvent* event)
 {
     // The base places the window over its owner first; then, once, it moves
-    // to the owner's right or left when the screen has room there.
+    // to the owner's right or left when the screen has room there, or moves
+    // the owner over to make room.
     GameDialog::showEvent(event);
     if (m_placedBeside)
         return;
     m_placedBeside = true;
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* screen = owner ? owner->screen() : nullptr;
     if (!owner || !owner->isVisible() || !screen)
         return;
@@ -47,7 +48,20 @@ void ToolWindow::showEvent(QShowEvent* event)
             return;
         }
     }
-    // No room beside it: at the screen's edge on the side with more room,
+    // No room beside it, but room for both side by side: the owner moves
+    // over, the two centred on the screen, so that neither hides the other's
+    // figures.
+    const int both = ownerFrame.width() + kGap + right.width();
+    if (taken.isEmpty() && both <= room.width() && right.height() <= room.height()) {
+        const int ownerLeft = room.left() + (room.width() - both) / 2;
+        owner->move(ownerLeft, ownerFrame.top());
+        QRect beside = right;
+        beside.moveLeft(ownerLeft + ownerFrame.width() + kGap);
+        beside.moveBottom(std::min(beside.bottom(), room.bottom()));
+        move(beside.topLeft());
+        return;
+    }
+    // No room for both: at the screen's edge on the side with more room,
     // so that as much of the owner as possible stays in view.
     QRect edge = right;
     if (room.right() - ownerFrame.right() >= ownerFrame.left() - room.left())

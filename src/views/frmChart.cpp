@@ -19,6 +19,9 @@
 
 namespace {
 
+// The explanation's room for two lines; it grows when a language needs more.
+constexpr int kLegendHeight = 34;
+
 QString dayText(int day)
 {
     return frmChart::tr("Day %1").arg(day);
@@ -73,9 +76,18 @@ frmChart::frmChart(Game& game, int food, QWidget* parent)
     m_lstPrices->setColumnWidth(0, 58);
     m_lstPrices->setAccessibleName(tr("Prices by day"));
 
-    m_lblLevels = NamedLabel(*this, "lblLevels", QString(), {8, 292, 400, 34});
+    m_lblLevels = NamedLabel(*this, "lblLevels", QString(), {8, 292, 400, kLegendHeight});
     m_lblLevels->setWordWrap(true);
     m_lblLevels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The explanation is shown whole for every food: the window grows by
+    // what the longest needs in the player's language and font.
+    int tallest = m_lblLevels->height();
+    for (int i = 1; i <= kFoodCount; ++i) {
+        m_lblLevels->setText(legend(PriceSeriesOf(game.state(), game.day(), i)));
+        tallest = std::max(tallest, m_lblLevels->heightForWidth(m_lblLevels->width()));
+    }
+    m_lblLevels->resize(m_lblLevels->width(), tallest);
+    setFixedHeight(height() + tallest - kLegendHeight);
 
     QPushButton* close = NamedButton(*this, "cmdClose", tr("&Close"), {471, 301, 81, 25});
     close->setDefault(true);

@@ -52,6 +52,8 @@ frmJournal::frmJournal(Journal& journal, QWidget* parent)
     m_lvJournal->setRootIsDecorated(false);
     m_lvJournal->setAllColumnsShowFocus(true);
     m_lvJournal->setWordWrap(true);
+    // A line too long for its row wraps; it is never cut short.
+    m_lvJournal->setTextElideMode(Qt::ElideNone);
     m_lvJournal->setUniformRowHeights(false);
     m_lvJournal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lvJournal->setItemDelegate(new JournalDelegate(*m_lvJournal));
@@ -59,6 +61,10 @@ frmJournal::frmJournal(Journal& journal, QWidget* parent)
     m_lvJournal->header()->setSectionsMovable(false);
     m_lvJournal->header()->setStretchLastSection(true);
     m_lvJournal->setColumnWidth(Journal::DayColumn, 56);
+    // The rows' heights were measured for the columns' widths: when a column
+    // changes width (the last one stretches as the window is laid out), the
+    // lines wrap afresh.
+    connect(m_lvJournal->header(), &QHeaderView::sectionResized, m_lvJournal, &QTreeView::doItemsLayout);
 
     QPushButton* close = NamedButton(*this, "cmdClose", tr("&Close"), {431, 331, 81, 25});
     close->setDefault(true);
