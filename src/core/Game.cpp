@@ -1007,7 +1007,7 @@ void Game::rememberForUndo(Decision::Kind kind)
         if (decision != kind)
             continue;
         if (m_taken.size() == kMostTaken)
-            m_taken.erase(m_taken.begin());
+            m_taken.pop_front();
         m_taken.push_back(standing(what));
         Q_EMIT undoableChanged();
         return;

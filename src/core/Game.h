@@ -367,5 +367,5 @@ private:
 
     // How the game stood before each action Undo may take back, the latest
     // last.
-    std::vector<Taken> m_taken;
+    std::deque<Taken> m_taken;
 };
