@@ -43,6 +43,9 @@ Game::Game(GameState& state, Services& services, QObject* parent)
     , m_services(services)
 {
     m_journal = new Journal(this);
+    // First, so that whoever follows the end of a game finds its summary.
+    connect(this, &Game::gameEnded, this, &Game::keepEndedGame);
+    connect(this, &Game::newGame, this, [this] { m_nextGameLaidOut = m_endedGame.has_value(); });
 }
 
 Game::~Game() = default;
@@ -130,6 +133,12 @@ void Game::answer(bool yes)
 
 void Game::tellDecision(Decision decision)
 {
+    // The next game's first move: the last game is behind the player.
+    if (m_nextGameLaidOut) {
+        m_nextGameLaidOut = false;
+        m_endedGame.reset();
+        Q_EMIT endedGameChanged();
+    }
     ++m_decisionsTaken;
     Q_EMIT decided(decision);
 }
@@ -910,6 +919,20 @@ bool Game::treat(std::optional<double> points)
     showCash();
     report({Happened::Treatment{n, n * kDoctorPointPrice, m_state.Health}});
     return true;
+}
+
+// ---- looking back on a game -------------------------------------------------------
+
+GameSummary Game::summary() const
+{
+    return SummariseGame(*m_journal, m_state, m_day);
+}
+
+void Game::keepEndedGame()
+{
+    m_endedGame = summary();
+    m_nextGameLaidOut = false;
+    Q_EMIT endedGameChanged();
 }
 
 // ---- a game kept between runs ------------------------------------------------------
