@@ -450,7 +450,7 @@ void frmMain::mnuSummary_Click()
     if (!ended)
         return;
     if (m_summary) {
-        m_summary->show(*ended);
+        m_summary->showSummary(*ended);
     } else {
         m_summary = new frmSummary(*ended, this);
         m_summary->setAttribute(Qt::WA_DeleteOnClose);

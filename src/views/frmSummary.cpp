@@ -57,7 +57,7 @@ frmSummary::frmSummary(const GameSummary& summary, QWidget* parent)
     m_close->setDefault(true);
     m_close->setFocus();
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
-    show(summary);
+    showSummary(summary);
 }
 
 QLabel* frmSummary::value(const char* name, const QString& caption, int row)
@@ -75,7 +75,7 @@ QLabel* frmSummary::value(const char* name, const QString& caption, int row)
     QString spoken = caption;
     spoken.remove(QLatin1Char(':'));
     shown->setAccessibleName(spoken.trimmed().remove(QChar(0xa0)));
-    // The figures can be copied, and read a line at a time with the keyboard.
+    // The figures can be selected with the mouse and copied.
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return shown;
 }
@@ -100,7 +100,7 @@ QString frmSummary::gainText(const TradeResult& trade)
                            : tr("Lost %1").arg(MoneyText(-trade.gain));
 }
 
-void frmSummary::show(const GameSummary& summary)
+void frmSummary::showSummary(const GameSummary& summary)
 {
     m_cash->setText(MoneyText(summary.cash));
     m_debt->setText(MoneyText(summary.debt));

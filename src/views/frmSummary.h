@@ -16,8 +16,7 @@ public:
     frmSummary(const GameSummary& summary, QWidget* parent);
 
     // Shows another game's figures (the window stays where it is).
-    void show(const GameSummary& summary);
-    using ToolWindow::show;
+    void showSummary(const GameSummary& summary);
 
     // The words of a sale: "10 Apricots", "Bought at 100, sold at 120".
     static QString tradeText(const TradeResult& trade);
