@@ -14,12 +14,18 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+
 #include "TestGame.h"
 #include "controls/ProgBar.h"
+#include "core/Numbers.h"
 #include "core/modMain.h"
 #include "scores/frmName.h"
 #include "scores/frmScores.h"
 #include "views/TrendIcons.h"
+#include "views/frmHowToPlay.h"
+#include "views/frmSummary.h"
 
 namespace {
 
@@ -145,6 +151,13 @@ private Q_SLOTS:
     void textBoxesAreNamedByTheirPrompts();
     void symbolAndPlaceButtonsAreDescribed();
     void highScoreRowsSpeakWithoutPadding();
+
+    // ---- the rules to read, and how the last game went ----
+    void howToPlayIsReadFromTheKeyboard();
+    void howToPlayTellsTheRulesOwnFigures();
+    void theSummaryIsThereFromTheEndToTheNextGamesFirstMove_data();
+    void theSummaryIsThereFromTheEndToTheNextGamesFirstMove();
+    void theSummaryShowsTheEndedGameAndClosesFromTheKeyboard();
 };
 
 // ---- the keyboard ----------------------------------------------------------------------
@@ -683,6 +696,226 @@ void tst_access::highScoreRowsSpeakWithoutPadding()
     const QString second = iface->tableInterface()->cellAt(1, 0)->text(QAccessible::Name);
     QVERIFY2(!second.contains(QLatin1Char('\t')) && !second.contains(QStringLiteral("  ")), qPrintable(second));
     QVERIFY(second.startsWith(QStringLiteral("2. ")));
+}
+
+// ---- the rules to read, and how the last game went ---------------------------------------
+
+// Shift+F1 opens the rules beside the main window, which stays usable; the
+// keyboard starts on the topics, Enter reads on page by page and closes
+// after the last, Escape closes at once, and the main window has the
+// keyboard back.
+void tst_access::howToPlayIsReadFromTheKeyboard()
+{
+    TestGame g;
+    showActive(g);
+    g.main->foodList().setFocus();
+    QTest::keyClick(g.main.get(), Qt::Key_F1, Qt::ShiftModifier);
+    auto* rules = g.main->findChild<frmHowToPlay*>(QStringLiteral("frmHowToPlay"));
+    QVERIFY(rules && rules->isVisible());
+    QVERIFY(g.fx.modals.isEmpty());
+    QCOMPARE(rules->windowModality(), Qt::NonModal);
+    QCOMPARE(rules->windowTitle(), QStringLiteral("How to Play"));
+    QVERIFY(QTest::qWaitForWindowActive(rules));
+    auto* topics = rules->findChild<QListWidget*>(QStringLiteral("lstTopics"));
+    auto* page = rules->findChild<QTextBrowser*>(QStringLiteral("txtPage"));
+    QTRY_COMPARE(QApplication::focusWidget(), topics);
+    QCOMPARE(nameOf(topics), QStringLiteral("Topics"));
+    QCOMPARE(nameOf(page), QStringLiteral("Rules"));
+    QCOMPARE(topics->count(), rules->pageCount());
+    QVERIFY(rules->pageCount() >= 6);
+
+    // The same command again brings the one window forward.
+    g.find<QAction>(QStringLiteral("mnuHowToPlay"))->trigger();
+    QCOMPARE(g.main->findChildren<frmHowToPlay*>().size(), 1);
+
+    // Down picks a topic, Tab goes on to the page and then to the buttons.
+    QTest::keyClick(topics, Qt::Key_Down);
+    QCOMPARE(rules->page(), 1);
+    QCOMPARE(page->toPlainText(), QTextDocumentFragment::fromHtml(rules->pageText(1)).toPlainText());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdBack"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(rules->page(), 0);
+
+    // Enter on the topics reads on, to the last page; there it closes.
+    topics->setFocus();
+    for (int next = 1; next < rules->pageCount(); ++next) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(rules->page(), next);
+        QVERIFY(rules->isVisible());
+    }
+    QVERIFY(!rules->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isEnabled());
+    const QPointer<frmHowToPlay> closing(rules);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!closing);
+    QTRY_COMPARE(QApplication::activeWindow(), g.main.get());
+    QCOMPARE(QApplication::focusWidget(), &g.main->foodList());
+
+    // Escape closes it on any page.
+    g.find<QAction>(QStringLiteral("mnuHowToPlay"))->trigger();
+    rules = g.main->findChild<frmHowToPlay*>(QStringLiteral("frmHowToPlay"));
+    QVERIFY(QTest::qWaitForWindowActive(rules));
+    QTRY_VERIFY(rules->isAncestorOf(QApplication::focusWidget()));
+    const QPointer<frmHowToPlay> escaped(rules);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!escaped);
+    QTRY_COMPARE(QApplication::activeWindow(), g.main.get());
+
+    // The game's own Help stays as it was, on F1.
+    QTest::keyClick(g.main.get(), Qt::Key_F1);
+    QCOMPARE(g.fx.messageTexts().size(), 1);
+    QVERIFY(g.fx.messageTexts().front().startsWith(QStringLiteral("I didn't bother adding help")));
+}
+
+// The pages say what the rules do, with the rules' own figures, and list the
+// main window's shortcuts.
+void tst_access::howToPlayTellsTheRulesOwnFigures()
+{
+    TestGame g;
+    frmHowToPlay rules(g.main->actions(), g.main.get());
+    QString all;
+    for (int page = 0; page < rules.pageCount(); ++page)
+        all += QTextDocumentFragment::fromHtml(rules.pageText(page)).toPlainText() + QLatin1Char('\n');
+    // The keys' table reads a row at a time.
+    all = all.simplified();
+    for (const char* told : {"for 35 days",
+                             "1,000 in cash",
+                             "a debt of 3,000",
+                             "On day 34",
+                             "same 17 foods",
+                             "5 times over",
+                             "holds 200 items",
+                             "400 items at 200,000",
+                             "600 items at 500,000",
+                             "From day 20",
+                             "One try in 5",
+                             "pays 90 %",
+                             "grows by 15 %",
+                             "debt of 500,000",
+                             "Over 3,500,000",
+                             "Over 4,000,000",
+                             "10,000 a point",
+                             "9mm for 60,000",
+                             "Magnum for 100,000",
+                             "Machine gun for 1,500,000",
+                             "Rocket launcher for 3,500,000",
+                             "F1 Help",
+                             "Shift+F1 How to Play",
+                             "F2 New Game",
+                             "Ctrl+F Finances",
+                             "Ctrl+E Game Summary"}) {
+        QVERIFY2(all.contains(QString::fromUtf8(told)), told);
+    }
+}
+
+using Ending = std::function<void(TestGame&)>;
+Q_DECLARE_METATYPE(Ending)
+
+// Game Summary is there from the moment a game ends until the next game's
+// first move, whichever way it ended; the end shows what it always showed.
+void tst_access::theSummaryIsThereFromTheEndToTheNextGamesFirstMove_data()
+{
+    QTest::addColumn<Ending>("end");
+    QTest::addColumn<QStringList>("modals");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addRow("the last day") << Ending([](TestGame& g) {
+        g.fx.onModal(QStringLiteral("frmScores"), [](QDialog&) {});
+        g.main->Day = kLastDay;
+        g.click(QStringLiteral("cmdMaxi"));
+        QVERIFY(g.game().isOver());
+        QVERIFY(g.find<QAction>(QStringLiteral("mnuSummary"))->isEnabled());
+        g.click(QStringLiteral("cmdNewGame"));
+    }) << QStringList{"frmScores"} << QStringList{};
+    QTest::addRow("dead") << Ending([](TestGame& g) {
+        g.fx.queueAnswer(MessageAnswer::Yes);
+        g.game().Dead();
+    }) << QStringList{} << QStringList{"You're dead, begin new game?"};
+}
+
+void tst_access::theSummaryIsThereFromTheEndToTheNextGamesFirstMove()
+{
+    QFETCH(Ending, end);
+    QFETCH(QStringList, modals);
+    QFETCH(QStringList, messages);
+    TestGame g;
+    auto* command = g.find<QAction>(QStringLiteral("mnuSummary"));
+    QVERIFY(!command->isEnabled());
+    end(g);
+    QCOMPARE(g.fx.modals, modals);
+    QCOMPARE(g.fx.messageTexts(), messages);
+    QCOMPARE(g.main->Day, kFirstDay);
+    QVERIFY(command->isEnabled());
+    command->trigger();
+    auto* summary = g.main->findChild<frmSummary*>(QStringLiteral("frmSummary"));
+    QVERIFY(summary && summary->isVisible());
+    QCOMPARE(summary->windowModality(), Qt::NonModal);
+    summary->close();
+
+    g.fx.queueRandom(roll(0));
+    g.click(QStringLiteral("cmdMaxi"));
+    QCOMPARE(g.main->Day, qint16(2));
+    QVERIFY(!command->isEnabled());
+}
+
+// The window shows the figures of the game as it ended, names each figure
+// for a screen reader, and closes on Enter or Escape with the keyboard back
+// on the main window.
+void tst_access::theSummaryShowsTheEndedGameAndClosesFromTheKeyboard()
+{
+    TestGame g;
+    showActive(g);
+    g.state.FoodQty[1] = 10;
+    g.state.FoodCost[1] = 100;
+    g.state.ItemsHeld = 10;
+    g.state.FreeSpace = 190;
+    g.setPrice(1, 150);
+    QVERIFY(g.game().sell(1, 10));
+    g.main->Day = 9;
+    g.fx.queueAnswer(MessageAnswer::Yes);
+    const double cash = g.state.Cash;
+    g.game().Dead();
+
+    g.main->foodList().setFocus();
+    QTest::keyClick(g.main.get(), Qt::Key_E, Qt::ControlModifier);
+    auto* summary = g.main->findChild<frmSummary*>(QStringLiteral("frmSummary"));
+    QVERIFY(summary && summary->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QCOMPARE(summary->windowTitle(), QStringLiteral("Game Summary"));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdClose"));
+    const QList<std::pair<const char*, QString>> shown{
+        {"lblSummaryCash", MoneyText(cash)},
+        {"lblSummaryDebt", QStringLiteral("3,000")},
+        {"lblSummaryWorth", MoneyText(cash - 3000)},
+        {"lblSummaryDays", QStringLiteral("9")},
+        {"lblSummaryBest", QStringLiteral("10 Apricots")},
+        {"lblSummaryBestPrices", QStringLiteral("Bought at 100, sold at 150")},
+        {"lblSummaryBestGain", QStringLiteral("Made 500")},
+        {"lblSummaryWorst", QStringLiteral("None")},
+        {"lblSummaryChases", QStringLiteral("0")},
+    };
+    for (const auto& [name, text] : shown)
+        QCOMPARE(summary->findChild<QLabel*>(QString::fromLatin1(name))->text(), text);
+    for (const auto& [name, spoken] :
+         {std::pair{"lblSummaryCash", "Cash"}, std::pair{"lblSummaryWorth", "Cash less debit"},
+          std::pair{"lblSummaryBestGain", "Best sale's gain"}, std::pair{"lblSummaryEscaped", "Chases escaped"}})
+        QCOMPARE(nameOf(summary->findChild<QLabel*>(QString::fromLatin1(name))), QString::fromLatin1(spoken));
+
+    const QPointer<frmSummary> entered(summary);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!entered);
+    QTRY_COMPARE(QApplication::activeWindow(), g.main.get());
+    QCOMPARE(QApplication::focusWidget(), &g.main->foodList());
+
+    QTest::keyClick(g.main.get(), Qt::Key_E, Qt::ControlModifier);
+    summary = g.main->findChild<frmSummary*>(QStringLiteral("frmSummary"));
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QTRY_VERIFY(summary->isAncestorOf(QApplication::focusWidget()));
+    const QPointer<frmSummary> escaped(summary);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!escaped);
+    QTRY_COMPARE(QApplication::activeWindow(), g.main.get());
 }
 
 QTEST_MAIN(tst_access)

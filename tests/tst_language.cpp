@@ -6,11 +6,15 @@
 // of a window the same Alt key.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <memory>
+#include <tuple>
 
 #include "TestGame.h"
 #include "core/Figures.h"
@@ -28,8 +32,10 @@
 #include "trade/frmSteal.h"
 #include "views/frmChart.h"
 #include "views/frmHistory.h"
+#include "views/frmHowToPlay.h"
 #include "views/frmJournal.h"
 #include "views/frmSplash.h"
+#include "views/frmSummary.h"
 
 namespace {
 
@@ -114,6 +120,8 @@ QStringList allClashes()
         std::make_shared<frmName>(g.state, g.fx, g.main.get()),
         std::make_shared<frmScores>(g.main.get()),
         std::make_shared<frmSplash>(g.main.get()),
+        std::make_shared<frmHowToPlay>(g.main->actions(), g.main.get()),
+        std::make_shared<frmSummary>(GameSummary{}, g.main.get()),
     };
     for (const auto& window : windows)
         found += clashes(window->objectName(), windowKeys(*window));
@@ -170,6 +178,8 @@ private Q_SLOTS:
     void aFigureHasOneNameInEachLanguage();
     void tradeFiguresFitTheirWindow_data();
     void tradeFiguresFitTheirWindow();
+    void guidesFitTheirWindows_data();
+    void guidesFitTheirWindows();
     void noTranslationGivesTwoControlsOneKey_data();
     void noTranslationGivesTwoControlsOneKey();
 };
@@ -296,10 +306,13 @@ void TestLanguage::aFigureHasOneNameInEachLanguage()
         word.remove(QLatin1Char(':'));
         return word.trimmed().remove(QChar(0xa0));
     };
-    for (const auto& [panel, bank] : {std::pair{"dspCash", "lblCash"}, std::pair{"dspDebit", "lblDept"}}) {
+    frmSummary summary(GameSummary{}, g.main.get());
+    for (const auto& [panel, bank, ended] : {std::tuple{"dspCash", "lblCash", "lblSummaryCashCaption"},
+                                             std::tuple{"dspDebit", "lblDept", "lblSummaryDebtCaption"}}) {
         const QString shown = g.main->findChild<QLabel*>(QString::fromLatin1(panel))->text();
         const QString named = finances.findChild<QLabel*>(QString::fromLatin1(bank))->text();
         QCOMPARE(caption(named), caption(shown));
+        QCOMPARE(caption(summary.findChild<QLabel*>(QString::fromLatin1(ended))->text()), caption(shown));
     }
 }
 
@@ -412,6 +425,67 @@ void TestLanguage::tradeFiguresFitTheirWindow()
         frmSteal steal(g.game(), food, g.main.get());
         check(steal);
     }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// How to Play shows each page whole without scrolling, and its topics and
+// buttons whole; the summary shows its longest figures whole, in every
+// language.
+void TestLanguage::guidesFitTheirWindows_data()
+{
+    everyLanguage();
+}
+
+void TestLanguage::guidesFitTheirWindows()
+{
+    QFETCH(QString, language);
+    QVERIFY(speak(language));
+    TestGame g;
+    QStringList cut;
+    auto buttonsFit = [&cut](const QWidget& window) {
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            if (button->fontMetrics().horizontalAdvance(text) + 8 > button->width())
+                cut << button->objectName() + QStringLiteral(": ") + button->text();
+        }
+    };
+
+    frmHowToPlay rules(g.main->actions(), g.main.get());
+    rules.show();
+    const auto* topics = rules.findChild<QListWidget*>(QStringLiteral("lstTopics"));
+    const auto* page = rules.findChild<QTextBrowser*>(QStringLiteral("txtPage"));
+    for (int row = 0; row < topics->count(); ++row) {
+        const QString title = topics->item(row)->text();
+        if (topics->visualItemRect(topics->item(row)).left() + topics->fontMetrics().horizontalAdvance(title)
+            > topics->viewport()->width())
+            cut << QStringLiteral("topic: ") + title;
+    }
+    for (int row = 0; row < rules.pageCount(); ++row) {
+        rules.showPage(row);
+        QCoreApplication::processEvents();
+        if (page->verticalScrollBar()->maximum() > 0)
+            cut << QStringLiteral("page: ") + rules.titles().at(row);
+    }
+    buttonsFit(rules);
+
+    GameSummary longest;
+    longest.cash = 2147483647.0 * 100;
+    longest.debt = 2147483647;
+    longest.worth = -2147483647.0 * 100;
+    longest.days = kLastDay;
+    longest.chases = longest.chasesWon = longest.chasesEscaped = 35;
+    for (int food = 1; food <= kFoodCount; ++food) {
+        const double price = NewsPriceRange(food).highest;
+        longest.best = TradeResult{food, kBiggestTruck, price, qint32(price), kBiggestTruck * price};
+        longest.worst = TradeResult{food, kBiggestTruck, price, qint32(price), -kBiggestTruck * price};
+        frmSummary summary(longest, g.main.get());
+        for (const QLabel* label : summary.findChildren<QLabel*>())
+            if (!showsWhole(*label))
+                cut << label->objectName() + QStringLiteral(": ") + label->text();
+        buttonsFit(summary);
+    }
+    cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 

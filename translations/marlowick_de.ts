@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+384"/>
+        <location filename="../src/core/Game.cpp" line="+393"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Du musst erst alle deine Lebensmittel loswerden, bevor du aufhören kannst</translation>
     </message>
@@ -1216,6 +1216,183 @@
     </message>
 </context>
 <context>
+    <name>frmHowToPlay</name>
+    <message>
+        <location filename="../src/views/frmHowToPlay.cpp" line="+48"/>
+        <source>How to Play</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Topics</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The aim</source>
+        <translation>Das Ziel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You drive a food truck between six supermarkets for %1 days. You start with %2 in cash and a debt of %3 to the bank.</source>
+        <extracomment>%1 the days a game lasts, %2 the cash and %3 the debt a game starts with.</extracomment>
+        <translation>Du fährst %1 Tage lang einen Lebensmittellaster zwischen sechs Supermärkten hin und her. Du beginnst mit %2 Geld und %3 Schulden bei der Bank.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>When the trip of day %1 is done, your score is the cash you have. The debt is not taken from the score, but it grows with every trip and the bank can end your game: pay it back in time.</source>
+        <extracomment>%1 the last day.</extracomment>
+        <translation>Nach der Fahrt an Tag %1 ist dein Geld deine Punktzahl. Die Schulden werden davon nicht abgezogen, aber sie wachsen mit jeder Fahrt, und die Bank kann dein Spiel beenden: Zahle sie rechtzeitig zurück.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>On day %1 the supermarkets&apos; buttons read FINISH. Sell all your food before the last trip: the game does not end while food is left on the truck.</source>
+        <extracomment>%1 the day before the last.</extracomment>
+        <translation>An Tag %1 steht auf den Knöpfen der Supermärkte ENDE. Verkaufe vor der letzten Fahrt alle Waren: Solange noch etwas auf dem Laster ist, endet das Spiel nicht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The market</source>
+        <translation>Der Markt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each of the six supermarkets sells the same %1 foods, and every day brings new prices. Buy where a food is cheap and sell it where it is dear.</source>
+        <extracomment>%1 the number of foods.</extracomment>
+        <translation>Alle sechs Supermärkte verkaufen dieselben %1 Lebensmittel, und jeder Tag bringt neue Preise. Kaufe, wo etwas billig ist, und verkaufe es, wo es teuer ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pick a food in the supermarket&apos;s list and press Buy, or one of your items and press Sell. An arrow beside a price shows whether it is above or below the usual price.</source>
+        <translation>Wähle eine Ware in der Liste des Supermarkts und drücke Kaufen, oder eine deiner Waren und drücke Verkaufen. Ein Pfeil neben dem Preis zeigt, ob er über oder unter dem üblichen Preis liegt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Now and then the news tells of a price that jumped or fell %1 times over: buy after a fall, sell into a jump. The price history, the price chart and the journal help you remember.</source>
+        <extracomment>%1 how many times a price jumps or falls with the news.</extracomment>
+        <translation>Ab und zu melden die Nachrichten einen Preis, der um das %1-Fache gestiegen oder gefallen ist: Kaufe nach einem Sturz, verkaufe bei einem Sprung. Preisverlauf, Preisdiagramm und Tagebuch helfen dir beim Erinnern.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your truck</source>
+        <translation>Dein Laster</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your truck holds %1 items; Items in the panel shows how many you carry.</source>
+        <extracomment>%1 the items the first truck holds.</extracomment>
+        <translation>Dein Laster fasst %1 Waren; „Waren“ in der Anzeige zeigt, wie viele du geladen hast.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On the way you may be offered a bigger truck: one for %1 items at %2 once you have more cash than that, later one for %3 items at %4.</source>
+        <extracomment>%1 and %3 the items the bigger trucks hold, %2 and %4 their prices.</extracomment>
+        <translation>Unterwegs wird dir vielleicht ein größerer Laster angeboten: einer für %1 Waren zu %2, sobald du mehr Geld als das hast, später einer für %3 Waren zu %4.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From day %1 you may steal food instead of buying it. One try in %2 works; a thief who is caught pays %3 % of the cash, and the third time you are caught you are arrested and the game is over.</source>
+        <extracomment>%1 the first day of stealing, %2 the chance (1 in %2), %3 the fine in per cent.</extracomment>
+        <translation>Ab Tag %1 kannst du Waren stehlen statt kaufen. Einer von %2 Versuchen gelingt; wer erwischt wird, zahlt %3 % seines Geldes, und beim dritten Mal wirst du verhaftet und das Spiel ist aus.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The bank</source>
+        <translation>Die Bank</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You start owing the bank %1, and the debt grows by %2 % with every trip.</source>
+        <extracomment>%1 the debt a game starts with, %2 the interest in per cent.</extracomment>
+        <translation>Zu Beginn schuldest du der Bank %1, und die Schulden wachsen mit jeder Fahrt um %2 %.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Press Finances to borrow more, up to a debt of %1, or to pay back what you owe.</source>
+        <extracomment>%1 the most the player may owe after a loan.</extracomment>
+        <translation>Unter Finanzen leihst du dir mehr, bis zu Schulden von %1, oder zahlst zurück, was du schuldest.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Over %1 the bank warns you. Over %2 it wants its money at once: if your cash cannot pay it, you are bankrupt and the game is over.</source>
+        <extracomment>%1 the debt the bank warns about, %2 the debt it calls in.</extracomment>
+        <translation>Über %1 warnt dich die Bank. Über %2 will sie ihr Geld sofort: Reicht dein Geld nicht, bist du pleite und das Spiel ist aus.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dangers</source>
+        <translation>Gefahren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some days bring trouble. Muggers take a third of your cash. Once you have sold food, a supermarket&apos;s manager may come after you; once you have stolen or fought, the police may.</source>
+        <translation>Manche Tage bringen Ärger. Räuber nehmen dir ein Drittel deines Geldes ab. Hast du etwas verkauft, kann dich ein Filialleiter verfolgen; hast du gestohlen oder gekämpft, auch die Polizei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In a chase you can run, stand still (the manager lets a truck without food go) or fight with a weapon you own. Shooting down the last cop pays a reward.</source>
+        <translation>In einer Verfolgung kannst du weglaufen, stehen bleiben (der Filialleiter lässt einen Laster ohne Waren gehen) oder mit einer deiner Waffen kämpfen. Wer den letzten Polizisten erledigt, bekommt eine Belohnung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every hit costs health, and at none the game is over. The Doctor gives health back at %1 a point.</source>
+        <extracomment>%1 the price of one point of health.</extracomment>
+        <translation>Jeder Treffer kostet Leben, und ohne Leben ist das Spiel aus. Der Arzt gibt dir Leben zurück, für %1 pro Punkt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The weapon store</source>
+        <translation>Der Waffenladen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 for %2</source>
+        <extracomment>A weapon on offer: %1 its name, %2 its price.</extracomment>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Store sells weapons for the chases: %1.</source>
+        <extracomment>%1 the weapons on offer, each with its price.</extracomment>
+        <translation>Unter Waffen kaufst du Waffen für die Verfolgungen: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A dearer weapon hits more often, and the two biggest can take down several cops with one shot. A weapon is bought once and kept for the rest of the game.</source>
+        <translation>Eine teurere Waffe trifft öfter, und die beiden größten können mehrere Polizisten mit einem Schuss erledigen. Eine Waffe kaufst du einmal und behältst sie bis zum Ende des Spiels.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Tab moves between the controls, Enter presses the button that has the focus and Escape closes a window. Alt and a supermarket&apos;s underlined letter drives there.</source>
+        <translation>Tab springt zwischen den Bedienelementen, Eingabe drückt den Knopf mit dem Fokus und Esc schließt ein Fenster. Alt und der unterstrichene Buchstabe eines Supermarkts fährt dorthin.</translation>
+    </message>
+</context>
+<context>
     <name>frmJournal</name>
     <message>
         <location filename="../src/views/frmJournal.cpp" line="+48"/>
@@ -1236,7 +1413,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+89"/>
+        <location filename="../src/app/frmMain.cpp" line="+92"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Du bist jetzt bei </translation>
@@ -1397,7 +1574,7 @@
         <translation>Ü&amp;ber Marlowick</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -1440,6 +1617,18 @@
         <location line="+118"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>Eine Hilfe habe ich mir gespart, weil dieses Spiel nicht schwer zu verstehen sein sollte. Wenn du einen Fehler findest oder nicht verstehst, wie etwas in diesem Spiel funktioniert, schreib an marlowick-help@users.example.org</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>How to &amp;Play</source>
+        <extracomment>Opens the rules of the game, a topic at a time.</extracomment>
+        <translation>&amp;Spielregeln</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game &amp;Summary</source>
+        <extracomment>How the game that ended went; there from its end until the next game&apos;s first move.</extracomment>
+        <translation>&amp;Spielbilanz</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1843,120 @@
         <location line="+3"/>
         <source>&amp;EXIT</source>
         <translation>&amp;VERLASSEN</translation>
+    </message>
+</context>
+<context>
+    <name>frmSummary</name>
+    <message>
+        <location filename="../src/views/frmSummary.cpp" line="+30"/>
+        <source>Game Summary</source>
+        <translation>Spielbilanz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cash:</source>
+        <extracomment>The player&apos;s cash, as the status panel calls it.</extracomment>
+        <translation>Geld:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Debit:</source>
+        <extracomment>The player&apos;s debt, as the status panel calls it.</extracomment>
+        <translation>Soll:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cash less debit:</source>
+        <translation>Geld minus Soll:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Days played:</source>
+        <translation>Gespielte Tage:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Best sale:</source>
+        <extracomment>The sale that made the most; the next two lines name its food and figures.</extracomment>
+        <translation>Bester Verkauf:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Worst sale:</source>
+        <translation>Schlechtester Verkauf:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Chases met:</source>
+        <extracomment>How many chases (the police or a manager) the player met.</extracomment>
+        <translation>Verfolgungen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chases won:</source>
+        <extracomment>Chases ended by shooting the manager or the last cop.</extracomment>
+        <translation>Davon gewonnen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chases escaped:</source>
+        <extracomment>Chases ended by running away or being let off.</extracomment>
+        <translation>Davon entkommen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best sale&apos;s prices</source>
+        <translation>Preise des besten Verkaufs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best sale&apos;s gain</source>
+        <translation>Gewinn des besten Verkaufs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worst sale&apos;s prices</source>
+        <translation>Preise des schlechtesten Verkaufs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worst sale&apos;s gain</source>
+        <translation>Gewinn des schlechtesten Verkaufs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 %2</source>
+        <extracomment>A sale: %1 the units sold, %2 the food.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bought at %1, sold at %2</source>
+        <extracomment>A sale: %1 the average price its units had cost, %2 the price they were sold at.</extracomment>
+        <translation>Gekauft zu %1, verkauft zu %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Made %1</source>
+        <extracomment>What a sale made over what its units had cost.</extracomment>
+        <translation>Gewinn: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lost %1</source>
+        <extracomment>What a sale lost against what its units had cost.</extracomment>
+        <translation>Verlust: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>None</source>
+        <extracomment>Instead of a sale: no food was sold (or only once, for the worst sale).</extracomment>
+        <translation>Keiner</translation>
     </message>
 </context>
 </TS>

@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+384"/>
+        <location filename="../src/core/Game.cpp" line="+393"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tienes que deshacerte de toda tu comida antes de terminar</translation>
     </message>
@@ -1216,6 +1216,183 @@
     </message>
 </context>
 <context>
+    <name>frmHowToPlay</name>
+    <message>
+        <location filename="../src/views/frmHowToPlay.cpp" line="+48"/>
+        <source>How to Play</source>
+        <translation>Reglas del juego</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Topics</source>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The aim</source>
+        <translation>El objetivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You drive a food truck between six supermarkets for %1 days. You start with %2 in cash and a debt of %3 to the bank.</source>
+        <extracomment>%1 the days a game lasts, %2 the cash and %3 the debt a game starts with.</extracomment>
+        <translation>Conduces un camión de comida entre seis supermercados durante %1 días. Empiezas con %2 en caja y una deuda de %3 con el banco.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>When the trip of day %1 is done, your score is the cash you have. The debt is not taken from the score, but it grows with every trip and the bank can end your game: pay it back in time.</source>
+        <extracomment>%1 the last day.</extracomment>
+        <translation>Tras el viaje del día %1, tu puntuación es lo que tengas en caja. La deuda no se resta de la puntuación, pero crece con cada viaje y el banco puede acabar con tu partida: devuélvela a tiempo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>On day %1 the supermarkets&apos; buttons read FINISH. Sell all your food before the last trip: the game does not end while food is left on the truck.</source>
+        <extracomment>%1 the day before the last.</extracomment>
+        <translation>El día %1 los botones de los supermercados dicen TERMINAR. Vende toda tu comida antes del último viaje: la partida no termina mientras quede comida en el camión.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The market</source>
+        <translation>El mercado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each of the six supermarkets sells the same %1 foods, and every day brings new prices. Buy where a food is cheap and sell it where it is dear.</source>
+        <extracomment>%1 the number of foods.</extracomment>
+        <translation>Los seis supermercados venden los mismos %1 alimentos, y cada día trae precios nuevos. Compra donde un alimento está barato y véndelo donde está caro.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pick a food in the supermarket&apos;s list and press Buy, or one of your items and press Sell. An arrow beside a price shows whether it is above or below the usual price.</source>
+        <translation>Elige un alimento en la lista del supermercado y pulsa Comprar, o uno de tu camión y pulsa Vender. Una flecha junto al precio indica si está por encima o por debajo del precio habitual.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Now and then the news tells of a price that jumped or fell %1 times over: buy after a fall, sell into a jump. The price history, the price chart and the journal help you remember.</source>
+        <extracomment>%1 how many times a price jumps or falls with the news.</extracomment>
+        <translation>De vez en cuando, las noticias cuentan que un precio se ha multiplicado o dividido por %1: compra tras una caída, vende en una subida. El historial, el gráfico de precios y el diario te ayudan a recordar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your truck</source>
+        <translation>Tu camión</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your truck holds %1 items; Items in the panel shows how many you carry.</source>
+        <extracomment>%1 the items the first truck holds.</extracomment>
+        <translation>Tu camión lleva %1 artículos; Carga, en el panel, muestra cuántos llevas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On the way you may be offered a bigger truck: one for %1 items at %2 once you have more cash than that, later one for %3 items at %4.</source>
+        <extracomment>%1 and %3 the items the bigger trucks hold, %2 and %4 their prices.</extracomment>
+        <translation>Por el camino quizá te ofrezcan un camión más grande: uno de %1 artículos por %2 cuando tengas más dinero que eso, y luego uno de %3 artículos por %4.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From day %1 you may steal food instead of buying it. One try in %2 works; a thief who is caught pays %3 % of the cash, and the third time you are caught you are arrested and the game is over.</source>
+        <extracomment>%1 the first day of stealing, %2 the chance (1 in %2), %3 the fine in per cent.</extracomment>
+        <translation>Desde el día %1 puedes robar comida en vez de comprarla. Sale bien uno de cada %2 intentos; al ladrón pillado le multan con el %3 % de su caja, y a la tercera vez te arrestan y la partida termina.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The bank</source>
+        <translation>El banco</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You start owing the bank %1, and the debt grows by %2 % with every trip.</source>
+        <extracomment>%1 the debt a game starts with, %2 the interest in per cent.</extracomment>
+        <translation>Empiezas debiendo %1 al banco, y la deuda crece un %2 % con cada viaje.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Press Finances to borrow more, up to a debt of %1, or to pay back what you owe.</source>
+        <extracomment>%1 the most the player may owe after a loan.</extracomment>
+        <translation>Pulsa Finanzas para pedir más, hasta una deuda de %1, o para devolver lo que debes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Over %1 the bank warns you. Over %2 it wants its money at once: if your cash cannot pay it, you are bankrupt and the game is over.</source>
+        <extracomment>%1 the debt the bank warns about, %2 the debt it calls in.</extracomment>
+        <translation>Por encima de %1 el banco te avisa. Por encima de %2 quiere su dinero ya: si tu caja no alcanza, quiebras y la partida termina.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dangers</source>
+        <translation>Peligros</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some days bring trouble. Muggers take a third of your cash. Once you have sold food, a supermarket&apos;s manager may come after you; once you have stolen or fought, the police may.</source>
+        <translation>Algunos días traen problemas. Unos atracadores se llevan un tercio de tu caja. Cuando ya has vendido comida, puede perseguirte el encargado de un supermercado; cuando ya has robado o luchado, la policía.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In a chase you can run, stand still (the manager lets a truck without food go) or fight with a weapon you own. Shooting down the last cop pays a reward.</source>
+        <translation>En una persecución puedes huir, quedarte quieto (el encargado deja ir un camión sin comida) o luchar con un arma tuya. Abatir al último policía da una recompensa.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every hit costs health, and at none the game is over. The Doctor gives health back at %1 a point.</source>
+        <extracomment>%1 the price of one point of health.</extracomment>
+        <translation>Cada golpe te quita salud, y sin salud la partida termina. El Médico te devuelve salud a %1 el punto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The weapon store</source>
+        <translation>La armería</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 for %2</source>
+        <extracomment>A weapon on offer: %1 its name, %2 its price.</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Store sells weapons for the chases: %1.</source>
+        <extracomment>%1 the weapons on offer, each with its price.</extracomment>
+        <translation>En Armería se compran armas para las persecuciones: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A dearer weapon hits more often, and the two biggest can take down several cops with one shot. A weapon is bought once and kept for the rest of the game.</source>
+        <translation>Un arma más cara acierta más a menudo, y las dos más grandes pueden abatir a varios policías de un disparo. Un arma se compra una vez y se conserva hasta el final de la partida.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Tab moves between the controls, Enter presses the button that has the focus and Escape closes a window. Alt and a supermarket&apos;s underlined letter drives there.</source>
+        <translation>Tab pasa de un control a otro, Intro pulsa el botón que tiene el foco y Esc cierra una ventana. Alt y la letra subrayada de un supermercado te llevan allí.</translation>
+    </message>
+</context>
+<context>
     <name>frmJournal</name>
     <message>
         <location filename="../src/views/frmJournal.cpp" line="+48"/>
@@ -1236,7 +1413,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+89"/>
+        <location filename="../src/app/frmMain.cpp" line="+92"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Ahora estás en </translation>
@@ -1397,7 +1574,7 @@
         <translation>&amp;Acerca de Marlowick</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
@@ -1440,6 +1617,18 @@
         <location line="+118"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>No me he molestado en escribir una ayuda porque este juego no debería ser difícil de entender. Si encuentras un fallo o no entiendes cómo funciona algo del juego, escribe a marlowick-help@users.example.org</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>How to &amp;Play</source>
+        <extracomment>Opens the rules of the game, a topic at a time.</extracomment>
+        <translation>&amp;Reglas del juego</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game &amp;Summary</source>
+        <extracomment>How the game that ended went; there from its end until the next game&apos;s first move.</extracomment>
+        <translation>&amp;Resumen de la partida</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1843,120 @@
         <location line="+3"/>
         <source>&amp;EXIT</source>
         <translation>&amp;SALIR</translation>
+    </message>
+</context>
+<context>
+    <name>frmSummary</name>
+    <message>
+        <location filename="../src/views/frmSummary.cpp" line="+30"/>
+        <source>Game Summary</source>
+        <translation>Resumen de la partida</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cash:</source>
+        <extracomment>The player&apos;s cash, as the status panel calls it.</extracomment>
+        <translation>Caja:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Debit:</source>
+        <extracomment>The player&apos;s debt, as the status panel calls it.</extracomment>
+        <translation>Debe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cash less debit:</source>
+        <translation>Caja menos debe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Days played:</source>
+        <translation>Días jugados:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Best sale:</source>
+        <extracomment>The sale that made the most; the next two lines name its food and figures.</extracomment>
+        <translation>Mejor venta:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Worst sale:</source>
+        <translation>Peor venta:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Chases met:</source>
+        <extracomment>How many chases (the police or a manager) the player met.</extracomment>
+        <translation>Persecuciones:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chases won:</source>
+        <extracomment>Chases ended by shooting the manager or the last cop.</extracomment>
+        <translation>Persecuciones ganadas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chases escaped:</source>
+        <extracomment>Chases ended by running away or being let off.</extracomment>
+        <translation>Huidas logradas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best sale&apos;s prices</source>
+        <translation>Precios de la mejor venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best sale&apos;s gain</source>
+        <translation>Ganancia de la mejor venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worst sale&apos;s prices</source>
+        <translation>Precios de la peor venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worst sale&apos;s gain</source>
+        <translation>Ganancia de la peor venta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 %2</source>
+        <extracomment>A sale: %1 the units sold, %2 the food.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bought at %1, sold at %2</source>
+        <extracomment>A sale: %1 the average price its units had cost, %2 the price they were sold at.</extracomment>
+        <translation>Comprado a %1, vendido a %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Made %1</source>
+        <extracomment>What a sale made over what its units had cost.</extracomment>
+        <translation>Ganancia: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lost %1</source>
+        <extracomment>What a sale lost against what its units had cost.</extracomment>
+        <translation>Pérdida: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>None</source>
+        <extracomment>Instead of a sale: no food was sold (or only once, for the worst sale).</extracomment>
+        <translation>Ninguna</translation>
     </message>
 </context>
 </TS>

@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+384"/>
+        <location filename="../src/core/Game.cpp" line="+393"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tu dois te débarrasser de toute ta marchandise avant de pouvoir finir</translation>
     </message>
@@ -1216,6 +1216,183 @@
     </message>
 </context>
 <context>
+    <name>frmHowToPlay</name>
+    <message>
+        <location filename="../src/views/frmHowToPlay.cpp" line="+48"/>
+        <source>How to Play</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Topics</source>
+        <translation>Sujets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Précédent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The aim</source>
+        <translation>Le but</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You drive a food truck between six supermarkets for %1 days. You start with %2 in cash and a debt of %3 to the bank.</source>
+        <extracomment>%1 the days a game lasts, %2 the cash and %3 the debt a game starts with.</extracomment>
+        <translation>Tu conduis un camion de nourriture entre six supermarchés pendant %1 jours. Tu commences avec %2 de fric et une dette de %3 envers la banque.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>When the trip of day %1 is done, your score is the cash you have. The debt is not taken from the score, but it grows with every trip and the bank can end your game: pay it back in time.</source>
+        <extracomment>%1 the last day.</extracomment>
+        <translation>Une fois le trajet du jour %1 fait, ton score est le fric que tu as. La dette n&apos;est pas retirée du score, mais elle grossit à chaque trajet et la banque peut mettre fin à ta partie : rembourse-la à temps.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>On day %1 the supermarkets&apos; buttons read FINISH. Sell all your food before the last trip: the game does not end while food is left on the truck.</source>
+        <extracomment>%1 the day before the last.</extracomment>
+        <translation>Le jour %1, les boutons des supermarchés affichent FIN. Vends toute ta marchandise avant le dernier trajet : la partie ne se termine pas tant qu&apos;il reste de la nourriture dans le camion.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The market</source>
+        <translation>Le marché</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each of the six supermarkets sells the same %1 foods, and every day brings new prices. Buy where a food is cheap and sell it where it is dear.</source>
+        <extracomment>%1 the number of foods.</extracomment>
+        <translation>Les six supermarchés vendent les mêmes %1 aliments, et chaque jour apporte de nouveaux prix. Achète là où un aliment est bon marché et revends-le là où il est cher.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pick a food in the supermarket&apos;s list and press Buy, or one of your items and press Sell. An arrow beside a price shows whether it is above or below the usual price.</source>
+        <translation>Choisis un aliment dans la liste du supermarché et appuie sur Acheter, ou un article de ta marchandise et appuie sur Vendre. Une flèche à côté d&apos;un prix indique s&apos;il est au-dessus ou au-dessous du prix habituel.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Now and then the news tells of a price that jumped or fell %1 times over: buy after a fall, sell into a jump. The price history, the price chart and the journal help you remember.</source>
+        <extracomment>%1 how many times a price jumps or falls with the news.</extracomment>
+        <translation>De temps en temps, les nouvelles annoncent un prix qui a bondi ou chuté d&apos;un facteur %1 : achète après une chute, vends pendant une hausse. L&apos;historique des prix, le graphique des prix et le journal t&apos;aident à t&apos;en souvenir.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your truck</source>
+        <translation>Ton camion</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your truck holds %1 items; Items in the panel shows how many you carry.</source>
+        <extracomment>%1 the items the first truck holds.</extracomment>
+        <translation>Ton camion contient %1 articles ; Stock, dans le tableau de bord, montre combien tu en transportes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On the way you may be offered a bigger truck: one for %1 items at %2 once you have more cash than that, later one for %3 items at %4.</source>
+        <extracomment>%1 and %3 the items the bigger trucks hold, %2 and %4 their prices.</extracomment>
+        <translation>En route, on peut te proposer un plus gros camion : un de %1 articles à %2 dès que tu as plus de fric que ça, plus tard un de %3 articles à %4.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From day %1 you may steal food instead of buying it. One try in %2 works; a thief who is caught pays %3 % of the cash, and the third time you are caught you are arrested and the game is over.</source>
+        <extracomment>%1 the first day of stealing, %2 the chance (1 in %2), %3 the fine in per cent.</extracomment>
+        <translation>À partir du jour %1, tu peux voler au lieu d&apos;acheter. Une tentative sur %2 réussit ; un voleur pris paie %3 % de son fric, et la troisième fois que tu es pris, tu es arrêté et la partie est finie.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The bank</source>
+        <translation>La banque</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You start owing the bank %1, and the debt grows by %2 % with every trip.</source>
+        <extracomment>%1 the debt a game starts with, %2 the interest in per cent.</extracomment>
+        <translation>Au départ, tu dois %1 à la banque, et la dette grossit de %2 % à chaque trajet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Press Finances to borrow more, up to a debt of %1, or to pay back what you owe.</source>
+        <extracomment>%1 the most the player may owe after a loan.</extracomment>
+        <translation>Appuie sur Finances pour emprunter davantage, jusqu&apos;à une dette de %1, ou pour rembourser ce que tu dois.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Over %1 the bank warns you. Over %2 it wants its money at once: if your cash cannot pay it, you are bankrupt and the game is over.</source>
+        <extracomment>%1 the debt the bank warns about, %2 the debt it calls in.</extracomment>
+        <translation>Au-delà de %1, la banque te prévient. Au-delà de %2, elle veut son argent tout de suite : si ton fric ne suffit pas, tu fais faillite et la partie est finie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dangers</source>
+        <translation>Dangers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some days bring trouble. Muggers take a third of your cash. Once you have sold food, a supermarket&apos;s manager may come after you; once you have stolen or fought, the police may.</source>
+        <translation>Certains jours apportent des ennuis. Des voyous te prennent un tiers de ton fric. Dès que tu as vendu de la nourriture, un gérant de supermarché peut te poursuivre ; dès que tu as volé ou combattu, la police aussi.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In a chase you can run, stand still (the manager lets a truck without food go) or fight with a weapon you own. Shooting down the last cop pays a reward.</source>
+        <translation>Pendant une poursuite, tu peux fuir, rester sur place (le gérant laisse partir un camion sans nourriture) ou combattre avec une arme que tu possèdes. Abattre le dernier flic rapporte une récompense.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every hit costs health, and at none the game is over. The Doctor gives health back at %1 a point.</source>
+        <extracomment>%1 the price of one point of health.</extracomment>
+        <translation>Chaque blessure coûte de la vie, et sans vie la partie est finie. Le Docteur te rend de la vie à %1 le point.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The weapon store</source>
+        <translation>L&apos;armurerie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 for %2</source>
+        <extracomment>A weapon on offer: %1 its name, %2 its price.</extracomment>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Store sells weapons for the chases: %1.</source>
+        <extracomment>%1 the weapons on offer, each with its price.</extracomment>
+        <translation>Armes ouvre l&apos;armurerie, pour les poursuites : %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A dearer weapon hits more often, and the two biggest can take down several cops with one shot. A weapon is bought once and kept for the rest of the game.</source>
+        <translation>Une arme plus chère touche plus souvent, et les deux plus grosses peuvent abattre plusieurs flics d&apos;un seul coup. Une arme s&apos;achète une fois et se garde jusqu&apos;à la fin de la partie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Tab moves between the controls, Enter presses the button that has the focus and Escape closes a window. Alt and a supermarket&apos;s underlined letter drives there.</source>
+        <translation>Tab passe d&apos;une commande à l&apos;autre, Entrée appuie sur le bouton qui a le focus et Échap ferme une fenêtre. Alt et la lettre soulignée d&apos;un supermarché t&apos;y conduisent.</translation>
+    </message>
+</context>
+<context>
     <name>frmJournal</name>
     <message>
         <location filename="../src/views/frmJournal.cpp" line="+48"/>
@@ -1236,7 +1413,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+89"/>
+        <location filename="../src/app/frmMain.cpp" line="+92"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Te voilà chez </translation>
@@ -1397,7 +1574,7 @@
         <translation>À &amp;propos de Marlowick</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1440,6 +1617,18 @@
         <location line="+118"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>Je ne me suis pas embêté à écrire une aide&#xa0;: ce jeu ne devrait pas être bien dur à comprendre. Si tu trouves un bug ou que tu ne piges pas comment marche un truc, écris à marlowick-help@users.example.org</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>How to &amp;Play</source>
+        <extracomment>Opens the rules of the game, a topic at a time.</extracomment>
+        <translation>&amp;Règles du jeu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game &amp;Summary</source>
+        <extracomment>How the game that ended went; there from its end until the next game&apos;s first move.</extracomment>
+        <translation>&amp;Bilan de la partie</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1843,120 @@
         <location line="+3"/>
         <source>&amp;EXIT</source>
         <translation>&amp;SORTIR</translation>
+    </message>
+</context>
+<context>
+    <name>frmSummary</name>
+    <message>
+        <location filename="../src/views/frmSummary.cpp" line="+30"/>
+        <source>Game Summary</source>
+        <translation>Bilan de la partie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cash:</source>
+        <extracomment>The player&apos;s cash, as the status panel calls it.</extracomment>
+        <translation>Fric&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Debit:</source>
+        <extracomment>The player&apos;s debt, as the status panel calls it.</extracomment>
+        <translation>Prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cash less debit:</source>
+        <translation>Fric moins prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Days played:</source>
+        <translation>Jours joués&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Best sale:</source>
+        <extracomment>The sale that made the most; the next two lines name its food and figures.</extracomment>
+        <translation>Meilleure vente&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Worst sale:</source>
+        <translation>Pire vente&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Chases met:</source>
+        <extracomment>How many chases (the police or a manager) the player met.</extracomment>
+        <translation>Poursuites&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chases won:</source>
+        <extracomment>Chases ended by shooting the manager or the last cop.</extracomment>
+        <translation>Poursuites gagnées&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chases escaped:</source>
+        <extracomment>Chases ended by running away or being let off.</extracomment>
+        <translation>Fuites réussies&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best sale&apos;s prices</source>
+        <translation>Prix de la meilleure vente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best sale&apos;s gain</source>
+        <translation>Gain de la meilleure vente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worst sale&apos;s prices</source>
+        <translation>Prix de la pire vente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worst sale&apos;s gain</source>
+        <translation>Gain de la pire vente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 %2</source>
+        <extracomment>A sale: %1 the units sold, %2 the food.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bought at %1, sold at %2</source>
+        <extracomment>A sale: %1 the average price its units had cost, %2 the price they were sold at.</extracomment>
+        <translation>Acheté %1, vendu %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Made %1</source>
+        <extracomment>What a sale made over what its units had cost.</extracomment>
+        <translation>Gain&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lost %1</source>
+        <extracomment>What a sale lost against what its units had cost.</extracomment>
+        <translation>Perte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>None</source>
+        <extracomment>Instead of a sale: no food was sold (or only once, for the worst sale).</extracomment>
+        <translation>Aucune</translation>
     </message>
 </context>
 </TS>

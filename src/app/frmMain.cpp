@@ -36,7 +36,9 @@
 #include "views/StatusPanel.h"
 #include "views/StorePanel.h"
 #include "views/frmHistory.h"
+#include "views/frmHowToPlay.h"
 #include "views/frmSplash.h"
+#include "views/frmSummary.h"
 
 frmMain::frmMain(GameState& state, Services& services, QWidget* parent)
     : QMainWindow(parent)
@@ -198,6 +200,7 @@ void frmMain::buildMenus()
     QMenu* help = menu("mnuHelpMenu", tr("&Help"));
     QAction* helpCommand = action(help, "mnuHelp", tr("&Help"), QKeySequence(Qt::Key_F1));
     QAction* about = action(help, "mnuAbout", tr("&About"));
+    buildGuideCommands(*tools, *help, *about);
 
     connect(m_mnuNew, &QAction::triggered, this, &frmMain::mnuNew_Click);
     connect(m_mnuUndo, &QAction::triggered, m_game, &Game::undo);
@@ -420,6 +423,75 @@ void frmMain::mnuHelp_Click()
                               "on this game email marlowick-help@users.example.org"));
 }
 
+// ---- the rules to read, and how the last game went -----------------------------------------
+
+void frmMain::buildGuideCommands(QMenu& tools, QMenu& help, QAction& before)
+{
+    auto command = [this](QAction* a, const char* name, const QKeySequence& keys) {
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
+    //: Opens the rules of the game, a topic at a time.
+    QAction* howToPlay = new QAction(tr("How to &Play"), &help);
+    help.insertAction(&before, command(howToPlay, "mnuHowToPlay", QKeySequence(Qt::SHIFT | Qt::Key_F1)));
+    //: How the game that ended went; there from its end until the next game's first move.
+    m_mnuSummary = command(tools.addAction(tr("Game &Summary")), "mnuSummary", QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(howToPlay, &QAction::triggered, this, &frmMain::mnuHowToPlay_Click);
+    connect(m_mnuSummary, &QAction::triggered, this, &frmMain::mnuSummary_Click);
+    connect(m_game, &Game::endedGameChanged, this, &frmMain::showSummaryCommand);
+    showSummaryCommand();
+}
+
+void frmMain::showSummaryCommand()
+{
+    m_mnuSummary->setEnabled(m_game->endedGame().has_value());
+}
+
+namespace {
+void bringForward(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+} // namespace
+
+void frmMain::mnuHowToPlay_Click()
+{
+    if (!m_howToPlay) {
+        m_howToPlay = new frmHowToPlay(actions(), this);
+        m_howToPlay->setAttribute(Qt::WA_DeleteOnClose);
+        m_howToPlay->setWindowModality(Qt::NonModal);
+    }
+    bringForward(*m_howToPlay);
+}
+
+void frmMain::mnuSummary_Click()
+{
+    const std::optional<GameSummary>& ended = m_game->endedGame();
+    if (!ended)
+        return;
+    if (m_summary) {
+        m_summary->showSummary(*ended);
+    } else {
+        m_summary = new frmSummary(*ended, this);
+        m_summary->setAttribute(Qt::WA_DeleteOnClose);
+        m_summary->setWindowModality(Qt::NonModal);
+    }
+    bringForward(*m_summary);
+}
+
+void frmMain::closeGuides()
+{
+    if (m_howToPlay)
+        m_howToPlay->close();
+    if (m_summary)
+        m_summary->close();
+}
+
 void frmMain::mnuAbout_Click()
 {
     frmSplash splash(this);
@@ -512,5 +584,6 @@ void frmMain::closeEvent(QCloseEvent* event)
     if (m_finances)
         m_finances->close();
     m_tools->closeAll();
+    closeGuides();
     QMainWindow::closeEvent(event);
 }

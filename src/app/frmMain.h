@@ -18,7 +18,10 @@ class StatusPanel;
 class TruckList;
 class MarketTools;
 class frmFinances;
+class frmHowToPlay;
 class frmScores;
+class frmSummary;
+class QMenu;
 
 // The game's one permanent window: the status panel, the market and the
 // truck, the six supermarkets and the commands. It shows the game, hands the
@@ -94,6 +97,14 @@ private:
     void mnuHelp_Click();
     void mnuAbout_Click();
 
+    // The rules to read, and how the last game went: beside the game's own
+    // windows, each one at a time.
+    void buildGuideCommands(QMenu& tools, QMenu& help, QAction& before);
+    void mnuHowToPlay_Click();
+    void mnuSummary_Click();
+    void showSummaryCommand();
+    void closeGuides();
+
     // What the game waits for, answered with its window.
     void answerTheGame();
     void openChase();
@@ -129,5 +140,8 @@ private:
     MarketTools* m_tools = nullptr;
     // The one finances window, however it was opened.
     QPointer<frmFinances> m_finances;
+    QAction* m_mnuSummary = nullptr;
+    QPointer<frmHowToPlay> m_howToPlay;
+    QPointer<frmSummary> m_summary;
     bool m_placed = false;
 };

@@ -43,6 +43,9 @@ Game::Game(GameState& state, Services& services, QObject* parent)
     , m_services(services)
 {
     m_journal = new Journal(this);
+    // First, so that whoever follows the end of a game finds its summary.
+    connect(this, &Game::gameEnded, this, &Game::keepEndedGame);
+    connect(this, &Game::newGame, this, [this] { m_nextGameLaidOut = m_endedGame.has_value(); });
     // An ended game is not taken back.
     connect(this, &Game::gameEnded, this, &Game::forgetUndo);
 }
@@ -132,6 +135,12 @@ void Game::answer(bool yes)
 
 void Game::tellDecision(Decision decision)
 {
+    // The next game's first move: the last game is behind the player.
+    if (m_nextGameLaidOut) {
+        m_nextGameLaidOut = false;
+        m_endedGame.reset();
+        Q_EMIT endedGameChanged();
+    }
     ++m_decisionsTaken;
     Q_EMIT decided(decision);
     rememberForUndo(decision.kind);
@@ -1075,6 +1084,20 @@ void Game::forgetUndo()
         return;
     m_taken.clear();
     Q_EMIT undoableChanged();
+}
+
+// ---- looking back on a game -------------------------------------------------------
+
+GameSummary Game::summary() const
+{
+    return SummariseGame(*m_journal, m_state, m_day);
+}
+
+void Game::keepEndedGame()
+{
+    m_endedGame = summary();
+    m_nextGameLaidOut = false;
+    Q_EMIT endedGameChanged();
 }
 
 // ---- a game kept between runs ------------------------------------------------------

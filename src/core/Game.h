@@ -12,6 +12,7 @@
 #include "core/Catalogue.h"
 #include "core/Chase.h"
 #include "core/GameState.h"
+#include "core/GameSummary.h"
 #include "core/Happening.h"
 #include "core/Moves.h"
 #include "platform/Services.h"
@@ -221,6 +222,14 @@ public:
     // until the next new game).
     void setGameKey(std::optional<quint64> key) { m_gameKey = key; }
 
+    // ---- looking back on a game ----
+    // How the game in progress has gone so far.
+    GameSummary summary() const;
+    // How the last game went, from the moment it ended until the next game's
+    // first move (a game ended by death, bankruptcy or arrest is followed by
+    // the next one at once, whose first day leaves time to look back).
+    const std::optional<GameSummary>& endedGame() const { return m_endedGame; }
+
     // Tells whoever keeps a record what the rules just did (the chases report
     // their moves and shots through it too).
     // The journal keeps it first, then whoever listens hears it.
@@ -284,6 +293,8 @@ Q_SIGNALS:
     void restored();
     // What Undo would take back has changed (undoable()).
     void undoableChanged();
+    // The last game's summary came or went (endedGame()).
+    void endedGameChanged();
 
     // What the rules did, with its figures, at the moment they did it.
     void happened(const Happening& what);
@@ -327,6 +338,7 @@ private:
     void setPlace(Store store);
     void setUpScoreList();
     QString soundFolder() const;
+    void keepEndedGame();
 
     GameState& m_state;
     Services& m_services;
@@ -361,6 +373,9 @@ private:
     // keys too, and the chase's moves so far.
     std::pair<quint64, quint64> m_tripDraws{0, 0};
     quint64 m_chaseMoves = 0;
+    // The last game's summary, and whether a new game has begun since.
+    std::optional<GameSummary> m_endedGame;
+    bool m_nextGameLaidOut = false;
     // Thefts tried on the day of m_theftDay.
     int m_thefts = 0;
     qint16 m_theftDay = 0;
