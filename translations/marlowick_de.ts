@@ -107,7 +107,7 @@
 <context>
     <name>ChaseWindow</name>
     <message>
-        <location filename="../src/encounters/ChaseWindow.cpp" line="+57"/>
+        <location filename="../src/encounters/ChaseWindow.cpp" line="+56"/>
         <source>Weapon</source>
         <extracomment>A narrow column: the weapon&apos;s number.</extracomment>
         <translation>Waffe</translation>
@@ -123,7 +123,7 @@
         <translation>Waffen</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+43"/>
         <source>&amp;Fight</source>
         <translation>&amp;Kämpfen</translation>
     </message>
@@ -254,7 +254,7 @@
 <context>
     <name>FoodLists</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+23"/>
+        <location filename="../src/views/FoodLists.cpp" line="+24"/>
         <source>Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.</source>
         <translation>Üblicher Preis %1. Meistens %2 bis %3; ein Preissprung kann ihn auf %4 treiben, ein Sonderangebot auf %5 senken.</translation>
     </message>
@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+370"/>
+        <location filename="../src/core/Game.cpp" line="+376"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Du musst erst alle deine Lebensmittel loswerden, bevor du aufhören kannst</translation>
     </message>
@@ -381,7 +381,7 @@
 <context>
     <name>Journal</name>
     <message>
-        <location filename="../src/core/Journal.cpp" line="+32"/>
+        <location filename="../src/core/Journal.cpp" line="+31"/>
         <source>A new game in Coles with %1 in cash and a debt of %2</source>
         <extracomment>%1 is the cash, %2 the debt.</extracomment>
         <translation>Ein neues Spiel bei Coles mit %1 Bargeld und %2 Schulden</translation>
@@ -635,7 +635,7 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>Day %1</source>
         <translation>Tag %1</translation>
     </message>
@@ -659,7 +659,7 @@
 <context>
     <name>MarketList</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+85"/>
+        <location filename="../src/views/FoodLists.cpp" line="+87"/>
         <source>Food</source>
         <extracomment>Column headers of the market list.</extracomment>
         <translation>Ware</translation>
@@ -730,7 +730,7 @@
 <context>
     <name>StatusPanel</name>
     <message>
-        <location filename="../src/views/StatusPanel.cpp" line="+43"/>
+        <location filename="../src/views/StatusPanel.cpp" line="+34"/>
         <source>Cash:</source>
         <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
         <translation>Geld:</translation>
@@ -758,7 +758,7 @@
         <translation>Leben:</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+43"/>
         <source>Day: %1 of %2</source>
         <translation>Tag: %1 von %2</translation>
     </message>
@@ -931,7 +931,7 @@
 <context>
     <name>Trend</name>
     <message>
-        <location filename="../src/views/TrendIcons.cpp" line="+119"/>
+        <location filename="../src/views/TrendIcons.cpp" line="+121"/>
         <source>above the usual price</source>
         <translation>über dem üblichen Preis</translation>
     </message>
@@ -1224,7 +1224,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+89"/>
+        <location filename="../src/app/frmMain.cpp" line="+90"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Du bist jetzt bei </translation>
@@ -1359,7 +1359,7 @@
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Enable Sounds</source>
         <translation>&amp;Töne</translation>
     </message>
@@ -1374,7 +1374,7 @@
         <translation>&amp;Andere Geräusche</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
@@ -1388,6 +1388,12 @@
         <location line="+195"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>Eine Hilfe habe ich mir gespart, weil dieses Spiel nicht schwer zu verstehen sein sollte. Wenn du einen Fehler findest oder nicht verstehst, wie etwas in diesem Spiel funktioniert, schreib an marlowick-help@users.example.org</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>&amp;High Contrast</source>
+        <extracomment>Shows the windows in colours that stand out more from each other (on or off).</extracomment>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@
 <context>
     <name>ChaseWindow</name>
     <message>
-        <location filename="../src/encounters/ChaseWindow.cpp" line="+57"/>
+        <location filename="../src/encounters/ChaseWindow.cpp" line="+56"/>
         <source>Weapon</source>
         <extracomment>A narrow column: the weapon&apos;s number.</extracomment>
         <translation>Arma</translation>
@@ -123,7 +123,7 @@
         <translation>Armas</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+43"/>
         <source>&amp;Fight</source>
         <translation>&amp;Luchar</translation>
     </message>
@@ -254,7 +254,7 @@
 <context>
     <name>FoodLists</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+23"/>
+        <location filename="../src/views/FoodLists.cpp" line="+24"/>
         <source>Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.</source>
         <translation>Precio habitual %1. Casi siempre de %2 a %3; un subidón puede llevarlo a %4 y una oferta bajarlo a %5.</translation>
     </message>
@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+370"/>
+        <location filename="../src/core/Game.cpp" line="+376"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tienes que deshacerte de toda tu comida antes de terminar</translation>
     </message>
@@ -381,7 +381,7 @@
 <context>
     <name>Journal</name>
     <message>
-        <location filename="../src/core/Journal.cpp" line="+32"/>
+        <location filename="../src/core/Journal.cpp" line="+31"/>
         <source>A new game in Coles with %1 in cash and a debt of %2</source>
         <extracomment>%1 is the cash, %2 the debt.</extracomment>
         <translation>Partida nueva en Coles con %1 en caja y una deuda de %2</translation>
@@ -635,7 +635,7 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>Day %1</source>
         <translation>Día %1</translation>
     </message>
@@ -659,7 +659,7 @@
 <context>
     <name>MarketList</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+85"/>
+        <location filename="../src/views/FoodLists.cpp" line="+87"/>
         <source>Food</source>
         <extracomment>Column headers of the market list.</extracomment>
         <translation>Producto</translation>
@@ -730,7 +730,7 @@
 <context>
     <name>StatusPanel</name>
     <message>
-        <location filename="../src/views/StatusPanel.cpp" line="+43"/>
+        <location filename="../src/views/StatusPanel.cpp" line="+34"/>
         <source>Cash:</source>
         <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
         <translation>Caja:</translation>
@@ -758,7 +758,7 @@
         <translation>Salud:</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+43"/>
         <source>Day: %1 of %2</source>
         <translation>Día: %1 de %2</translation>
     </message>
@@ -931,7 +931,7 @@
 <context>
     <name>Trend</name>
     <message>
-        <location filename="../src/views/TrendIcons.cpp" line="+119"/>
+        <location filename="../src/views/TrendIcons.cpp" line="+121"/>
         <source>above the usual price</source>
         <translation>por encima del precio habitual</translation>
     </message>
@@ -1224,7 +1224,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+89"/>
+        <location filename="../src/app/frmMain.cpp" line="+90"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Ahora estás en </translation>
@@ -1359,7 +1359,7 @@
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Enable Sounds</source>
         <translation>&amp;Activar sonidos</translation>
     </message>
@@ -1374,7 +1374,7 @@
         <translation>&amp;Otros sonidos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
@@ -1388,6 +1388,12 @@
         <location line="+195"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>No me he molestado en escribir una ayuda porque este juego no debería ser difícil de entender. Si encuentras un fallo o no entiendes cómo funciona algo del juego, escribe a marlowick-help@users.example.org</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>&amp;High Contrast</source>
+        <extracomment>Shows the windows in colours that stand out more from each other (on or off).</extracomment>
+        <translation>Alto &amp;contraste</translation>
     </message>
 </context>
 <context>

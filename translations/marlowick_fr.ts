@@ -107,7 +107,7 @@
 <context>
     <name>ChaseWindow</name>
     <message>
-        <location filename="../src/encounters/ChaseWindow.cpp" line="+57"/>
+        <location filename="../src/encounters/ChaseWindow.cpp" line="+56"/>
         <source>Weapon</source>
         <extracomment>A narrow column: the weapon&apos;s number.</extracomment>
         <translation>Arme</translation>
@@ -123,7 +123,7 @@
         <translation>Armes</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+43"/>
         <source>&amp;Fight</source>
         <translation>&amp;Combattre</translation>
     </message>
@@ -254,7 +254,7 @@
 <context>
     <name>FoodLists</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+23"/>
+        <location filename="../src/views/FoodLists.cpp" line="+24"/>
         <source>Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.</source>
         <translation>Prix habituel&#xa0;: %1. La plupart des jours, de %2 à %3&#xa0;; une flambée peut le pousser à %4, une promo le faire tomber à %5.</translation>
     </message>
@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+370"/>
+        <location filename="../src/core/Game.cpp" line="+376"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tu dois te débarrasser de toute ta marchandise avant de pouvoir finir</translation>
     </message>
@@ -381,7 +381,7 @@
 <context>
     <name>Journal</name>
     <message>
-        <location filename="../src/core/Journal.cpp" line="+32"/>
+        <location filename="../src/core/Journal.cpp" line="+31"/>
         <source>A new game in Coles with %1 in cash and a debt of %2</source>
         <extracomment>%1 is the cash, %2 the debt.</extracomment>
         <translation>Nouvelle partie chez Coles avec %1 en liquide et une dette de %2</translation>
@@ -635,7 +635,7 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>Day %1</source>
         <translation>Jour %1</translation>
     </message>
@@ -659,7 +659,7 @@
 <context>
     <name>MarketList</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+85"/>
+        <location filename="../src/views/FoodLists.cpp" line="+87"/>
         <source>Food</source>
         <extracomment>Column headers of the market list.</extracomment>
         <translation>Produit</translation>
@@ -730,7 +730,7 @@
 <context>
     <name>StatusPanel</name>
     <message>
-        <location filename="../src/views/StatusPanel.cpp" line="+43"/>
+        <location filename="../src/views/StatusPanel.cpp" line="+34"/>
         <source>Cash:</source>
         <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
         <translation>Fric&#xa0;:</translation>
@@ -758,7 +758,7 @@
         <translation>Vie&#xa0;:</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+43"/>
         <source>Day: %1 of %2</source>
         <translation>Jour&#xa0;: %1 sur %2</translation>
     </message>
@@ -931,7 +931,7 @@
 <context>
     <name>Trend</name>
     <message>
-        <location filename="../src/views/TrendIcons.cpp" line="+119"/>
+        <location filename="../src/views/TrendIcons.cpp" line="+121"/>
         <source>above the usual price</source>
         <translation>au-dessus du prix habituel</translation>
     </message>
@@ -1224,7 +1224,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+89"/>
+        <location filename="../src/app/frmMain.cpp" line="+90"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Te voilà chez </translation>
@@ -1359,7 +1359,7 @@
         <translation>O&amp;ptions</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Enable Sounds</source>
         <translation>&amp;Sons</translation>
     </message>
@@ -1374,7 +1374,7 @@
         <translation>&amp;Autres sons</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
@@ -1388,6 +1388,12 @@
         <location line="+195"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>Je ne me suis pas embêté à écrire une aide&#xa0;: ce jeu ne devrait pas être bien dur à comprendre. Si tu trouves un bug ou que tu ne piges pas comment marche un truc, écris à marlowick-help@users.example.org</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>&amp;High Contrast</source>
+        <extracomment>Shows the windows in colours that stand out more from each other (on or off).</extracomment>
+        <translation>&amp;Contraste élevé</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class MarketList;
@@ -76,6 +77,9 @@ private:
     void showPlace();
     void showButtons();
     void showSoundOptions();
+    // Options > High Contrast: the player's choice, kept in the settings;
+    // until the player chooses, the desktop's own wish.
+    void addHighContrastOption(QMenu& options);
 
     // The commands.
     void cmdBuy_Click();
@@ -120,6 +124,7 @@ private:
     QAction* m_mnuFinances = nullptr;
     QAction* m_mnuTruck = nullptr;
     QAction* m_mnuOther = nullptr;
+    QAction* m_mnuHighContrast = nullptr;
 
     frmScores* m_scores = nullptr;
     // The price chart and the journal, beside the game's own windows.
