@@ -10,14 +10,17 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 
 #include "TestGame.h"
+#include "controls/Colours.h"
 #include "controls/ProgBar.h"
 #include "core/Numbers.h"
 #include "core/modMain.h"
@@ -26,6 +29,9 @@
 #include "views/TrendIcons.h"
 #include "views/frmHowToPlay.h"
 #include "views/frmSummary.h"
+#include "views/frmSplash.h"
+
+Q_DECLARE_METATYPE(ColourRole)
 
 namespace {
 
@@ -115,6 +121,42 @@ int paintedPixels(const QImage& image)
     return painted;
 }
 
+// Puts the normal look back whatever a test leaves, since the look is one
+// for the whole program.
+struct NormalLookAfter {
+    ~NormalLookAfter() { Contrast::instance().setHigh(false); }
+};
+
+QColor commonestColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb commonest = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(commonest))
+            commonest = it.key();
+    return QColor(commonest);
+}
+
+// A window as it shows with the option off, on, and off again, switched by
+// the main window's menu while the window is open.
+struct ThreeLooks {
+    QImage off, on, offAgain;
+};
+
+ThreeLooks threeLooks(QWidget& window, QAction& option)
+{
+    ThreeLooks looks;
+    looks.off = window.grab().toImage();
+    option.trigger();
+    looks.on = window.grab().toImage();
+    option.trigger();
+    looks.offAgain = window.grab().toImage();
+    return looks;
+}
+
 } // namespace
 
 class tst_access : public QObject {
@@ -158,6 +200,14 @@ private Q_SLOTS:
     void theSummaryIsThereFromTheEndToTheNextGamesFirstMove_data();
     void theSummaryIsThereFromTheEndToTheNextGamesFirstMove();
     void theSummaryShowsTheEndedGameAndClosesFromTheKeyboard();
+    void highContrastTextsStandOut_data();
+    void highContrastTextsStandOut();
+    void everyColourIsInAPair();
+    void highContrastChangesOpenWindowsAndOffLeavesThemAsBefore_data();
+    void highContrastChangesOpenWindowsAndOffLeavesThemAsBefore();
+    void highContrastIsRememberedForTheNextMainWindow();
+    void desktopHighContrastDecidesUntilThePlayerChooses_data();
+    void desktopHighContrastDecidesUntilThePlayerChooses();
 };
 
 // ---- the keyboard ----------------------------------------------------------------------
@@ -916,6 +966,169 @@ void tst_access::theSummaryShowsTheEndedGameAndClosesFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!escaped);
     QTRY_COMPARE(QApplication::activeWindow(), g.main.get());
+}
+
+// ---- high contrast ----------------------------------------------------------------
+
+// Every text and mark the game colours itself reaches 4.5:1 against what it
+// is drawn on in the high-contrast look. The normal look keeps its colours,
+// three of which fall short: the debt's red and the health bar's blue on the
+// panel's green, and the About panel's black maker's name on its navy.
+void tst_access::highContrastTextsStandOut_data()
+{
+    QTest::addColumn<ColourRole>("front");
+    QTest::addColumn<ColourRole>("back");
+    QTest::addColumn<bool>("normalFallsShort");
+    const QList<ColourRole> shortInTheNormalLook = {ColourRole::Debit, ColourRole::HealthBar,
+                                                    ColourRole::AboutCompanyLarge};
+    for (const ColourPair& pair : ColourPairs())
+        QTest::addRow("%s on %s", qPrintable(ColourRoleName(pair.front)), qPrintable(ColourRoleName(pair.back)))
+            << pair.front << pair.back << shortInTheNormalLook.contains(pair.front);
+}
+
+void tst_access::highContrastTextsStandOut()
+{
+    QFETCH(ColourRole, front);
+    QFETCH(ColourRole, back);
+    QFETCH(bool, normalFallsShort);
+    const double high = ContrastRatio(GameColour(front, true), GameColour(back, true));
+    QVERIFY2(high >= 4.5, qPrintable(QString::number(high)));
+    if (normalFallsShort) {
+        const double normal = ContrastRatio(GameColour(front, false), GameColour(back, false));
+        QVERIFY2(normal < 4.5, qPrintable(QString::number(normal)));
+    }
+}
+
+// A colour with no pair would escape the check above.
+void tst_access::everyColourIsInAPair()
+{
+    for (int r = int(ColourRole::PanelBack); r <= int(ColourRole::TrendLevel); ++r) {
+        const auto role = ColourRole(r);
+        const bool paired = std::any_of(ColourPairs().cbegin(), ColourPairs().cend(),
+                                        [role](const ColourPair& p) { return p.front == role || p.back == role; });
+        QVERIFY2(paired, qPrintable(ColourRoleName(role)));
+        QVERIFY2(GameColour(role, true).isValid(), qPrintable(ColourRoleName(role)));
+    }
+    // The ratio itself: black on white is the largest there is.
+    QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(ContrastRatio(Qt::red, Qt::red), 1.0);
+}
+
+void tst_access::highContrastChangesOpenWindowsAndOffLeavesThemAsBefore_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << QStringLiteral("frmMain");
+    QTest::newRow("About") << QStringLiteral("frmSplash");
+    QTest::newRow("manager's chase") << QStringLiteral("frmManager");
+}
+
+void tst_access::highContrastChangesOpenWindowsAndOffLeavesThemAsBefore()
+{
+    QFETCH(QString, window);
+    const NormalLookAfter restore;
+    TestGame g;
+    auto* option = g.find<QAction>(QStringLiteral("mnuHighContrast"));
+    QVERIFY(option);
+    QVERIFY(option->isCheckable());
+    QVERIFY(!option->isChecked());
+    ThreeLooks looks;
+    if (window == QLatin1String("frmMain")) {
+        looks = threeLooks(*g.main, *option);
+        auto* panel = g.find<QWidget>(QStringLiteral("Picture1"));
+        QCOMPARE(commonestColour(panel->grab().toImage()), QColor(0, 64, 0));
+        option->trigger();
+        QCOMPARE(commonestColour(panel->grab().toImage()), GameColour(ColourRole::PanelBack, true));
+        option->trigger();
+    } else if (window == QLatin1String("frmSplash")) {
+        frmSplash splash(g.main.get());
+        looks = threeLooks(splash, *option);
+        // The gradient runs from light blue at the top to near black.
+        QCOMPARE(looks.off.pixelColor(315, 2).blue(), 255);
+        QCOMPARE(looks.on.pixelColor(315, 2), GameColour(ColourRole::AboutTop, true));
+    } else {
+        g.fx.onModal(window, [&](QDialog& d) { looks = threeLooks(d, *option); });
+        // The bar's ground shows only when health is down (its text and
+        // its ground were black on white already).
+        g.state.Health = 60;
+        g.state.HasSold = true;
+        g.fx.queueRandom(roll(kManagerRoll));
+        g.click(QStringLiteral("cmdMaxi"));
+        QCOMPARE(g.fx.modals, QStringList{window});
+    }
+    QVERIFY(!looks.off.isNull());
+    QVERIFY(looks.on != looks.off);
+    QVERIFY(looks.offAgain == looks.off);
+}
+
+void tst_access::highContrastIsRememberedForTheNextMainWindow()
+{
+    const NormalLookAfter restore;
+    TestGame g;
+    g.find<QAction>(QStringLiteral("mnuHighContrast"))->trigger();
+    QCOMPARE(g.fx.settings.value(QStringLiteral("Options/HighContrast")), QStringLiteral("True"));
+
+    Contrast::instance().setHigh(false);
+    g.main = std::make_unique<frmMain>(g.state, g.fx);
+    QVERIFY(Contrast::instance().high());
+    QVERIFY(g.find<QAction>(QStringLiteral("mnuHighContrast"))->isChecked());
+    // The trend icons are drawn in the look too.
+    const QImage up = TrendIcon(Trend::Up).pixmap(9, 10).toImage();
+    QCOMPARE(up.pixelColor(4, 8), GameColour(ColourRole::TrendUp, true));
+
+    g.find<QAction>(QStringLiteral("mnuHighContrast"))->trigger();
+    QCOMPARE(g.fx.settings.value(QStringLiteral("Options/HighContrast")), QStringLiteral("False"));
+    g.main = std::make_unique<frmMain>(g.state, g.fx);
+    QVERIFY(!Contrast::instance().high());
+    QVERIFY(!g.find<QAction>(QStringLiteral("mnuHighContrast"))->isChecked());
+}
+
+// A desktop in high contrast (a GTK theme of that name, or a palette of pure
+// black and white) turns the option on until the player has chosen.
+void tst_access::desktopHighContrastDecidesUntilThePlayerChooses_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("purePalette");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("high");
+    QTest::newRow("ordinary desktop") << QString() << false << QString() << false;
+    QTest::newRow("HighContrast theme") << QStringLiteral("HighContrast") << false << QString() << true;
+    QTest::newRow("HighContrastInverse theme") << QStringLiteral("HighContrastInverse") << false << QString() << true;
+    QTest::newRow("white on black palette") << QString() << true << QString() << true;
+    QTest::newRow("player chose off") << QStringLiteral("HighContrast") << true << QStringLiteral("False") << false;
+    QTest::newRow("player chose on") << QString() << false << QStringLiteral("True") << true;
+}
+
+void tst_access::desktopHighContrastDecidesUntilThePlayerChooses()
+{
+    QFETCH(QString, theme);
+    QFETCH(bool, purePalette);
+    QFETCH(QString, kept);
+    QFETCH(bool, high);
+    const NormalLookAfter restore;
+    const QByteArray oldTheme = qgetenv("GTK_THEME");
+    const QPalette oldPalette = QApplication::palette();
+    auto putBack = qScopeGuard([&] {
+        qputenv("GTK_THEME", oldTheme);
+        QApplication::setPalette(oldPalette);
+    });
+    qputenv("GTK_THEME", theme.toUtf8());
+    if (purePalette) {
+        QPalette pure(Qt::white, Qt::black);
+        pure.setColor(QPalette::ButtonText, Qt::white);
+        pure.setColor(QPalette::Button, Qt::black);
+        QApplication::setPalette(pure);
+    }
+    QCOMPARE(DesktopWantsHighContrast(), !theme.isEmpty() || purePalette);
+
+    FakeServices fx;
+    QTemporaryDir dir;
+    fx.programFolder = dir.path();
+    if (!kept.isEmpty())
+        fx.settings.insert(QStringLiteral("Options/HighContrast"), kept);
+    GameState state;
+    frmMain main(state, fx);
+    QCOMPARE(Contrast::instance().high(), high);
+    QCOMPARE(main.findChild<QAction*>(QStringLiteral("mnuHighContrast"))->isChecked(), high);
 }
 
 QTEST_MAIN(tst_access)

@@ -107,7 +107,7 @@
 <context>
     <name>ChaseWindow</name>
     <message>
-        <location filename="../src/encounters/ChaseWindow.cpp" line="+57"/>
+        <location filename="../src/encounters/ChaseWindow.cpp" line="+56"/>
         <source>Weapon</source>
         <extracomment>A narrow column: the weapon&apos;s number.</extracomment>
         <translation>Waffe</translation>
@@ -123,7 +123,7 @@
         <translation>Waffen</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+43"/>
         <source>&amp;Fight</source>
         <translation>&amp;Kämpfen</translation>
     </message>
@@ -254,7 +254,7 @@
 <context>
     <name>FoodLists</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+23"/>
+        <location filename="../src/views/FoodLists.cpp" line="+24"/>
         <source>Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.</source>
         <translation>Üblicher Preis %1. Meistens %2 bis %3; ein Preissprung kann ihn auf %4 treiben, ein Sonderangebot auf %5 senken.</translation>
     </message>
@@ -659,7 +659,7 @@
 <context>
     <name>MarketList</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+85"/>
+        <location filename="../src/views/FoodLists.cpp" line="+87"/>
         <source>Food</source>
         <extracomment>Column headers of the market list.</extracomment>
         <translation>Ware</translation>
@@ -742,7 +742,7 @@
 <context>
     <name>StatusPanel</name>
     <message>
-        <location filename="../src/views/StatusPanel.cpp" line="+43"/>
+        <location filename="../src/views/StatusPanel.cpp" line="+34"/>
         <source>Cash:</source>
         <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
         <translation>Geld:</translation>
@@ -770,7 +770,7 @@
         <translation>Leben:</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+43"/>
         <source>Day: %1 of %2</source>
         <translation>Tag: %1 von %2</translation>
     </message>
@@ -943,7 +943,7 @@
 <context>
     <name>Trend</name>
     <message>
-        <location filename="../src/views/TrendIcons.cpp" line="+119"/>
+        <location filename="../src/views/TrendIcons.cpp" line="+121"/>
         <source>above the usual price</source>
         <translation>über dem üblichen Preis</translation>
     </message>
@@ -1413,7 +1413,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+92"/>
+        <location filename="../src/app/frmMain.cpp" line="+93"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Du bist jetzt bei </translation>
@@ -1548,7 +1548,7 @@
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Enable Sounds</source>
         <translation>&amp;Töne</translation>
     </message>
@@ -1563,7 +1563,7 @@
         <translation>&amp;Andere Geräusche</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
@@ -1629,6 +1629,12 @@
         <source>Game &amp;Summary</source>
         <extracomment>How the game that ended went; there from its end until the next game&apos;s first move.</extracomment>
         <translation>&amp;Spielbilanz</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>&amp;High Contrast</source>
+        <extracomment>Shows the windows in colours that stand out more from each other (on or off).</extracomment>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>

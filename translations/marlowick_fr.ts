@@ -107,7 +107,7 @@
 <context>
     <name>ChaseWindow</name>
     <message>
-        <location filename="../src/encounters/ChaseWindow.cpp" line="+57"/>
+        <location filename="../src/encounters/ChaseWindow.cpp" line="+56"/>
         <source>Weapon</source>
         <extracomment>A narrow column: the weapon&apos;s number.</extracomment>
         <translation>Arme</translation>
@@ -123,7 +123,7 @@
         <translation>Armes</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+43"/>
         <source>&amp;Fight</source>
         <translation>&amp;Combattre</translation>
     </message>
@@ -254,7 +254,7 @@
 <context>
     <name>FoodLists</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+23"/>
+        <location filename="../src/views/FoodLists.cpp" line="+24"/>
         <source>Usual price %1. Most days %2 to %3; a jump can take it to %4, a special down to %5.</source>
         <translation>Prix habituel&#xa0;: %1. La plupart des jours, de %2 à %3&#xa0;; une flambée peut le pousser à %4, une promo le faire tomber à %5.</translation>
     </message>
@@ -659,7 +659,7 @@
 <context>
     <name>MarketList</name>
     <message>
-        <location filename="../src/views/FoodLists.cpp" line="+85"/>
+        <location filename="../src/views/FoodLists.cpp" line="+87"/>
         <source>Food</source>
         <extracomment>Column headers of the market list.</extracomment>
         <translation>Produit</translation>
@@ -742,7 +742,7 @@
 <context>
     <name>StatusPanel</name>
     <message>
-        <location filename="../src/views/StatusPanel.cpp" line="+43"/>
+        <location filename="../src/views/StatusPanel.cpp" line="+34"/>
         <source>Cash:</source>
         <extracomment>The status panel, in a large font: each caption has little room (about six letters).</extracomment>
         <translation>Fric&#xa0;:</translation>
@@ -770,7 +770,7 @@
         <translation>Vie&#xa0;:</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+43"/>
         <source>Day: %1 of %2</source>
         <translation>Jour&#xa0;: %1 sur %2</translation>
     </message>
@@ -943,7 +943,7 @@
 <context>
     <name>Trend</name>
     <message>
-        <location filename="../src/views/TrendIcons.cpp" line="+119"/>
+        <location filename="../src/views/TrendIcons.cpp" line="+121"/>
         <source>above the usual price</source>
         <translation>au-dessus du prix habituel</translation>
     </message>
@@ -1413,7 +1413,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+92"/>
+        <location filename="../src/app/frmMain.cpp" line="+93"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Te voilà chez </translation>
@@ -1548,7 +1548,7 @@
         <translation>O&amp;ptions</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Enable Sounds</source>
         <translation>&amp;Sons</translation>
     </message>
@@ -1563,7 +1563,7 @@
         <translation>&amp;Autres sons</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
@@ -1629,6 +1629,12 @@
         <source>Game &amp;Summary</source>
         <extracomment>How the game that ended went; there from its end until the next game&apos;s first move.</extracomment>
         <translation>&amp;Bilan de la partie</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>&amp;High Contrast</source>
+        <extracomment>Shows the windows in colours that stand out more from each other (on or off).</extracomment>
+        <translation>&amp;Contraste élevé</translation>
     </message>
 </context>
 <context>

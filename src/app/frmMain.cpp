@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "controls/Accessibility.h"
+#include "controls/Colours.h"
 #include "controls/Fonts.h"
 #include "controls/GameDialog.h"
 #include "controls/ListSelection.h"
@@ -187,7 +188,8 @@ void frmMain::buildMenus()
     QAction* journal = action(tools, "mnuJournal", tr("&Journal"), QKeySequence(Qt::CTRL | Qt::Key_J));
 
     //: A submenu: the truck's sound and the other sounds, each on or off.
-    QMenu* sounds = menu("mnuOptions", tr("&Options"))->addMenu(tr("&Enable Sounds"));
+    QMenu* options = menu("mnuOptions", tr("&Options"));
+    QMenu* sounds = options->addMenu(tr("&Enable Sounds"));
     sounds->setObjectName(QStringLiteral("mnuSounds"));
     sounds->menuAction()->setObjectName(QStringLiteral("mnuSounds"));
     m_mnuTruck = action(sounds, "mnuTruck", tr("&Truck sound"));
@@ -196,6 +198,7 @@ void frmMain::buildMenus()
         option->setCheckable(true);
         option->setChecked(true);
     }
+    addHighContrastOption(*options);
 
     QMenu* help = menu("mnuHelpMenu", tr("&Help"));
     QAction* helpCommand = action(help, "mnuHelp", tr("&Help"), QKeySequence(Qt::Key_F1));
@@ -586,4 +589,28 @@ void frmMain::closeEvent(QCloseEvent* event)
     m_tools->closeAll();
     closeGuides();
     QMainWindow::closeEvent(event);
+}
+
+// ---- high contrast ---------------------------------------------------------------------------
+
+void frmMain::addHighContrastOption(QMenu& options)
+{
+    const QString section = QStringLiteral("Options");
+    const QString key = QStringLiteral("HighContrast");
+    //: Shows the windows in colours that stand out more from each other (on or off).
+    m_mnuHighContrast = options.addAction(tr("&High Contrast"));
+    m_mnuHighContrast->setObjectName(QStringLiteral("mnuHighContrast"));
+    m_mnuHighContrast->setCheckable(true);
+
+    const QString wish = DesktopWantsHighContrast() ? QStringLiteral("True") : QStringLiteral("False");
+    const QString kept = m_services.ReadSetting(section, key, wish).trimmed();
+    Contrast::instance().setHigh(kept.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+    m_mnuHighContrast->setChecked(Contrast::instance().high());
+
+    // The check mark has already flipped when the command runs.
+    connect(m_mnuHighContrast, &QAction::triggered, this, [this, section, key](bool on) {
+        m_services.WriteSetting(section, key, on ? QStringLiteral("True") : QStringLiteral("False"));
+        Contrast::instance().setHigh(on);
+    });
+    connect(&Contrast::instance(), &Contrast::changed, m_mnuHighContrast, &QAction::setChecked);
 }

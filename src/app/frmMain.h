@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class MarketList;
@@ -81,6 +82,9 @@ private:
     void showButtons();
     void showSoundOptions();
     void showUndo();
+    // Options > High Contrast: the player's choice, kept in the settings;
+    // until the player chooses, the desktop's own wish.
+    void addHighContrastOption(QMenu& options);
 
     // The commands.
     void cmdBuy_Click();
@@ -134,6 +138,7 @@ private:
     QAction* m_mnuFinances = nullptr;
     QAction* m_mnuTruck = nullptr;
     QAction* m_mnuOther = nullptr;
+    QAction* m_mnuHighContrast = nullptr;
 
     frmScores* m_scores = nullptr;
     // The price chart and the journal, beside the game's own windows.

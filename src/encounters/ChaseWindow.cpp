@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "controls/Accessibility.h"
+#include "controls/Colours.h"
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
 #include "controls/ProgBar.h"
@@ -25,9 +26,6 @@ constexpr int kButtonStep = 32;
 constexpr int kBarHeight = 17;
 constexpr int kListHeight = 3 * kButtonStep - (kButtonStep - kButtonHeight);
 constexpr int kStatusHeight = 25;
-
-// Stored colour value of pure yellow (red + 256 * green).
-constexpr quint32 kYellow = 65535u;
 
 int windowHeight(int detailsHeight)
 {
@@ -47,7 +45,8 @@ ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QS
     y += detailsHeight + 4;
 
     m_pbHealth = Named<ProgBar>(*this, "pbHealth", {kMargin, y, kInner, kBarHeight});
-    m_pbHealth->ReadProperties({{QStringLiteral("BarColor"), kYellow}, {QStringLiteral("Value"), 100}});
+    m_pbHealth->ReadProperties({{QStringLiteral("BarColor"), StoredColour(GameColour(ColourRole::ChaseHealthBar))},
+                                {QStringLiteral("Value"), 100}});
     ShowAsHealthBar(*m_pbHealth);
     y += kBarHeight + 8;
 
@@ -68,10 +67,8 @@ ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QS
     m_lblStatus->setFrameShape(QFrame::Panel);
     m_lblStatus->setFrameShadow(QFrame::Sunken);
     m_lblStatus->setAutoFillBackground(true);
-    QPalette white = m_lblStatus->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    m_lblStatus->setPalette(white);
+    showColours();
+    connect(&Contrast::instance(), &Contrast::changed, this, &ChaseWindow::showColours);
 
     connect(&m_game, &Game::chaseAnnounced, this, &ChaseWindow::announce);
     connect(&m_game, &Game::copsChanged, this, &ChaseWindow::showCopCount);
@@ -79,6 +76,18 @@ ChaseWindow::ChaseWindow(Game& game, QWidget* parent, const char* name, const QS
         if (chaseOpen())
             done(QDialog::Accepted);
     });
+}
+
+void ChaseWindow::showColours()
+{
+    QPalette status = m_lblStatus->palette();
+    status.setColor(QPalette::Window, GameColour(ColourRole::ChaseStatusBack));
+    status.setColor(QPalette::WindowText, GameColour(ColourRole::ChaseStatusText));
+    m_lblStatus->setPalette(status);
+    // The bar lies on the palette's button colour unless the look gives it one.
+    const QColor back = GameColour(ColourRole::ChaseHealthBack);
+    m_pbHealth->setBackColor(back.isValid() ? StoredColour(back) : ProgBar::kButtonFace);
+    m_pbHealth->setBarColor(StoredColour(GameColour(ColourRole::ChaseHealthBar)));
 }
 
 QPushButton* ChaseWindow::addActionButton(const char* name, const QString& text)

@@ -61,6 +61,8 @@ private:
     void announce(const QString& text, const QString& soundFile, bool clears);
     void DisableActions();
     void EnableActions();
+    // The bar's and the status line's colours in the look now shown.
+    void showColours();
 
     QList<QPushButton*> m_actions;
     int m_buttonsTop = 0;

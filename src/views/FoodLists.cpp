@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 
+#include "controls/Colours.h"
 #include "controls/Fonts.h"
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
@@ -55,6 +56,8 @@ FoodList::FoodList(Game& game, QWidget* parent, const char* name, const QStringL
     SetUpReportList(*this, name, headers, geometry);
     setFont(GameFont(QStringLiteral("Comic Sans MS"), 8.25));
     setItemDelegate(new StaticTextDelegate(this));
+    // The trend icons take their colours when painted.
+    connect(&Contrast::instance(), &Contrast::changed, viewport(), qOverload<>(&QWidget::update));
 }
 
 int FoodList::selectedFood() const

@@ -11,21 +11,15 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 
-namespace {
-
-QLabel* statusLabel(QWidget& panel, const char* name, const QString& text, const QColor& colour, QRect geometry,
-                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel* StatusPanel::colouredLabel(const char* name, const QString& text, ColourRole role, QRect geometry,
+                                   Qt::Alignment align)
 {
-    QLabel* label = NamedLabel(panel, name, text, geometry);
+    QLabel* label = NamedLabel(*this, name, text, geometry);
     label->setFont(GameFont(QStringLiteral("Tahoma"), 12, true));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
     label->setAlignment(align);
+    m_coloured.append({label, role});
     return label;
 }
-
-} // namespace
 
 StatusPanel::StatusPanel(Game& game, QWidget* parent)
     : QFrame(parent)
@@ -33,34 +27,47 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
 {
     setObjectName(QStringLiteral("Picture1"));
     setAutoFillBackground(true);
-    QPalette green = palette();
-    green.setColor(QPalette::Window, QColor(0, 64, 0));
-    setPalette(green);
 
-    const QColor lime(0, 255, 0), red(255, 0, 0), yellow(255, 255, 0);
+    using R = ColourRole;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     //: The status panel, in a large font: each caption has little room (about six letters).
-    statusLabel(*this, "dspCash", tr("Cash:"), lime, {8, 8, 56, 19});
-    m_lblCash = statusLabel(*this, "lblCash", QStringLiteral("0"), lime, {64, 8, 146, 19}, right);
+    colouredLabel("dspCash", tr("Cash:"), R::Cash, {8, 8, 56, 19});
+    m_lblCash = colouredLabel("lblCash", QStringLiteral("0"), R::Cash, {64, 8, 146, 19}, right);
     //: What the player owes the bank (the game calls the debt its "debit"); little room.
-    statusLabel(*this, "dspDebit", tr("Debit:"), red, {8, 32, 56, 19});
-    m_lblDebit = statusLabel(*this, "lblDebit", QStringLiteral("0"), red, {64, 32, 146, 19}, right);
-    m_lblDay = statusLabel(*this, "lblDay", tr("Day:"), yellow, {8, 56, 210, 19});
-    m_lblItems = statusLabel(*this, "lblItems", tr("Items:"), yellow, {8, 80, 210, 19});
+    colouredLabel("dspDebit", tr("Debit:"), R::Debit, {8, 32, 56, 19});
+    m_lblDebit = colouredLabel("lblDebit", QStringLiteral("0"), R::Debit, {64, 32, 146, 19}, right);
+    m_lblDay = colouredLabel("lblDay", tr("Day:"), R::PanelText, {8, 56, 210, 19});
+    m_lblItems = colouredLabel("lblItems", tr("Items:"), R::PanelText, {8, 80, 210, 19});
     //: Little room: the health bar follows.
-    statusLabel(*this, "dspHealth", tr("Health:"), yellow, {8, 104, 64, 19});
+    colouredLabel("dspHealth", tr("Health:"), R::PanelText, {8, 104, 64, 19});
     m_pbHealth = Named<ProgBar>(*this, "pbHealth", {72, 105, 137, 17});
     // Full, blue on the panel's dark green.
-    m_pbHealth->ReadProperties({{QStringLiteral("BackColor"), 16384u},
-                                {QStringLiteral("BarColor"), 16711680u},
+    m_pbHealth->ReadProperties({{QStringLiteral("BackColor"), StoredColour(GameColour(R::HealthBack))},
+                                {QStringLiteral("BarColor"), StoredColour(GameColour(R::HealthBar))},
                                 {QStringLiteral("Value"), 100}});
     ShowAsHealthBar(*m_pbHealth);
+    showColours();
 
     connect(&m_game, &Game::cashChanged, this, &StatusPanel::showCash);
     connect(&m_game, &Game::debitChanged, this, &StatusPanel::showDebit);
     connect(&m_game, &Game::dayChanged, this, &StatusPanel::showDay);
     connect(&m_game, &Game::itemsChanged, this, &StatusPanel::showItems);
     connect(&m_game, &Game::healthChanged, this, &StatusPanel::showHealth);
+    connect(&Contrast::instance(), &Contrast::changed, this, &StatusPanel::showColours);
+}
+
+void StatusPanel::showColours()
+{
+    QPalette back = palette();
+    back.setColor(QPalette::Window, GameColour(ColourRole::PanelBack));
+    setPalette(back);
+    for (const auto& [label, role] : std::as_const(m_coloured)) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, GameColour(role));
+        label->setPalette(pal);
+    }
+    m_pbHealth->setBackColor(StoredColour(GameColour(ColourRole::HealthBack)));
+    m_pbHealth->setBarColor(StoredColour(GameColour(ColourRole::HealthBar)));
 }
 
 void StatusPanel::showCash()

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QFrame>
+#include <QList>
+#include <utility>
+
+#include "controls/Colours.h"
 
 class Game;
 class QLabel;
@@ -22,7 +26,13 @@ public:
     ProgBar& healthBar() { return *m_pbHealth; }
 
 private:
+    QLabel* colouredLabel(const char* name, const QString& text, ColourRole role, QRect geometry,
+                          Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    // The panel's colours in the look now shown.
+    void showColours();
+
     Game& m_game;
+    QList<std::pair<QLabel*, ColourRole>> m_coloured;
     QLabel* m_lblCash = nullptr;
     QLabel* m_lblDebit = nullptr;
     QLabel* m_lblDay = nullptr;

@@ -8,11 +8,9 @@
 #include <QPixmap>
 #include <QPolygon>
 
-namespace {
+#include "controls/Colours.h"
 
-const QColor kUpColour(0, 192, 0);
-const QColor kDownColour(64, 0, 255);
-const QColor kLevelColour(0, 0, 128);
+namespace {
 
 // The arrows are 9 x 10, the equals sign 8 x 5, in logical pixels.
 QSize logicalSize(Trend trend)
@@ -26,21 +24,25 @@ void drawTrend(QPainter& p, Trend trend)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
+    // Asked at each painting, so that the icons follow the look.
+    const QColor up = GameColour(ColourRole::TrendUp);
+    const QColor down = GameColour(ColourRole::TrendDown);
+    const QColor level = GameColour(ColourRole::TrendLevel);
     switch (trend) {
     case Trend::Up:
         // A triangular head over a three-pixel shaft.
-        p.setBrush(kUpColour);
+        p.setBrush(up);
         p.drawPolygon(QPolygon({QPoint(4, 0), QPoint(9, 5), QPoint(0, 5)}));
-        p.fillRect(3, 5, 3, 5, kUpColour);
+        p.fillRect(3, 5, 3, 5, up);
         break;
     case Trend::Down:
-        p.setBrush(kDownColour);
-        p.fillRect(3, 0, 3, 5, kDownColour);
+        p.setBrush(down);
+        p.fillRect(3, 0, 3, 5, down);
         p.drawPolygon(QPolygon({QPoint(0, 5), QPoint(9, 5), QPoint(4, 10)}));
         break;
     case Trend::Level:
-        p.fillRect(0, 0, 8, 2, kLevelColour);
-        p.fillRect(0, 3, 8, 2, kLevelColour);
+        p.fillRect(0, 0, 8, 2, level);
+        p.fillRect(0, 3, 8, 2, level);
         break;
     }
 }

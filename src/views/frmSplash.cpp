@@ -44,15 +44,11 @@ int colourPart(float value)
     return part > 255 ? 255 : part;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& colour,
-              QPoint at)
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
     l->move(at);
     l->adjustSize();
     return l;
@@ -78,26 +74,37 @@ frmSplash::frmSplash(QWidget* parent)
     setFixedSize(322, 203);
     setFocusPolicy(Qt::StrongFocus);
 
-    const QColor black(0, 0, 0), white(255, 255, 255);
+    using R = ColourRole;
+    auto coloured = [this](QLabel* l, ColourRole role) {
+        m_coloured.append({l, role});
+        return l;
+    };
     //: The About panel's tagline, letters spaced out; keep about this length.
-    QLabel* tagline = label(this, "Label1", frmSplash::tr("F O O D   T R A D I N G   G A M E"),
-                            GameFont(QStringLiteral("Arial"), 14.25, true), QColor(255, 0, 0), {17, 88});
+    QLabel* tagline = coloured(label(this, "Label1", frmSplash::tr("F O O D   T R A D I N G   G A M E"),
+                                     GameFont(QStringLiteral("Arial"), 14.25, true), {17, 88}),
+                               R::AboutTagline);
     tagline->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     tagline->resize(291, tagline->height());
 
     const QList<QWidget*> labelsAndPictures = {
-        label(this, "lblCo", QStringLiteral("Quenbury"), GameFont(QStringLiteral("Arial Black"), 18, false, true),
-              black, {32, 8}),
-        label(this, "lblTitle", QStringLiteral("Marlowick"), GameFont(QStringLiteral("Arial"), 20.25, true, true),
-              QColor(0, 0, 128), {16, 35}),
+        coloured(label(this, "lblCo", QStringLiteral("Quenbury"),
+                       GameFont(QStringLiteral("Arial Black"), 18, false, true), {32, 8}),
+                 R::AboutCompany),
+        coloured(label(this, "lblTitle", QStringLiteral("Marlowick"),
+                       GameFont(QStringLiteral("Arial"), 20.25, true, true), {16, 35}),
+                 R::AboutTitle),
         picture(this, "imgKey", QStringLiteral(":/icons/key.png"), {248, 16, 55, 48}),
         tagline,
         picture(this, "imgLogo", QStringLiteral(":/icons/marlowick-64.png"), {48, 128, 32, 32}),
-        label(this, "lblVer", versionText(), GameFont(QStringLiteral("MS Sans Serif"), 8.25, true), white, {152, 144}),
-        label(this, "lblCo1", QStringLiteral("QUENBURY"), GameFont(QStringLiteral("MS Sans Serif"), 13.5, true, true),
-              black, {8, 168}),
-        label(this, "lblWarning", QStringLiteral("Copyright \u00A9 2026 Quenbury"),
-              GameFont(QStringLiteral("Times New Roman"), 8.25), white, {152, 176}),
+        coloured(
+            label(this, "lblVer", versionText(), GameFont(QStringLiteral("MS Sans Serif"), 8.25, true), {152, 144}),
+            R::AboutVersion),
+        coloured(label(this, "lblCo1", QStringLiteral("QUENBURY"),
+                       GameFont(QStringLiteral("MS Sans Serif"), 13.5, true, true), {8, 168}),
+                 R::AboutCompanyLarge),
+        coloured(label(this, "lblWarning", QStringLiteral("Copyright \u00A9 2026 Quenbury"),
+                       GameFont(QStringLiteral("Times New Roman"), 8.25), {152, 176}),
+                 R::AboutCopyright),
     };
     // The labels and pictures take their own presses: a press on them does
     // not close the panel. The line is only drawn on the panel, so a press
@@ -110,16 +117,27 @@ frmSplash::frmSplash(QWidget* parent)
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(8, 79, 305, 3);
     line->setAutoFillBackground(true);
-    QPalette ink = line->palette();
-    ink.setColor(QPalette::Window, black);
-    line->setPalette(ink);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_coloured.append({line, R::AboutLine});
 
     // Centred on the screen, not on the main window.
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 
-    NewGradient(10, 0, 30, 40, 192, 324, *this, 0, 0);
+    showColours();
+    connect(&Contrast::instance(), &Contrast::changed, this, &frmSplash::showColours);
+}
+
+void frmSplash::showColours()
+{
+    // The texts' ink, the line's fill.
+    for (const auto& [widget, role] : std::as_const(m_coloured)) {
+        QPalette palette = widget->palette();
+        palette.setColor(widget->autoFillBackground() ? QPalette::Window : QPalette::WindowText, GameColour(role));
+        widget->setPalette(palette);
+    }
+    const Gradient g = AboutGradient();
+    NewGradient(g.r1, g.g1, g.b1, g.r2, g.g2, g.b2, *this, 0, 0);
 }
 
 void frmSplash::NewGradient(qint16 R1, qint16 G1, qint16 B1, qint16 R2, qint16 G2, qint16 B2, QWidget& obj,

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QDialog>
+#include <QList>
+#include <utility>
+
+#include "controls/Colours.h"
 
 // The About box: a borderless panel with the title, the tagline, the version
 // and the maker over a colour gradient. Any key or a press on the panel
@@ -22,4 +26,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The panel's colours in the look now shown.
+    void showColours();
+
+    QList<std::pair<QWidget*, ColourRole>> m_coloured;
 };
