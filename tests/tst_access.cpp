@@ -28,8 +28,8 @@
 #include "scores/frmScores.h"
 #include "views/TrendIcons.h"
 #include "views/frmHowToPlay.h"
-#include "views/frmSummary.h"
 #include "views/frmSplash.h"
+#include "views/frmSummary.h"
 
 Q_DECLARE_METATYPE(ColourRole)
 
@@ -897,10 +897,17 @@ void tst_access::theSummaryIsThereFromTheEndToTheNextGamesFirstMove()
     QCOMPARE(g.fx.messageTexts(), messages);
     QCOMPARE(g.main->Day, kFirstDay);
     QVERIFY(command->isEnabled());
-    command->trigger();
+    // Shown as the game ended, beside what the end brought, whose keyboard
+    // it leaves alone; closed, the command brings it back.
     auto* summary = g.main->findChild<frmSummary*>(QStringLiteral("frmSummary"));
     QVERIFY(summary && summary->isVisible());
+    QVERIFY(summary->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(summary->windowModality(), Qt::NonModal);
+    summary->close();
+    QTRY_VERIFY(!g.main->findChild<frmSummary*>(QStringLiteral("frmSummary")));
+    command->trigger();
+    summary = g.main->findChild<frmSummary*>(QStringLiteral("frmSummary"));
+    QVERIFY(summary && summary->isVisible());
     summary->close();
 
     g.fx.queueRandom(roll(0));

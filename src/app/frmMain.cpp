@@ -450,7 +450,21 @@ void frmMain::buildGuideCommands(QMenu& tools, QMenu& help, QAction& before)
 
 void frmMain::showSummaryCommand()
 {
-    m_mnuSummary->setEnabled(m_game->endedGame().has_value());
+    const std::optional<GameSummary>& ended = m_game->endedGame();
+    m_mnuSummary->setEnabled(ended.has_value());
+    if (!ended)
+        return;
+    // A game that has just ended shows how it went beside the messages and
+    // the high scores that follow, leaving the keyboard to them.
+    if (!m_summary) {
+        m_summary = new frmSummary(*ended, this);
+        m_summary->setAttribute(Qt::WA_DeleteOnClose);
+        m_summary->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_summary->setWindowModality(Qt::NonModal);
+    } else {
+        m_summary->showSummary(*ended);
+    }
+    m_summary->show();
 }
 
 namespace {

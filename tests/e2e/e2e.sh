@@ -39,10 +39,6 @@ wait_active() { poll "$patience" has_keyboard "$1"; }
 key() { xdotool key --clearmodifiers "$@"; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
-# Any window of the game on the screen besides the main window.
-others_shown() { # pid main-window
-    xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | grep -vx "$2" | grep -q .
-}
 # The main window has the keyboard, and nothing else of the game shows.
 at_rest() { # pid main-window
     [ "$(active)" = "$2" ] && ! others_shown "$1" "$2"

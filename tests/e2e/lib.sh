@@ -131,6 +131,13 @@ start_window_manager() {
 
 # Visible windows of one process, by title (an exact match).
 windows_named() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
+# Whether any window of the game shows besides its main window and the summary
+# that a game which ended leaves beside it.
+others_shown() { # pid main-window
+    local summaries
+    summaries=$(windows_named "$1" "Game Summary")
+    xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | grep -vx "$2" | grep -vxF "${summaries:-none}" | grep -q .
+}
 # The first such window to show; false if none has within the patience, or
 # the process ended.
 wait_window() { # pid title -> window id

@@ -55,10 +55,9 @@ wait_message() { wait_marlowick "$1" message; }
 wait_main() { wait_marlowick "$1" main; }
 wait_new_main() { wait_marlowick "$1" new-main; }
 closed() { ! xdotool search --onlyvisible --pid "$game" --name . 2>/dev/null | grep -qx "$1"; }
-# Nothing of the game on the screen but its main window.
-only_main() { # pid main-window
-    ! xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | grep -vx "$2" | grep -q .
-}
+# Nothing of the game on the screen but its main window (and the summary of a
+# game that ended).
+only_main() { ! others_shown "$@"; }
 # Answers whatever comes (messages with Return, chases with Run) until the
 # game says that its move is done (the line written more often than the count
 # given) and nothing but the main window shows.
@@ -271,17 +270,24 @@ xdotool mousemove --window "$main" $((264 + 104 + 44)) $((HEIGHT - 445 + 24 + 16
 not_offered() { state | grep -qx 'game: none'; }
 wait_for "the finished game is still offered" not_offered
 # The high scores, or the message that the time has run out: Escape, each
-# waited out, until only the main window is left.
+# waited out, until only the main window is left beside the game's summary,
+# which stays and takes the keyboard only once they are gone.
 closed_but_main() {
-    local id
+    local id summaries
+    summaries=$(windows_named "$game" "Game Summary")
+    [ -n "$summaries" ] || return 1
     for id in $(xdotool search --all --onlyvisible --pid "$game" --name . 2>/dev/null); do
         [ "$id" = "$main" ] && continue
+        grep -qxF "$id" <<<"$summaries" && continue
         press "$id" Escape || return 1
         poll "$patience" closed "$id" || fail "Escape did not close what the end of the game showed"
         return 1
     done
 }
-wait_for "the end of the game left windows open" closed_but_main
+wait_for "the end of the game left windows open, or showed no summary" closed_but_main
+summary=$(windows_named "$game" "Game Summary")
+press "$summary" Escape || fail "the game's summary did not take the keyboard"
+poll "$patience" closed "$summary" || fail "Escape did not close the game's summary"
 quit "$game" "$main"
 not_offered || fail "a finished game is offered again after Ctrl+Q"
 
