@@ -48,17 +48,30 @@ void ToolWindow::showEvent(QShowEvent* event)
             return;
         }
     }
-    // No room beside it, but room for both side by side: the owner moves
-    // over, the two centred on the screen, so that neither hides the other's
-    // figures.
-    const int both = ownerFrame.width() + kGap + right.width();
-    if (taken.isEmpty() && both <= room.width() && right.height() <= room.height()) {
-        const int ownerLeft = room.left() + (room.width() - both) / 2;
-        owner->move(ownerLeft, ownerFrame.top());
-        QRect beside = right;
-        beside.moveLeft(ownerLeft + ownerFrame.width() + kGap);
-        beside.moveBottom(std::min(beside.bottom(), room.bottom()));
-        move(beside.topLeft());
+    // No room beside it where the owner stands: the owner moves over as
+    // little as makes room on one side, so that neither hides the other's
+    // figures, and the other side keeps what room it had.
+    int leastShift = 0;
+    QRect ownerPlace;
+    QRect besidePlace;
+    for (const bool onRight : {true, false}) {
+        const int shift = onRight ? ownerFrame.right() + 1 + kGap + right.width() - 1 - room.right()
+                                  : room.left() + right.width() + kGap - ownerFrame.left();
+        if (shift <= 0)
+            continue;
+        const QRect movedOwner = ownerFrame.translated(onRight ? -shift : shift, 0);
+        const QRect place = (onRight ? right : left).translated(onRight ? -shift : shift, 0);
+        const bool ownerFits = room.contains(movedOwner)
+            && std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(movedOwner); });
+        if (ownerFits && free(place) && (besidePlace.isNull() || shift < leastShift)) {
+            leastShift = shift;
+            ownerPlace = movedOwner;
+            besidePlace = place;
+        }
+    }
+    if (!besidePlace.isNull()) {
+        owner->move(ownerPlace.topLeft());
+        move(besidePlace.topLeft());
         return;
     }
     // No room for both: at the screen's edge on the side with more room,
