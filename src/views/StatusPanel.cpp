@@ -40,10 +40,10 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
     const QColor lime(0, 255, 0), red(255, 0, 0), yellow(255, 255, 0);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     //: The status panel, in a large font: each caption has little room (about six letters).
-    statusLabel(*this, "dspCash", tr("Cash:"), lime, {8, 8, 56, 19});
+    m_dspCash = statusLabel(*this, "dspCash", tr("Cash:"), lime, {8, 8, 56, 19});
     m_lblCash = statusLabel(*this, "lblCash", QStringLiteral("0"), lime, {64, 8, 146, 19}, right);
     //: What the player owes the bank (the game calls the debt its "debit"); little room.
-    statusLabel(*this, "dspDebit", tr("Debit:"), red, {8, 32, 56, 19});
+    m_dspDebit = statusLabel(*this, "dspDebit", tr("Debit:"), red, {8, 32, 56, 19});
     m_lblDebit = statusLabel(*this, "lblDebit", QStringLiteral("0"), red, {64, 32, 146, 19}, right);
     m_lblDay = statusLabel(*this, "lblDay", tr("Day:"), yellow, {8, 56, 210, 19});
     m_lblItems = statusLabel(*this, "lblItems", tr("Items:"), yellow, {8, 80, 210, 19});
@@ -55,6 +55,15 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
                                 {QStringLiteral("BarColor"), 16711680u},
                                 {QStringLiteral("Value"), 100}});
     ShowAsHealthBar(*m_pbHealth);
+    //: The status panel as a screen reader names it.
+    NameForReaders(*this, tr("Status"));
+    // Each figure is named afresh whenever it shows a new one.
+    //: A figure of the status panel as a screen reader says it: its caption, then its figure ("Cash 12,450").
+    ShowAsReadableFigure(*m_lblCash, tr("%1 %2").arg(SpokenCaption(*m_dspCash), m_lblCash->text()));
+    ShowAsReadableFigure(*m_lblDebit, tr("%1 %2").arg(SpokenCaption(*m_dspDebit), m_lblDebit->text()));
+    ShowAsReadableFigure(*m_lblDay, m_lblDay->text());
+    ShowAsReadableFigure(*m_lblItems, m_lblItems->text());
+    ShowAsReadableFigure(*m_pbHealth, m_pbHealth->accessibleName());
 
     connect(&m_game, &Game::cashChanged, this, &StatusPanel::showCash);
     connect(&m_game, &Game::debitChanged, this, &StatusPanel::showDebit);
@@ -66,25 +75,34 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
 void StatusPanel::showCash()
 {
     m_lblCash->setText(MoneyText(m_game.state().Cash));
+    ShowAsReadableFigure(*m_lblCash, tr("%1 %2").arg(SpokenCaption(*m_dspCash), m_lblCash->text()));
 }
 
 void StatusPanel::showDebit()
 {
     m_lblDebit->setText(MoneyText(m_game.state().Debit));
+    ShowAsReadableFigure(*m_lblDebit, tr("%1 %2").arg(SpokenCaption(*m_dspDebit), m_lblDebit->text()));
 }
 
 void StatusPanel::showDay()
 {
     m_lblDay->setText(tr("Day: %1 of %2").arg(m_game.day()).arg(kLastDay));
+    ShowAsReadableFigure(*m_lblDay, m_lblDay->text());
 }
 
 void StatusPanel::showItems()
 {
     const GameState& s = m_game.state();
     m_lblItems->setText(tr("Items: %1 of %2").arg(s.ItemsHeld).arg(s.Capacity));
+    ShowAsReadableFigure(*m_lblItems, m_lblItems->text());
 }
 
 void StatusPanel::showHealth()
 {
     m_pbHealth->setValue(m_game.state().Health);
+}
+
+QList<QWidget*> StatusPanel::figures() const
+{
+    return {m_lblCash, m_lblDebit, m_lblDay, m_lblItems, m_pbHealth};
 }

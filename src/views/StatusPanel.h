@@ -20,9 +20,14 @@ public:
     void showItems();
     void showHealth();
     ProgBar& healthBar() { return *m_pbHealth; }
+    // The figures in the order a screen reader's player reaches them with
+    // Tab: cash, debt, day, items and health, each named as it is spoken.
+    QList<QWidget*> figures() const;
 
 private:
     Game& m_game;
+    QLabel* m_dspCash = nullptr;
+    QLabel* m_dspDebit = nullptr;
     QLabel* m_lblCash = nullptr;
     QLabel* m_lblDebit = nullptr;
     QLabel* m_lblDay = nullptr;
