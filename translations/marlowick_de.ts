@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../src/controls/Accessibility.cpp" line="+22"/>
+        <location filename="../src/controls/Accessibility.cpp" line="+50"/>
         <source>Health</source>
         <translation>Gesundheit</translation>
     </message>
@@ -128,7 +128,7 @@
         <translation>&amp;Kämpfen</translation>
     </message>
     <message numerus="yes">
-        <location line="+64"/>
+        <location line="+67"/>
         <source>%n cop(s) are after you. You better run while you still can.</source>
         <translation>
             <numerusform>%n Polizist ist hinter dir her. Renn lieber, solange du noch kannst.</numerusform>
@@ -262,7 +262,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+370"/>
+        <location filename="../src/core/Game.cpp" line="+376"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Du musst erst alle deine Lebensmittel loswerden, bevor du aufhören kannst</translation>
     </message>
@@ -350,6 +350,21 @@
     </message>
 </context>
 <context>
+    <name>GameAnnouncements</name>
+    <message>
+        <location filename="../src/views/GameAnnouncements.cpp" line="+38"/>
+        <source>%1. Cash %2.</source>
+        <extracomment>Said by a screen reader after a purchase or a sale (&quot;Bought 10 Apricots at 95 each: 950.&quot;), then the cash left.</extracomment>
+        <translation>%1. Geld %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Day %1. %2.</source>
+        <extracomment>Said by a screen reader at the end of a trip: %1 is the day, %2 the supermarket.</extracomment>
+        <translation>Tag %1. %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameKeeper</name>
     <message>
         <location filename="../src/save/GameKeeper.cpp" line="+271"/>
@@ -381,7 +396,7 @@
 <context>
     <name>Journal</name>
     <message>
-        <location filename="../src/core/Journal.cpp" line="+32"/>
+        <location filename="../src/core/Journal.cpp" line="+31"/>
         <source>A new game in Coles with %1 in cash and a debt of %2</source>
         <extracomment>%1 is the cash, %2 the debt.</extracomment>
         <translation>Ein neues Spiel bei Coles mit %1 Bargeld und %2 Schulden</translation>
@@ -635,7 +650,7 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>Day %1</source>
         <translation>Tag %1</translation>
     </message>
@@ -714,9 +729,18 @@
     </message>
 </context>
 <context>
+    <name>QuantityEntry</name>
+    <message>
+        <location filename="../src/trade/QuantityEntry.cpp" line="+31"/>
+        <source>Quantity</source>
+        <extracomment>The bar under the quantity box, as a screen reader names it.</extracomment>
+        <translation>Menge</translation>
+    </message>
+</context>
+<context>
     <name>QuantityWindow</name>
     <message>
-        <location filename="../src/trade/QuantityEntry.cpp" line="+119"/>
+        <location line="+90"/>
         <source>Item(s)</source>
         <extracomment>After the box of the quantity to buy, sell or steal.</extracomment>
         <translation>Stück</translation>
@@ -758,12 +782,27 @@
         <translation>Leben:</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+8"/>
+        <source>Status</source>
+        <extracomment>The status panel as a screen reader names it.</extracomment>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <location line="+15"/>
+        <location line="+6"/>
+        <source>%1 %2</source>
+        <extracomment>A figure of the status panel as a screen reader says it: its caption, then its figure (&quot;Cash 12,450&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Day: %1 of %2</source>
         <translation>Tag: %1 von %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Items: %1 of %2</source>
         <translation>Waren: %1 von %2</translation>
     </message>
@@ -771,7 +810,13 @@
 <context>
     <name>StorePanel</name>
     <message>
-        <location filename="../src/views/StorePanel.cpp" line="+58"/>
+        <location filename="../src/views/StorePanel.cpp" line="+37"/>
+        <source>Supermarkets</source>
+        <extracomment>The panel of supermarket buttons, as a screen reader names it.</extracomment>
+        <translation>Supermärkte</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>FINISH</source>
         <extracomment>On every supermarket button on the last days: pressing one ends the game.</extracomment>
         <translation>ENDE</translation>
@@ -1015,7 +1060,7 @@
 <context>
     <name>frmChart</name>
     <message>
-        <location filename="../src/views/frmChart.cpp" line="+24"/>
+        <location filename="../src/views/frmChart.cpp" line="+25"/>
         <source>Day %1</source>
         <translation>Tag %1</translation>
     </message>
@@ -1077,6 +1122,12 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Doctor points</source>
+        <extracomment>The bar that sets the doctor points to buy, as a screen reader names it.</extracomment>
+        <translation>Arztpunkte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1168,7 +1219,7 @@
 <context>
     <name>frmHistory</name>
     <message>
-        <location filename="../src/views/frmHistory.cpp" line="+16"/>
+        <location filename="../src/views/frmHistory.cpp" line="+17"/>
         <source>Price History</source>
         <translation>Preisverlauf</translation>
     </message>
@@ -1193,7 +1244,28 @@
         <translation>Preis</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>Day</source>
+        <extracomment>The price history&apos;s list of days, as a screen reader names it.</extracomment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The day whose prices the list shows</source>
+        <translation>Der Tag, dessen Preise die Liste zeigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prices</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Each food&apos;s price on the chosen day</source>
+        <translation>Der Preis jedes Lebensmittels am gewählten Tag</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The selected food&apos;s prices as a chart</source>
         <translation>Die Preise der gewählten Ware als Diagramm</translation>
     </message>
@@ -1224,7 +1296,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+89"/>
+        <location filename="../src/app/frmMain.cpp" line="+90"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Du bist jetzt bei </translation>
@@ -1308,7 +1380,7 @@
         <translation>Die gewählte Ware verkaufen</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1385,7 +1457,7 @@
         <translation>Ü&amp;ber Marlowick</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+196"/>
         <source>I didn&apos;t bother adding help since this game shouldn&apos;t be hard to understand. If there is a bug or you cant understand how to use a feature on this game email marlowick-help@users.example.org</source>
         <translation>Eine Hilfe habe ich mir gespart, weil dieses Spiel nicht schwer zu verstehen sein sollte. Wenn du einen Fehler findest oder nicht verstehst, wie etwas in diesem Spiel funktioniert, schreib an marlowick-help@users.example.org</translation>
     </message>
@@ -1477,11 +1549,12 @@
     <name>frmScores</name>
     <message>
         <location filename="../src/scores/frmScores.cpp" line="+71"/>
+        <location line="+13"/>
         <source>High Scores</source>
         <translation>Bestenliste</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-11"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>

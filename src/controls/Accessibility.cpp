@@ -141,15 +141,15 @@ public:
         m_pending = m_pending.isEmpty() ? text : m_pending + QLatin1Char(' ') + text;
         if (m_waiting)
             return;
+        // The window with the keyboard says it at once (a chase's shots, one
+        // by one); another waits until it has the keyboard back, then says it
+        // after the focus has come back, so that the reader says it last.
+        if (QApplication::activeWindow() == &m_window || !m_window.isVisible()) {
+            say();
+            return;
+        }
         m_waiting = true;
-        // The window with the keyboard, or one that is not on the screen (a
-        // test's), says it after what the moment itself brings (the focus
-        // coming back, the next figures); another waits until it has the
-        // keyboard back, so that the reader says it after the focus.
-        if (QApplication::activeWindow() == &m_window || !m_window.isVisible())
-            sayLater();
-        else
-            m_window.installEventFilter(this);
+        m_window.installEventFilter(this);
     }
 
     QObject* announcer() const { return m_announcer; }

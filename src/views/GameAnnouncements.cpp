@@ -34,7 +34,8 @@ GameAnnouncements::GameAnnouncements(Game& game, QWidget& window)
                 tell(lastWords());
         } else if (std::holds_alternative<Happened::Purchase>(what.what)
                    || std::holds_alternative<Happened::Sale>(what.what)) {
-            //: Said by a screen reader after a purchase or a sale ("Bought 10 Apricots at 95 each: 950."), then the cash left.
+            //: Said by a screen reader after a purchase or a sale ("Bought 10 Apricots at 95 each: 950."), then the
+            //: cash left.
             tell(tr("%1. Cash %2.").arg(lastWords(), MoneyText(m_game.state().Cash)));
         }
     });

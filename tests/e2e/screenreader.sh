@@ -18,6 +18,12 @@
 # script(1), which gives it one and copies it to a file.
 #   usage: screenreader.sh FOLDER-OF-THE-BUILT-GAME KEPTGAME-TOOL
 set -euo pipefail
+# Two helpers live outside PATH, where needs.sh cannot look: missing, the
+# run is skipped as needs.sh skips it (exit 77), saying which package.
+for helper in /usr/libexec/at-spi-bus-launcher=at-spi2-core \
+    /usr/lib/speech-dispatcher-modules/sd_espeak-ng=speech-dispatcher-espeak-ng; do
+    [ -x "${helper%%=*}" ] || { echo "skipped: not installed: ${helper%%=*} (package ${helper#*=})"; exit 77; }
+done
 # Never the player's own session bus: one of the run's own, gone with it.
 if [ -z "${MARLOWICK_PRIVATE_BUS:-}" ]; then
     MARLOWICK_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'Activating service' -e 'Successfully activated' >&2)
