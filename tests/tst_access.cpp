@@ -860,6 +860,8 @@ void tst_access::whatTheGameDidIsSaidOnce_data()
 
     QTest::newRow("trip") << "trip"
                           << "Day 2. Maxi.";
+    QTest::newRow("trip with price news") << "news"
+                                          << "Day 2. Maxi. News: the price of %1 jumped from ";
     QTest::newRow("purchase") << "buy"
                               << "Bought 3 %1 at %2 each: %3. Cash %4.";
     QTest::newRow("sale") << "sell"
@@ -876,6 +878,16 @@ void tst_access::whatTheGameDidIsSaidOnce()
     const QString food = g.state.FoodNames[1];
     if (action == QLatin1String("trip")) {
         g.click(QStringLiteral("cmdMaxi"));
+    } else if (action == QLatin1String("news")) {
+        // No event on the way, every price at the top of its range, then a
+        // jump for the first food.
+        g.fx.queueRandom(0.99);
+        for (int i = 1; i <= kFoodCount; ++i)
+            g.fx.queueRandom(0.99);
+        g.fx.queueRandom({0.25, 0.0});
+        g.click(QStringLiteral("cmdMaxi"));
+        QCOMPARE(g.fx.messageTexts(), QStringList{QStringLiteral("The price of %1 has raised!").arg(food)});
+        said = said.arg(food);
     } else if (action == QLatin1String("buy")) {
         g.setPrice(1, 100);
         g.selectFood(1);
