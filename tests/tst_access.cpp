@@ -225,6 +225,7 @@ private Q_SLOTS:
     void whatTheGameDidIsSaidOnce();
     void chaseShotsAreSaidInTheirOwnWords();
     void quantityFiguresAreTheBoxDescription();
+    void announcementsShowNothing();
 };
 
 // ---- the keyboard ----------------------------------------------------------------------
@@ -975,6 +976,24 @@ void tst_access::quantityFiguresAreTheBoxDescription()
     QCOMPARE(changed,
              QStringLiteral("Price of %1: %2 each. Total: %3").arg(ShownFoodName(1), MoneyText(100), MoneyText(400)));
     QVERIFY(saidOnOpening.isEmpty());
+}
+
+// An announcement is for the ear: the window looks the same before and after.
+void tst_access::announcementsShowNothing()
+{
+    TestGame g;
+    showActive(g);
+    Heard heard;
+    const QImage before = g.main->grab().toImage();
+    Announce(*g.main, QStringLiteral("Day 9. Coles."));
+    QTRY_COMPARE(Heard::said(), QStringList{QStringLiteral("Day 9. Coles.")});
+    QCOMPARE(g.main->grab().toImage(), before);
+    QCOMPARE(QApplication::focusWidget(), &g.main->foodList());
+    // Nothing takes the mouse or the keyboard.
+    auto* announcer = qobject_cast<QWidget*>(AnnouncerOf(*g.main));
+    QVERIFY(announcer);
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 QTEST_MAIN(tst_access)
