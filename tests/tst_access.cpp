@@ -3,8 +3,10 @@
 //
 // A game anyone can play: from the keyboard alone, in a window that keeps
 // its layout, at any scale, and through a screen reader.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,7 @@
 #include <QTextDocumentFragment>
 
 #include "TestGame.h"
+#include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/ProgBar.h"
 #include "core/Numbers.h"
@@ -97,6 +100,74 @@ HealthBarSpeech speechOf(ProgBar& bar)
             iface->text(QAccessible::Value),
             bar.toolTip()};
 }
+
+// The controls of a window a screen reader must name: its lists and tables,
+// combo boxes, text boxes and scroll bars of its own (not those inside a
+// list), as "objectName: accessible name".
+QStringList unnamedControls(QWidget& window)
+{
+    QStringList unnamed;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        // The parts of a list or a combo box (its header, its scroll bars)
+        // are read with it.
+        bool part = false;
+        for (QWidget* up = w->parentWidget(); up && up != &window; up = up->parentWidget())
+            part = part || qobject_cast<QAbstractScrollArea*>(up) || qobject_cast<QComboBox*>(up);
+        const bool readable = qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w)
+            || qobject_cast<QLineEdit*>(w) || qobject_cast<QScrollBar*>(w);
+        if (part)
+            continue;
+        if (readable && accessible(w)->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << w->objectName();
+    }
+    return unnamed;
+}
+
+// What the game's windows said to a screen reader: the announcements, in
+// order, read from the announcer's accessible interface each time it shows.
+// Qt sends a screen reader ObjectShow exactly then; Qt's headless platform
+// has no accessibility to switch on (QAccessible::isActive() stays false
+// and no event reaches an update handler), so the show itself is watched,
+// and the update handler records the events wherever a platform sends them.
+class Heard : public QObject {
+public:
+    Heard()
+    {
+        said().clear();
+        qApp->installEventFilter(this);
+        QAccessible::installUpdateHandler(&Heard::handler);
+    }
+    ~Heard() override { QAccessible::installUpdateHandler(nullptr); }
+    static QStringList& said()
+    {
+        static QStringList texts;
+        return texts;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !QAccessible::isActive())
+            record(watched);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void handler(QAccessibleEvent* event)
+    {
+        if (event->type() == QAccessible::ObjectShow)
+            record(event->object());
+    }
+    static void record(QObject* object)
+    {
+        if (!object || object->objectName() != QLatin1String("announcer"))
+            return;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        // A notification, which a screen reader reads when it shows.
+        if (iface && iface->role() == QAccessible::Notification)
+            said() << iface->text(QAccessible::Name);
+    }
+};
 
 // Pixels that are neither see-through nor one of the icon's colours: the
 // traces of a small bitmap scaled up.
@@ -208,6 +279,15 @@ private Q_SLOTS:
     void highContrastIsRememberedForTheNextMainWindow();
     void desktopHighContrastDecidesUntilThePlayerChooses_data();
     void desktopHighContrastDecidesUntilThePlayerChooses();
+    void everyListComboAndBoxIsNamed_data();
+    void everyListComboAndBoxIsNamed();
+    void statusFiguresAreNamedAsSpoken();
+    void statusFiguresComeLastInTheTabOrder();
+    void whatTheGameDidIsSaidOnce_data();
+    void whatTheGameDidIsSaidOnce();
+    void chaseShotsAreSaidInTheirOwnWords();
+    void quantityFiguresAreTheBoxDescription();
+    void announcementsShowNothing();
 };
 
 // ---- the keyboard ----------------------------------------------------------------------
@@ -1136,6 +1216,236 @@ void tst_access::desktopHighContrastDecidesUntilThePlayerChooses()
     frmMain main(state, fx);
     QCOMPARE(Contrast::instance().high(), high);
     QCOMPARE(main.findChild<QAction*>(QStringLiteral("mnuHighContrast"))->isChecked(), high);
+}
+
+void tst_access::everyListComboAndBoxIsNamed_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"frmMain", "frmBuy", "frmSell", "frmSteal", "frmFinances", "frmStore", "frmDoctor",
+                               "frmHistory", "frmPolice", "frmManager", "frmScores"})
+        QTest::newRow(window) << window;
+}
+
+void tst_access::everyListComboAndBoxIsNamed()
+{
+    QFETCH(QString, window);
+    TestGame g;
+    g.load(1, 5, 10);
+    g.state.Cash = 1e6;
+    g.state.Health = 50;
+    g.state.HasSold = true;
+    g.state.HasStolen = true;
+    g.main->Day = 20;
+    QStringList unnamed{QStringLiteral("not opened")};
+    if (window == QLatin1String("frmMain")) {
+        unnamed = unnamedControls(*g.main);
+    } else {
+        g.fx.onModal(window, [&](QDialog& d) { unnamed = unnamedControls(d); });
+        const QHash<QString, QString> opener{
+            {"frmBuy", "cmdBuy"},           {"frmSell", "cmdSell"},   {"frmSteal", "cmdSteal"},
+            {"frmFinances", "cmdFinances"}, {"frmStore", "cmdStore"}, {"frmDoctor", "cmdDoctor"},
+            {"frmHistory", "cmdHistory"},   {"frmPolice", "cmdMaxi"}, {"frmManager", "cmdMaxi"}};
+        if (window == QLatin1String("frmPolice"))
+            g.fx.queueRandom(roll(kPoliceRoll));
+        if (window == QLatin1String("frmManager"))
+            g.fx.queueRandom(roll(kManagerRoll));
+        if (window == QLatin1String("frmScores"))
+            g.find<QAction>(QStringLiteral("mnuViewScores"))->trigger();
+        else
+            g.click(opener.value(window));
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u',')));
+}
+
+void tst_access::statusFiguresAreNamedAsSpoken()
+{
+    TestGame g;
+    g.state.Cash = 12450;
+    g.state.Debit = 5500;
+    g.state.Health = 80;
+    g.game().showCash();
+    g.game().showDebit();
+    g.game().showHealth();
+    auto spoken = [&](const char* name) { return nameOf(g.find<QWidget>(QString::fromLatin1(name))); };
+    QCOMPARE(spoken("lblCash"), QStringLiteral("Cash ") + MoneyText(12450));
+    QCOMPARE(spoken("lblDebit"), QStringLiteral("Debit ") + MoneyText(5500));
+    QCOMPARE(spoken("lblDay"), QStringLiteral("Day: 1 of 35"));
+    QCOMPARE(spoken("lblItems"), g.text(QStringLiteral("lblItems")));
+    QVERIFY(spoken("lblItems").startsWith(QStringLiteral("Items: 0 of ")));
+    QCOMPARE(spoken("pbHealth"), QStringLiteral("Health"));
+    QCOMPARE(accessible(g.find<QWidget>(QStringLiteral("pbHealth")))->text(QAccessible::Value), QStringLiteral("80 %"));
+    for (const char* figure : {"lblCash", "lblDebit", "lblDay", "lblItems", "pbHealth"}) {
+        QWidget* w = g.find<QWidget>(QString::fromLatin1(figure));
+        QCOMPARE(w->focusPolicy(), Qt::TabFocus);
+        QVERIFY(accessible(w)->state().focusable);
+    }
+    // What the eye reads is unchanged.
+    QCOMPARE(g.text(QStringLiteral("lblCash")), MoneyText(12450));
+    QCOMPARE(g.text(QStringLiteral("dspCash")), QStringLiteral("Cash:"));
+}
+
+// Tab goes round as players know it, from the market through the commands,
+// the truck and the supermarkets; the status panel's figures come last.
+void tst_access::statusFiguresComeLastInTheTabOrder()
+{
+    TestGame g;
+    showActive(g);
+    QStringList order;
+    QWidget* start = QApplication::focusWidget();
+    QCOMPARE(start, &g.main->foodList());
+    do {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (QApplication::focusWidget() != start && order.size() < 40);
+    // Coles is where the game starts (its button is off), New Game is off
+    // before day 15.
+    const QStringList expected{"lstFoods", "cmdBuy",     "cmdSteal", "cmdSell",      "cmdFinances",
+                               "cmdCalc",  "cmdDoctor",  "cmdStore", "cmdHistory",   "lstItems",
+                               "cmdMaxi",  "cmdSafeway", "cmdIGA",   "cmdFranklins", "cmdBILO",
+                               "lblCash",  "lblDebit",   "lblDay",   "lblItems",     "pbHealth"};
+    QCOMPARE(order, expected);
+}
+
+void tst_access::whatTheGameDidIsSaidOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("trip") << "trip"
+                          << "Day 2. Maxi.";
+    QTest::newRow("trip with price news") << "news"
+                                          << "Day 2. Maxi. News: the price of %1 jumped from ";
+    QTest::newRow("purchase") << "buy"
+                              << "Bought 3 %1 at %2 each: %3. Cash %4.";
+    QTest::newRow("sale") << "sell"
+                          << "Sold 2 %1 at %2 each: %3";
+}
+
+void tst_access::whatTheGameDidIsSaidOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, said);
+    TestGame g;
+    showActive(g);
+    Heard heard;
+    const QString food = g.state.FoodNames[1];
+    if (action == QLatin1String("trip")) {
+        g.click(QStringLiteral("cmdMaxi"));
+    } else if (action == QLatin1String("news")) {
+        // No event on the way, every price at the top of its range, then a
+        // jump for the first food.
+        g.fx.queueRandom(0.99);
+        for (int i = 1; i <= kFoodCount; ++i)
+            g.fx.queueRandom(0.99);
+        g.fx.queueRandom({0.25, 0.0});
+        g.click(QStringLiteral("cmdMaxi"));
+        QCOMPARE(g.fx.messageTexts(), QStringList{QStringLiteral("The price of %1 has raised!").arg(food)});
+        said = said.arg(food);
+    } else if (action == QLatin1String("buy")) {
+        g.setPrice(1, 100);
+        g.selectFood(1);
+        g.fx.onModal(QStringLiteral("frmBuy"), [](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("txtQty"))->setText(QStringLiteral("3"));
+            d.findChild<QPushButton*>(QStringLiteral("cmdBuy"))->click();
+        });
+        g.click(QStringLiteral("cmdBuy"));
+        said = said.arg(food, MoneyText(100), MoneyText(300), MoneyText(g.state.Cash));
+    } else if (action == QLatin1String("sell")) {
+        g.load(1, 5, 10);
+        g.main->RefreshTruckList();
+        g.setPrice(1, 100);
+        g.fx.onModal(QStringLiteral("frmSell"), [](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("txtQty"))->setText(QStringLiteral("2"));
+            d.findChild<QPushButton*>(QStringLiteral("cmdSell"))->click();
+        });
+        g.click(QStringLiteral("cmdSell"));
+        said = said.arg(food, MoneyText(100), MoneyText(200));
+    }
+    QTRY_VERIFY(!Heard::said().isEmpty());
+    // Nothing more comes after it.
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(Heard::said().size(), 1);
+    QVERIFY2(Heard::said().first().startsWith(said), qPrintable(Heard::said().first() + u'|' + said));
+}
+
+// Each shot is said in the chase's own words, as the status line shows it.
+void tst_access::chaseShotsAreSaidInTheirOwnWords()
+{
+    TestGame g;
+    showActive(g);
+    Heard heard;
+    QStringList shown;
+    connect(&g.game(), &Game::chaseAnnounced, this, [&](const QString& text) { shown << text; });
+    g.state.HasStolen = true;
+    g.fx.onModal(QStringLiteral("frmPolice"), [&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* run = d.findChild<QPushButton*>(QStringLiteral("cmdRun"));
+        for (int i = 0; i < 20 && d.isVisible(); ++i) {
+            run->click();
+            QCoreApplication::processEvents();
+        }
+    });
+    g.fx.queueRandom(roll(kPoliceRoll));
+    g.click(QStringLiteral("cmdMaxi"));
+    QVERIFY(!shown.isEmpty());
+    // In order, whole; shots told before the last was said are said together.
+    QTRY_COMPARE(Heard::said().join(u' '), shown.join(u' '));
+    QVERIFY(Heard::said().size() >= 2);
+    for (const QString& text : Heard::said())
+        QVERIFY2(!text.endsWith(QLatin1Char('%')), qPrintable(text));
+}
+
+// The Buy window's figures are read with its quantity box, and said again
+// when the player changes the quantity, not when the window opens.
+void tst_access::quantityFiguresAreTheBoxDescription()
+{
+    TestGame g;
+    showActive(g);
+    g.setPrice(1, 100);
+    g.selectFood(1);
+    QString opened;
+    QString changed;
+    QStringList saidOnOpening;
+    g.fx.onModal(QStringLiteral("frmBuy"), [&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        Heard heard;
+        auto* box = d.findChild<QLineEdit*>(QStringLiteral("txtQty"));
+        opened = accessible(box)->text(QAccessible::Description);
+        QCoreApplication::processEvents();
+        saidOnOpening = Heard::said();
+        box->setText(QStringLiteral("4"));
+        changed = accessible(box)->text(QAccessible::Description);
+        QTRY_COMPARE(Heard::said(), QStringList{QStringLiteral("Total: ") + MoneyText(400)});
+    });
+    g.click(QStringLiteral("cmdBuy"));
+    QVERIFY2(opened.startsWith(QStringLiteral("Price of ")) && opened.contains(QStringLiteral(". Total: ")),
+             qPrintable(opened));
+    QCOMPARE(changed,
+             QStringLiteral("Price of %1: %2 each. Total: %3").arg(ShownFoodName(1), MoneyText(100), MoneyText(400)));
+    QVERIFY(saidOnOpening.isEmpty());
+}
+
+// An announcement is for the ear: the window looks the same before and after.
+void tst_access::announcementsShowNothing()
+{
+    TestGame g;
+    showActive(g);
+    Heard heard;
+    const QImage before = g.main->grab().toImage();
+    Announce(*g.main, QStringLiteral("Day 9. Coles."));
+    QTRY_COMPARE(Heard::said(), QStringList{QStringLiteral("Day 9. Coles.")});
+    QCOMPARE(g.main->grab().toImage(), before);
+    QCOMPARE(QApplication::focusWidget(), &g.main->foodList());
+    // Nothing takes the mouse or the keyboard.
+    auto* announcer = qobject_cast<QWidget*>(AnnouncerOf(*g.main));
+    QVERIFY(announcer);
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 QTEST_MAIN(tst_access)

@@ -29,9 +29,15 @@ MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6 libpulse0 qt6-translations
 # A private sound server with a null sink, its recorder (parec) and sox, for
 # the tests and benchmarks that listen to what the game plays.
 MARLOWICK_SOUND_TEST_DEPS=(pulseaudio pulseaudio-utils sox)
+# The screen reader a blind player uses, for the run that listens to what it
+# says of the game: Orca on the accessibility bus (at-spi2-core), in a D-Bus
+# session of the run's own (dbus-run-session), speaking through
+# speech-dispatcher's eSpeak NG module.
+MARLOWICK_SCREEN_READER_TEST_DEPS=(orca at-spi2-core dbus-daemon speech-dispatcher speech-dispatcher-espeak-ng)
 # Focus and placement only mean something under a window manager, so the
 # end-to-end run plays under a small one (openbox; xprop tells when it is up).
-MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps openbox x11-utils "${MARLOWICK_SOUND_TEST_DEPS[@]}")
+MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps openbox x11-utils "${MARLOWICK_SOUND_TEST_DEPS[@]}"
+                     "${MARLOWICK_SCREEN_READER_TEST_DEPS[@]}")
 # Building the Debian package (CPack needs dpkg-shlibdeps and file) and
 # Debian's own checks on it, which the package test runs.
 MARLOWICK_PACKAGE_DEPS=(dpkg-dev file lintian appstream desktop-file-utils)

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../src/controls/Accessibility.cpp" line="+22"/>
+        <location filename="../src/controls/Accessibility.cpp" line="+50"/>
         <source>Health</source>
         <translation>Santé</translation>
     </message>
@@ -128,7 +128,7 @@
         <translation>&amp;Combattre</translation>
     </message>
     <message numerus="yes">
-        <location line="+64"/>
+        <location line="+67"/>
         <source>%n cop(s) are after you. You better run while you still can.</source>
         <translation>
             <numerusform>%n flic est à tes trousses. Tu ferais mieux de filer tant que tu peux.</numerusform>
@@ -347,6 +347,21 @@
         <location line="+53"/>
         <source>You cannot afford to pay for this</source>
         <translation>Tu n&apos;as pas les moyens de payer ça</translation>
+    </message>
+</context>
+<context>
+    <name>GameAnnouncements</name>
+    <message>
+        <location filename="../src/views/GameAnnouncements.cpp" line="+39"/>
+        <source>%1. Cash %2.</source>
+        <extracomment>Said by a screen reader after a purchase or a sale (&quot;Bought 10 Apricots at 95 each: 950.&quot;), then the cash left.</extracomment>
+        <translation>%1. Fric %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Day %1. %2.</source>
+        <extracomment>Said by a screen reader at the end of a trip: %1 is the day, %2 the supermarket.</extracomment>
+        <translation>Jour %1. %2.</translation>
     </message>
 </context>
 <context>
@@ -726,9 +741,18 @@
     </message>
 </context>
 <context>
+    <name>QuantityEntry</name>
+    <message>
+        <location filename="../src/trade/QuantityEntry.cpp" line="+31"/>
+        <source>Quantity</source>
+        <extracomment>The bar under the quantity box, as a screen reader names it.</extracomment>
+        <translation>Quantité</translation>
+    </message>
+</context>
+<context>
     <name>QuantityWindow</name>
     <message>
-        <location filename="../src/trade/QuantityEntry.cpp" line="+119"/>
+        <location line="+90"/>
         <source>Item(s)</source>
         <extracomment>After the box of the quantity to buy, sell or steal.</extracomment>
         <translation>article(s)</translation>
@@ -770,12 +794,27 @@
         <translation>Vie&#xa0;:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+9"/>
+        <source>Status</source>
+        <extracomment>The status panel as a screen reader names it.</extracomment>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <location line="+30"/>
+        <location line="+6"/>
+        <source>%1 %2</source>
+        <extracomment>A figure of the status panel as a screen reader says it: its caption, then its figure (&quot;Cash 12,450&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Day: %1 of %2</source>
         <translation>Jour&#xa0;: %1 sur %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Items: %1 of %2</source>
         <translation>Stock&#xa0;: %1 sur %2</translation>
     </message>
@@ -783,7 +822,13 @@
 <context>
     <name>StorePanel</name>
     <message>
-        <location filename="../src/views/StorePanel.cpp" line="+58"/>
+        <location filename="../src/views/StorePanel.cpp" line="+37"/>
+        <source>Supermarkets</source>
+        <extracomment>The panel of supermarket buttons, as a screen reader names it.</extracomment>
+        <translation>Supermarchés</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>FINISH</source>
         <extracomment>On every supermarket button on the last days: pressing one ends the game.</extracomment>
         <translation>FIN</translation>
@@ -1027,7 +1072,7 @@
 <context>
     <name>frmChart</name>
     <message>
-        <location filename="../src/views/frmChart.cpp" line="+27"/>
+        <location filename="../src/views/frmChart.cpp" line="+28"/>
         <source>Day %1</source>
         <translation>Jour %1</translation>
     </message>
@@ -1089,6 +1134,12 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Doctor points</source>
+        <extracomment>The bar that sets the doctor points to buy, as a screen reader names it.</extracomment>
+        <translation>Points de médecin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1180,7 +1231,7 @@
 <context>
     <name>frmHistory</name>
     <message>
-        <location filename="../src/views/frmHistory.cpp" line="+16"/>
+        <location filename="../src/views/frmHistory.cpp" line="+17"/>
         <source>Price History</source>
         <translation>Historique des prix</translation>
     </message>
@@ -1205,7 +1256,28 @@
         <translation>Prix</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>Day</source>
+        <extracomment>The price history&apos;s list of days, as a screen reader names it.</extracomment>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The day whose prices the list shows</source>
+        <translation>Le jour dont la liste montre les prix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prices</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Each food&apos;s price on the chosen day</source>
+        <translation>Le prix de chaque aliment le jour choisi</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The selected food&apos;s prices as a chart</source>
         <translation>Les prix du produit choisi en graphique</translation>
     </message>
@@ -1413,7 +1485,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+93"/>
+        <location filename="../src/app/frmMain.cpp" line="+94"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Te voilà chez </translation>
@@ -1497,7 +1569,7 @@
         <translation>Vendre le produit choisi</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1574,7 +1646,7 @@
         <translation>À &amp;propos de Marlowick</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1631,7 +1703,7 @@
         <translation>&amp;Bilan de la partie</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+171"/>
         <source>&amp;High Contrast</source>
         <extracomment>Shows the windows in colours that stand out more from each other (on or off).</extracomment>
         <translation>&amp;Contraste élevé</translation>
@@ -1724,11 +1796,12 @@
     <name>frmScores</name>
     <message>
         <location filename="../src/scores/frmScores.cpp" line="+71"/>
+        <location line="+13"/>
         <source>High Scores</source>
         <translation>Meilleurs scores</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-11"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>

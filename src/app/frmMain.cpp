@@ -33,6 +33,7 @@
 #include "trade/frmSell.h"
 #include "trade/frmSteal.h"
 #include "views/FoodLists.h"
+#include "views/GameAnnouncements.h"
 #include "views/MarketTools.h"
 #include "views/StatusPanel.h"
 #include "views/StorePanel.h"
@@ -149,6 +150,15 @@ void frmMain::buildWindow()
         setTabOrder(previous, next);
         previous = next;
     }
+    // The status panel's figures, for a screen reader, come last, after the
+    // supermarkets: the order players know stays as it was.
+    previous = stores->findChild<QPushButton*>(QStringLiteral("cmdBILO"));
+    for (QWidget* figure : m_panel->figures()) {
+        setTabOrder(previous, figure);
+        previous = figure;
+    }
+    // Announcements of what the game did: a trip, a purchase or a sale.
+    new GameAnnouncements(*m_game, *this);
     m_lstFoods->setFocus();
 
     // A fixed single border: the window cannot be resized or maximised.
@@ -222,6 +232,7 @@ void frmMain::buildMenus()
     connect(helpCommand, &QAction::triggered, this, &frmMain::mnuHelp_Click);
     connect(about, &QAction::triggered, this, &frmMain::mnuAbout_Click);
     LeaveMenuKeysToMenus(*menuBar());
+    KeepButtonKeysFromTheMenuBar(*menuBar());
 }
 
 void frmMain::followTheGame()

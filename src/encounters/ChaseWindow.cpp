@@ -157,6 +157,9 @@ void ChaseWindow::EnableActions()
 void ChaseWindow::announce(const QString& text, const QString& soundFile, bool clears)
 {
     m_lblStatus->setText(text);
+    // The shot's outcome, said while its sound plays: the health bar alone
+    // would be read as a bare percentage.
+    Announce(*this, text);
     DisableActions();
     m_game.services().PlaySoundAndWait(m_game.state().SoundPath + soundFile);
     if (clears)

@@ -35,6 +35,8 @@ frmDoctor::frmDoctor(Game& game, QWidget* parent)
     scr->setOrientation(Qt::Horizontal);
     scr->setMinimum(1);
     scr->setValue(1);
+    //: The bar that sets the doctor points to buy, as a screen reader names it.
+    NameForReaders(*scr, tr("Doctor points"));
 
     QPushButton* cmdOK = NamedButton(*this, "cmdOK", tr("&OK"), {88, 193, 81, 25});
     cmdOK->setAutoDefault(false);

@@ -80,6 +80,8 @@ frmScores::frmScores(QWidget* parent)
     m_lstScores->setItemDelegate(new TabStopDelegate(m_lstScores));
 
     m_cmdClose->setDefault(true);
+    // The window's title names the list for the eye; a screen reader hears it too.
+    NameForReaders(*m_lstScores, tr("High Scores"));
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
     // Each row is spoken without its padding and tabs, whoever writes it.

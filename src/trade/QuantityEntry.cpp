@@ -27,6 +27,8 @@ QuantityEntry::QuantityEntry(QWidget& window)
     m_scr->setObjectName(QStringLiteral("scr"));
     m_scr->setRange(1, 1000);
     m_scr->setValue(1);
+    //: The bar under the quantity box, as a screen reader names it.
+    NameForReaders(*m_scr, tr("Quantity"));
     m_txtQty->installEventFilter(this);
     connect(m_scr, &QScrollBar::valueChanged, this, [this](int value) { m_txtQty->setText(QString::number(value)); });
 }
@@ -130,8 +132,23 @@ QuantityWindow::QuantityWindow(Game& game, QWidget* parent, const char* name, co
 
 void QuantityWindow::openOn(int value)
 {
+    m_opening = true;
     m_entry->setMinimum(1);
     m_entry->setMaximum(value);
     m_entry->setValue(value);
     m_entry->selectAll();
+    m_opening = false;
+}
+
+void QuantityWindow::tellFigures()
+{
+    QStringList figures{m_lblPrice->text(), m_lblTotal->text()};
+    if (m_lblThird)
+        figures << m_lblThird->text();
+    m_entry->textBox().setAccessibleDescription(figures.join(QStringLiteral(". ")));
+    if (m_opening)
+        return;
+    // The price of one stays as it was.
+    figures.removeFirst();
+    Announce(*this, figures.join(QStringLiteral(". ")));
 }

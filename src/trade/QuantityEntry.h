@@ -74,13 +74,21 @@ protected:
     void openOn(int value);
 
     // Calls `showFigures` whenever the text in the box changes (opening the entry writes it).
+    // For a screen reader: the figures become the box's description, read
+    // with it, and new figures for a quantity the player chose are said at
+    // once, the total first.
+    void tellFigures();
+
     template <typename Window> void followQuantity(void (Window::*showFigures)())
     {
         connect(&m_entry->textBox(), &QLineEdit::textChanged, static_cast<Window*>(this), showFigures);
+        connect(&m_entry->textBox(), &QLineEdit::textChanged, this, &QuantityWindow::tellFigures);
     }
 
     Game& m_game;
     QuantityEntry* m_entry = nullptr;
+    // The entry is being opened: its first figures are read with the box.
+    bool m_opening = false;
     QPushButton* m_action = nullptr;
     // The price of one unit, the total for the quantity in the box, and the
     // window's own third line (or nullptr).

@@ -31,10 +31,10 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
     using R = ColourRole;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     //: The status panel, in a large font: each caption has little room (about six letters).
-    colouredLabel("dspCash", tr("Cash:"), R::Cash, {8, 8, 56, 19});
+    m_dspCash = colouredLabel("dspCash", tr("Cash:"), R::Cash, {8, 8, 56, 19});
     m_lblCash = colouredLabel("lblCash", QStringLiteral("0"), R::Cash, {64, 8, 146, 19}, right);
     //: What the player owes the bank (the game calls the debt its "debit"); little room.
-    colouredLabel("dspDebit", tr("Debit:"), R::Debit, {8, 32, 56, 19});
+    m_dspDebit = colouredLabel("dspDebit", tr("Debit:"), R::Debit, {8, 32, 56, 19});
     m_lblDebit = colouredLabel("lblDebit", QStringLiteral("0"), R::Debit, {64, 32, 146, 19}, right);
     m_lblDay = colouredLabel("lblDay", tr("Day:"), R::PanelText, {8, 56, 210, 19});
     m_lblItems = colouredLabel("lblItems", tr("Items:"), R::PanelText, {8, 80, 210, 19});
@@ -47,6 +47,15 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
                                 {QStringLiteral("Value"), 100}});
     ShowAsHealthBar(*m_pbHealth);
     showColours();
+    //: The status panel as a screen reader names it.
+    NameForReaders(*this, tr("Status"));
+    // Each figure is named afresh whenever it shows a new one.
+    //: A figure of the status panel as a screen reader says it: its caption, then its figure ("Cash 12,450").
+    ShowAsReadableFigure(*m_lblCash, tr("%1 %2").arg(SpokenCaption(*m_dspCash), m_lblCash->text()));
+    ShowAsReadableFigure(*m_lblDebit, tr("%1 %2").arg(SpokenCaption(*m_dspDebit), m_lblDebit->text()));
+    ShowAsReadableFigure(*m_lblDay, m_lblDay->text());
+    ShowAsReadableFigure(*m_lblItems, m_lblItems->text());
+    ShowAsReadableFigure(*m_pbHealth, m_pbHealth->accessibleName());
 
     connect(&m_game, &Game::cashChanged, this, &StatusPanel::showCash);
     connect(&m_game, &Game::debitChanged, this, &StatusPanel::showDebit);
@@ -73,25 +82,34 @@ void StatusPanel::showColours()
 void StatusPanel::showCash()
 {
     m_lblCash->setText(MoneyText(m_game.state().Cash));
+    ShowAsReadableFigure(*m_lblCash, tr("%1 %2").arg(SpokenCaption(*m_dspCash), m_lblCash->text()));
 }
 
 void StatusPanel::showDebit()
 {
     m_lblDebit->setText(MoneyText(m_game.state().Debit));
+    ShowAsReadableFigure(*m_lblDebit, tr("%1 %2").arg(SpokenCaption(*m_dspDebit), m_lblDebit->text()));
 }
 
 void StatusPanel::showDay()
 {
     m_lblDay->setText(tr("Day: %1 of %2").arg(m_game.day()).arg(kLastDay));
+    ShowAsReadableFigure(*m_lblDay, m_lblDay->text());
 }
 
 void StatusPanel::showItems()
 {
     const GameState& s = m_game.state();
     m_lblItems->setText(tr("Items: %1 of %2").arg(s.ItemsHeld).arg(s.Capacity));
+    ShowAsReadableFigure(*m_lblItems, m_lblItems->text());
 }
 
 void StatusPanel::showHealth()
 {
     m_pbHealth->setValue(m_game.state().Health);
+}
+
+QList<QWidget*> StatusPanel::figures() const
+{
+    return {m_lblCash, m_lblDebit, m_lblDay, m_lblItems, m_pbHealth};
 }

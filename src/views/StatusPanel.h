@@ -24,6 +24,9 @@ public:
     void showItems();
     void showHealth();
     ProgBar& healthBar() { return *m_pbHealth; }
+    // The figures in the order a screen reader's player reaches them with
+    // Tab: cash, debt, day, items and health, each named as it is spoken.
+    QList<QWidget*> figures() const;
 
 private:
     QLabel* colouredLabel(const char* name, const QString& text, ColourRole role, QRect geometry,
@@ -33,6 +36,8 @@ private:
 
     Game& m_game;
     QList<std::pair<QLabel*, ColourRole>> m_coloured;
+    QLabel* m_dspCash = nullptr;
+    QLabel* m_dspDebit = nullptr;
     QLabel* m_lblCash = nullptr;
     QLabel* m_lblDebit = nullptr;
     QLabel* m_lblDay = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "controls/Accessibility.h"
 #include "controls/NamedWidgets.h"
 #include "core/Game.h"
 
@@ -32,6 +33,8 @@ StorePanel::StorePanel(Game& game, QWidget* parent)
     setObjectName(QStringLiteral("Picture2"));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
+    //: The panel of supermarket buttons, as a screen reader names it.
+    NameForReaders(*this, tr("Supermarkets"));
     for (int s = 0; s < kStoreCount; ++s) {
         const Store store = Store(s);
         const StoreButton& place = kStoreButtons[std::size_t(s)];

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "controls/Accessibility.h"
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
 #include "core/Catalogue.h"
@@ -68,7 +69,7 @@ frmChart::frmChart(Game& game, int food, QWidget* parent)
     for (int i = 1; i <= kFoodCount; ++i)
         m_cmbFood->addItem(ShownFoodName(i), i);
     setFood(food);
-    caption->setBuddy(m_cmbFood);
+    NameByLabel(*m_cmbFood, *caption);
 
     m_chart = Named<PriceChart>(*this, "picChart", {8, 38, 400, 250});
 

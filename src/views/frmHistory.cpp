@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "controls/Accessibility.h"
 #include "controls/Fonts.h"
 #include "controls/ListSelection.h"
 #include "controls/NamedWidgets.h"
@@ -38,6 +39,10 @@ frmHistory::frmHistory(const GameState& state, qint16 day, QWidget* parent)
     KeepRowSelected(*m_lvPrice);
 
     m_cmdClose->setDefault(true);
+    // No label stands beside them: named for a screen reader.
+    //: The price history's list of days, as a screen reader names it.
+    NameForReaders(*m_cmbDay, tr("Day"), tr("The day whose prices the list shows"));
+    NameForReaders(*m_lvPrice, tr("Prices"), tr("Each food's price on the chosen day"));
 
     // A choice of the entry already shown refills the list too, as a choice
     // by program does; the refill starts from an empty list either way.
