@@ -278,23 +278,28 @@ bool LogFile::begin(const QByteArray& firstLine, QString& why)
         why = QStringLiteral("the folder %1 cannot be made").arg(m_folder);
         return false;
     }
-    const std::vector<Generation> known = generations(m_folder);
-    int generation = known.empty() ? 1 : known.front().number;
     // The log made ahead is the one to use; anything else in the newest
-    // place gets a newer one beside it.
+    // place gets a newer one beside it. The writer may make the next log
+    // ahead while the folder is looked at: a name taken meanwhile is looked
+    // at again.
     int fd = -1;
-    qint64 size = 0;
-    if (!known.empty() && isEmptyFile(known.front().path)) {
-        fd = openForAppending(known.front().path, 0);
-        if (fd >= 0 && (!isRegular(fd, size) || size != 0)) {
-            ::close(fd);
-            fd = -1;
+    int generation = 1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        const std::vector<Generation> known = generations(m_folder);
+        generation = known.empty() ? 1 : known.front().number;
+        qint64 size = 0;
+        if (!known.empty() && isEmptyFile(known.front().path)) {
+            fd = openForAppending(known.front().path, 0);
+            if (fd >= 0 && (!isRegular(fd, size) || size != 0)) {
+                ::close(fd);
+                fd = -1;
+            }
         }
-    }
-    if (fd < 0) {
+        if (fd >= 0)
+            break;
         generation = known.empty() ? 1 : known.front().number + 1;
         fd = openForAppending(pathOf(m_folder, generation), O_CREAT | O_EXCL);
-        if (fd < 0) {
+        if (fd < 0 && (errno != EEXIST || attempt == 2)) {
             why = QStringLiteral("a log cannot be made in %1 (%2)").arg(m_folder, SystemError());
             return false;
         }
