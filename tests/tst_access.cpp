@@ -131,13 +131,20 @@ QStringList unnamedControls(QWidget& window)
 // and the update handler records the events wherever a platform sends them.
 class Heard : public QObject {
 public:
+    // As a screen reader would, or the session's wish for accessibility
+    // always on: with neither, nothing is announced.
     Heard()
     {
         said().clear();
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         qApp->installEventFilter(this);
         QAccessible::installUpdateHandler(&Heard::handler);
     }
-    ~Heard() override { QAccessible::installUpdateHandler(nullptr); }
+    ~Heard() override
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        qunsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    }
     static QStringList& said()
     {
         static QStringList texts;
@@ -288,6 +295,7 @@ private Q_SLOTS:
     void chaseShotsAreSaidInTheirOwnWords();
     void quantityFiguresAreTheBoxDescription();
     void announcementsShowNothing();
+    void nothingIsAnnouncedWithoutAReader();
 };
 
 // ---- the keyboard ----------------------------------------------------------------------
@@ -1446,6 +1454,22 @@ void tst_access::announcementsShowNothing()
     QVERIFY(announcer);
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// With no screen reader listening, a trip, a purchase and a chase's shot
+// word nothing and show nothing: a game without one pays nothing for them.
+void tst_access::nothingIsAnnouncedWithoutAReader()
+{
+    QVERIFY(!ReadersListen());
+    TestGame g;
+    showActive(g);
+    g.state.Cash = 5000;
+    QVERIFY(g.game().buy(1, 2.0));
+    g.fx.queueRandom(roll(0));
+    g.click(QStringLiteral("cmdMaxi"));
+    QCOMPARE(g.main->Day, qint16(2));
+    QCoreApplication::processEvents();
+    QCOMPARE(AnnouncerOf(*g.main), nullptr);
 }
 
 QTEST_MAIN(tst_access)

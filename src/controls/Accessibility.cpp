@@ -191,9 +191,14 @@ Announcements* announcementsOf(const QWidget& window)
 
 } // namespace
 
+bool ReadersListen()
+{
+    return QAccessible::isActive() || qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+}
+
 void Announce(QWidget& inWindow, const QString& text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || !ReadersListen())
         return;
     QWidget& window = *inWindow.window();
     Announcements* announcements = announcementsOf(window);

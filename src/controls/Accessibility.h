@@ -52,6 +52,11 @@ void ShowAsReadableFigure(QWidget& figure, const QString& spokenName);
 // they were. Qt 6.4 has no announcement event (6.8 has), and its AT-SPI
 // bridge sends the object, not the new text, with a name or description
 // change, which Orca 43 cannot speak ("bad content sent to speak()").
+// Nothing is announced while no screen reader listens.
 void Announce(QWidget& inWindow, const QString& text);
+// A screen reader listens, or the session asks for accessibility always on
+// (QT_LINUX_ACCESSIBILITY_ALWAYS_ON): announcements are made, and worded,
+// only then, so that a game with no screen reader pays nothing for them.
+bool ReadersListen();
 // The object that speaks a window's announcements (nullptr before the first).
 QObject* AnnouncerOf(const QWidget& window);

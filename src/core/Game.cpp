@@ -960,20 +960,54 @@ void copyFigures(const GameState& from, GameState& to)
     to.FinalScore = from.FinalScore;
 }
 
+// What a purchase, a sale, a loan, a payment, a weapon or the doctor can
+// change: the money, the truck, the weapons and the health. A few hundred
+// bytes, where the whole game's figures (its price history above all) are
+// kilobytes: a busy player's trades keep only these.
+struct Holdings {
+    double cash = 0;
+    qint32 debit = 0;
+    OneBased<qint16, kFoodCount> quantities;
+    OneBased<double, kFoodCount> costs;
+    qint16 freeSpace = 0;
+    qint16 itemsHeld = 0;
+    bool hasSold = false;
+    OneBased<bool, kWeaponCount> weapons;
+    qint16 health = 0;
+
+    static Holdings of(const GameState& s)
+    {
+        return {s.Cash, s.Debit, s.FoodQty, s.FoodCost, s.FreeSpace, s.ItemsHeld, s.HasSold, s.WeaponOwned, s.Health};
+    }
+    void applyTo(GameState& s) const
+    {
+        s.Cash = cash;
+        s.Debit = debit;
+        s.FoodQty = quantities;
+        s.FoodCost = costs;
+        s.FreeSpace = freeSpace;
+        s.ItemsHeld = itemsHeld;
+        s.HasSold = hasSold;
+        s.WeaponOwned = weapons;
+        s.Health = health;
+    }
+};
+
 } // namespace
 
 // How the game stood before an action that may be taken back.
 struct Game::Taken {
     Undoable what = Undoable::Nothing;
-    GameState figures;
+    Holdings holdings;
+    // A game left for a new one: every figure of it, its whole journal.
+    std::unique_ptr<GameState> whole;
+    std::vector<Journal::Entry> journal;
+    // An action takes back the journal's rows it added.
+    std::size_t journalRows = 0;
     qint16 day = 0;
     Scene scene;
     qint32 shownDebit = 0;
     qint16 dayStarted = 0;
-    // An action takes back the journal's rows it added; a game left for a
-    // new one brings back its whole journal.
-    std::size_t journalRows = 0;
-    std::vector<Journal::Entry> journal;
     std::optional<quint64> gameKey;
     int thefts = 0;
     qint16 theftDay = 0;
@@ -983,14 +1017,17 @@ Game::Taken Game::standing(Undoable what) const
 {
     Taken t;
     t.what = what;
-    copyFigures(m_state, t.figures);
+    t.holdings = Holdings::of(m_state);
+    if (what == Undoable::NewGame) {
+        t.whole = std::make_unique<GameState>();
+        copyFigures(m_state, *t.whole);
+        t.journal = m_journal->entries();
+    }
+    t.journalRows = m_journal->entries().size();
     t.day = m_day;
     t.scene = scene();
     t.shownDebit = m_shownDebit;
     t.dayStarted = m_dayStarted;
-    t.journalRows = m_journal->entries().size();
-    if (what == Undoable::NewGame)
-        t.journal = m_journal->entries();
     t.gameKey = m_gameKey;
     t.thefts = m_thefts;
     t.theftDay = m_theftDay;
@@ -1041,7 +1078,10 @@ bool Game::undo()
     // starts a record of its own.
     if (what != Undoable::NewGame)
         tellDecision({Decision::Kind::Undo});
-    copyFigures(t.figures, m_state);
+    if (t.whole)
+        copyFigures(*t.whole, m_state);
+    else
+        t.holdings.applyTo(m_state);
     m_day = t.day;
     m_place = t.scene.place;
     m_storeHere = t.scene.storeHere;

@@ -26,6 +26,8 @@ GameAnnouncements::GameAnnouncements(Game& game, QWidget& window)
         m_news.clear();
     });
     connect(&m_game, &Game::happened, this, [this](const Happening& what) {
+        if (!ReadersListen())
+            return;
         if (std::holds_alternative<Happened::PriceNews>(what.what)) {
             // A trip's news is said with its day and place.
             if (m_inTrip)
@@ -43,6 +45,8 @@ GameAnnouncements::GameAnnouncements(Game& game, QWidget& window)
         if (!m_inTrip)
             return;
         m_inTrip = false;
+        if (!ReadersListen())
+            return;
         tell(tripText(m_game.day(), StoreName(m_game.place()), std::exchange(m_news, {})));
     });
 }
