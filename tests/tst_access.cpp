@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
+#include <optional>
 
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
@@ -123,6 +124,13 @@ QStringList unnamedControls(QWidget& window)
     return unnamed;
 }
 
+// The session asks for accessibility always on, as a screen reader's does,
+// for as long as it lives.
+struct ReaderListening {
+    ReaderListening() { qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"); }
+    ~ReaderListening() { qunsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"); }
+};
+
 // What the game's windows said to a screen reader: the announcements, in
 // order, read from the announcer's accessible interface each time it shows.
 // Qt sends a screen reader ObjectShow exactly then; Qt's headless platform
@@ -136,15 +144,10 @@ public:
     Heard()
     {
         said().clear();
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         qApp->installEventFilter(this);
         QAccessible::installUpdateHandler(&Heard::handler);
     }
-    ~Heard() override
-    {
-        QAccessible::installUpdateHandler(nullptr);
-        qunsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
-    }
+    ~Heard() override { QAccessible::installUpdateHandler(nullptr); }
     static QStringList& said()
     {
         static QStringList texts;
@@ -160,6 +163,7 @@ protected:
     }
 
 private:
+    ReaderListening m_listening;
     static void handler(QAccessibleEvent* event)
     {
         if (event->type() == QAccessible::ObjectShow)
@@ -289,6 +293,7 @@ private Q_SLOTS:
     void everyListComboAndBoxIsNamed_data();
     void everyListComboAndBoxIsNamed();
     void statusFiguresAreNamedAsSpoken();
+    void statusFiguresComeLastInTheTabOrder_data();
     void statusFiguresComeLastInTheTabOrder();
     void whatTheGameDidIsSaidOnce_data();
     void whatTheGameDidIsSaidOnce();
@@ -1267,6 +1272,7 @@ void tst_access::everyListComboAndBoxIsNamed()
 
 void tst_access::statusFiguresAreNamedAsSpoken()
 {
+    const ReaderListening reader;
     TestGame g;
     g.state.Cash = 12450;
     g.state.Debit = 5500;
@@ -1294,8 +1300,19 @@ void tst_access::statusFiguresAreNamedAsSpoken()
 
 // Tab goes round as players know it, from the market through the commands,
 // the truck and the supermarkets; the status panel's figures come last.
+void tst_access::statusFiguresComeLastInTheTabOrder_data()
+{
+    QTest::addColumn<bool>("reader");
+    QTest::newRow("no screen reader") << false;
+    QTest::newRow("a screen reader listening") << true;
+}
+
 void tst_access::statusFiguresComeLastInTheTabOrder()
 {
+    QFETCH(bool, reader);
+    std::optional<ReaderListening> listening;
+    if (reader)
+        listening.emplace();
     TestGame g;
     showActive(g);
     QStringList order;
@@ -1307,10 +1324,11 @@ void tst_access::statusFiguresComeLastInTheTabOrder()
     } while (QApplication::focusWidget() != start && order.size() < 40);
     // Coles is where the game starts (its button is off), New Game is off
     // before day 15.
-    const QStringList expected{"lstFoods", "cmdBuy",     "cmdSteal", "cmdSell",      "cmdFinances",
-                               "cmdCalc",  "cmdDoctor",  "cmdStore", "cmdHistory",   "lstItems",
-                               "cmdMaxi",  "cmdSafeway", "cmdIGA",   "cmdFranklins", "cmdBILO",
-                               "lblCash",  "lblDebit",   "lblDay",   "lblItems",     "pbHealth"};
+    QStringList expected{"lstFoods", "cmdBuy",     "cmdSteal", "cmdSell",      "cmdFinances",
+                         "cmdCalc",  "cmdDoctor",  "cmdStore", "cmdHistory",   "lstItems",
+                         "cmdMaxi",  "cmdSafeway", "cmdIGA",   "cmdFranklins", "cmdBILO"};
+    if (reader)
+        expected << QStringList{"lblCash", "lblDebit", "lblDay", "lblItems", "pbHealth"};
     QCOMPARE(order, expected);
 }
 

@@ -36,11 +36,41 @@ void NameForReaders(QWidget& control, const QString& name, const QString& descri
         control.setAccessibleDescription(description);
 }
 
+namespace {
+
+const char* const kReadableFigure = "readableFigure";
+
+// A screen reader that starts while the game runs finds the figures in the
+// Tab order as well.
+class ReaderWatch : public QAccessible::ActivationObserver {
+public:
+    ReaderWatch() { QAccessible::installActivationObserver(this); }
+    ~ReaderWatch() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets)
+            if (widget->property(kReadableFigure).toBool())
+                widget->setFocusPolicy(Qt::TabFocus);
+    }
+};
+
+} // namespace
+
 void ShowAsReadableFigure(QWidget& figure, const QString& spokenName)
 {
-    // Tab reaches it, a click does not: the panel looks and answers the mouse
-    // as before.
-    figure.setFocusPolicy(Qt::TabFocus);
+    // Tab reaches it while a screen reader listens, a click never: the panel
+    // looks and answers the mouse as before, and with no reader the Tab order
+    // is the one players know and a label that could take the keyboard (which
+    // paints through a text layout, a quarter of a trip's time) costs nothing.
+    if (!figure.property(kReadableFigure).toBool()) {
+        static ReaderWatch watch;
+        figure.setProperty(kReadableFigure, true);
+        if (ReadersListen())
+            figure.setFocusPolicy(Qt::TabFocus);
+    }
     if (figure.accessibleName() != spokenName)
         figure.setAccessibleName(spokenName);
 }

@@ -35,9 +35,9 @@ QString SpokenScoreRow(const QString& row);
 void NameForReaders(QWidget& control, const QString& name, const QString& description = QString());
 
 // A figure of a panel that the eye reads at a glance (the status panel's
-// cash, debt, day...): reachable with Tab, read-only, and named as it is
-// spoken, its caption with its figure ("Cash 12,450"). Call again whenever
-// the figure changes.
+// cash, debt, day...): reachable with Tab while a screen reader listens,
+// read-only, and named as it is spoken, its caption with its figure
+// ("Cash 12,450"). Call again whenever the figure changes.
 void ShowAsReadableFigure(QWidget& figure, const QString& spokenName);
 
 // Says `text` once to a screen reader, as the news of the window that
