@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../src/controls/Accessibility.cpp" line="+50"/>
+        <location filename="../src/controls/Accessibility.cpp" line="+80"/>
         <source>Health</source>
         <translation>Salud</translation>
     </message>
@@ -352,13 +352,13 @@
 <context>
     <name>GameAnnouncements</name>
     <message>
-        <location filename="../src/views/GameAnnouncements.cpp" line="+39"/>
+        <location filename="../src/views/GameAnnouncements.cpp" line="+41"/>
         <source>%1. Cash %2.</source>
         <extracomment>Said by a screen reader after a purchase or a sale (&quot;Bought 10 Apricots at 95 each: 950.&quot;), then the cash left.</extracomment>
         <translation>%1. Caja %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Day %1. %2.</source>
         <extracomment>Said by a screen reader at the end of a trip: %1 is the day, %2 the supermarket.</extracomment>
         <translation>Día %1. %2.</translation>
@@ -800,16 +800,13 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+1"/>
-        <location line="+30"/>
-        <location line="+6"/>
+        <location line="+33"/>
         <source>%1 %2</source>
         <extracomment>A figure of the status panel as a screen reader says it: its caption, then its figure (&quot;Cash 12,450&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Day: %1 of %2</source>
         <translation>Día: %1 de %2</translation>
     </message>
@@ -1569,7 +1566,7 @@
         <translation>Vender el producto elegido</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+51"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1691,19 +1688,19 @@
         <translation>No me he molestado en escribir una ayuda porque este juego no debería ser difícil de entender. Si encuentras un fallo o no entiendes cómo funciona algo del juego, escribe a marlowick-help@users.example.org</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
         <source>How to &amp;Play</source>
         <extracomment>Opens the rules of the game, a topic at a time.</extracomment>
         <translation>&amp;Reglas del juego</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Game &amp;Summary</source>
         <extracomment>How the game that ended went; there from its end until the next game&apos;s first move.</extracomment>
         <translation>&amp;Resumen de la partida</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+162"/>
         <source>&amp;High Contrast</source>
         <extracomment>Shows the windows in colours that stand out more from each other (on or off).</extracomment>
         <translation>Alto &amp;contraste</translation>

@@ -167,16 +167,23 @@ void frmMain::buildWindow()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QAction* frmMain::addCommand(QMenu& menu, const char* name, const QString& text, const QKeySequence& keys,
+                             QAction* before)
+{
+    auto* a = new QAction(text, &menu);
+    menu.insertAction(before, a);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(keys);
+    // Shortcuts work from the whole window, also while a list has the focus.
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+    return a;
+}
+
 void frmMain::buildMenus()
 {
     auto action = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& keys = {}) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(keys);
-        // Shortcuts work from the whole window, also while a list has the focus.
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
+        return addCommand(*menu, name, text, keys);
     };
     auto menu = [this](const char* name, const QString& title) {
         QMenu* m = menuBar()->addMenu(title);
@@ -441,25 +448,18 @@ void frmMain::mnuHelp_Click()
 
 void frmMain::buildGuideCommands(QMenu& tools, QMenu& help, QAction& before)
 {
-    auto command = [this](QAction* a, const char* name, const QKeySequence& keys) {
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
-    };
     //: Opens the rules of the game, a topic at a time.
-    QAction* howToPlay = new QAction(tr("How to &Play"), &help);
-    help.insertAction(&before, command(howToPlay, "mnuHowToPlay", QKeySequence(Qt::SHIFT | Qt::Key_F1)));
+    QAction* howToPlay =
+        addCommand(help, "mnuHowToPlay", tr("How to &Play"), QKeySequence(Qt::SHIFT | Qt::Key_F1), &before);
     //: How the game that ended went; there from its end until the next game's first move.
-    m_mnuSummary = command(tools.addAction(tr("Game &Summary")), "mnuSummary", QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_mnuSummary = addCommand(tools, "mnuSummary", tr("Game &Summary"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(howToPlay, &QAction::triggered, this, &frmMain::mnuHowToPlay_Click);
     connect(m_mnuSummary, &QAction::triggered, this, &frmMain::mnuSummary_Click);
-    connect(m_game, &Game::endedGameChanged, this, &frmMain::showSummaryCommand);
-    showSummaryCommand();
+    connect(m_game, &Game::endedGameChanged, this, &frmMain::followTheEndedGame);
+    followTheEndedGame();
 }
 
-void frmMain::showSummaryCommand()
+void frmMain::followTheEndedGame()
 {
     const std::optional<GameSummary>& ended = m_game->endedGame();
     m_mnuSummary->setEnabled(ended.has_value());
@@ -478,15 +478,6 @@ void frmMain::showSummaryCommand()
     m_summary->show();
 }
 
-namespace {
-void bringForward(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-} // namespace
-
 void frmMain::mnuHowToPlay_Click()
 {
     if (!m_howToPlay) {
@@ -494,7 +485,7 @@ void frmMain::mnuHowToPlay_Click()
         m_howToPlay->setAttribute(Qt::WA_DeleteOnClose);
         m_howToPlay->setWindowModality(Qt::NonModal);
     }
-    bringForward(*m_howToPlay);
+    m_howToPlay->bringForward();
 }
 
 void frmMain::mnuSummary_Click()
@@ -509,7 +500,7 @@ void frmMain::mnuSummary_Click()
         m_summary->setAttribute(Qt::WA_DeleteOnClose);
         m_summary->setWindowModality(Qt::NonModal);
     }
-    bringForward(*m_summary);
+    m_summary->bringForward();
 }
 
 void frmMain::closeGuides()

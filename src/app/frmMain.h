@@ -73,6 +73,10 @@ protected:
 private:
     void buildWindow();
     void buildMenus();
+    // A menu command with its object name and shortcut, which works from the
+    // whole window; placed before `before`, or last.
+    QAction* addCommand(QMenu& menu, const char* name, const QString& text, const QKeySequence& keys = {},
+                        QAction* before = nullptr);
     void followTheGame();
     // The high-score list pads names as the score view's list measures them.
     void lendFontsToTheScoreList();
@@ -106,7 +110,7 @@ private:
     void buildGuideCommands(QMenu& tools, QMenu& help, QAction& before);
     void mnuHowToPlay_Click();
     void mnuSummary_Click();
-    void showSummaryCommand();
+    void followTheEndedGame();
     void closeGuides();
 
     // What the game waits for, answered with its window.

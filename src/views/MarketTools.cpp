@@ -7,17 +7,6 @@
 #include "views/frmChart.h"
 #include "views/frmJournal.h"
 
-namespace {
-
-void bringForward(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-} // namespace
-
 MarketTools::MarketTools(Game& game, QWidget& owner)
     : QObject(&owner)
     , m_game(game)
@@ -33,7 +22,7 @@ void MarketTools::showChart(int food)
         m_chart->setAttribute(Qt::WA_DeleteOnClose);
         m_chart->setWindowModality(Qt::NonModal);
     }
-    bringForward(*m_chart);
+    m_chart->bringForward();
 }
 
 void MarketTools::showJournal()
@@ -43,7 +32,7 @@ void MarketTools::showJournal()
         m_journalWindow->setAttribute(Qt::WA_DeleteOnClose);
         m_journalWindow->setWindowModality(Qt::NonModal);
     }
-    bringForward(*m_journalWindow);
+    m_journalWindow->bringForward();
 }
 
 void MarketTools::showChartOver(QWidget& window, int food)

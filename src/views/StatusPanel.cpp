@@ -50,11 +50,10 @@ StatusPanel::StatusPanel(Game& game, QWidget* parent)
     //: The status panel as a screen reader names it.
     NameForReaders(*this, tr("Status"));
     // Each figure is named afresh whenever it shows a new one.
-    //: A figure of the status panel as a screen reader says it: its caption, then its figure ("Cash 12,450").
-    ShowAsReadableFigure(*m_lblCash, tr("%1 %2").arg(SpokenCaption(*m_dspCash), m_lblCash->text()));
-    ShowAsReadableFigure(*m_lblDebit, tr("%1 %2").arg(SpokenCaption(*m_dspDebit), m_lblDebit->text()));
-    ShowAsReadableFigure(*m_lblDay, m_lblDay->text());
-    ShowAsReadableFigure(*m_lblItems, m_lblItems->text());
+    nameFigure(*m_lblCash, m_dspCash);
+    nameFigure(*m_lblDebit, m_dspDebit);
+    nameFigure(*m_lblDay);
+    nameFigure(*m_lblItems);
     ShowAsReadableFigure(*m_pbHealth, m_pbHealth->accessibleName());
 
     connect(&m_game, &Game::cashChanged, this, &StatusPanel::showCash);
@@ -79,29 +78,35 @@ void StatusPanel::showColours()
     m_pbHealth->setBarColor(StoredColour(GameColour(ColourRole::HealthBar)));
 }
 
+void StatusPanel::nameFigure(QLabel& figure, const QLabel* caption)
+{
+    //: A figure of the status panel as a screen reader says it: its caption, then its figure ("Cash 12,450").
+    ShowAsReadableFigure(figure, caption ? tr("%1 %2").arg(SpokenCaption(*caption), figure.text()) : figure.text());
+}
+
 void StatusPanel::showCash()
 {
     m_lblCash->setText(MoneyText(m_game.state().Cash));
-    ShowAsReadableFigure(*m_lblCash, tr("%1 %2").arg(SpokenCaption(*m_dspCash), m_lblCash->text()));
+    nameFigure(*m_lblCash, m_dspCash);
 }
 
 void StatusPanel::showDebit()
 {
     m_lblDebit->setText(MoneyText(m_game.state().Debit));
-    ShowAsReadableFigure(*m_lblDebit, tr("%1 %2").arg(SpokenCaption(*m_dspDebit), m_lblDebit->text()));
+    nameFigure(*m_lblDebit, m_dspDebit);
 }
 
 void StatusPanel::showDay()
 {
     m_lblDay->setText(tr("Day: %1 of %2").arg(m_game.day()).arg(kLastDay));
-    ShowAsReadableFigure(*m_lblDay, m_lblDay->text());
+    nameFigure(*m_lblDay);
 }
 
 void StatusPanel::showItems()
 {
     const GameState& s = m_game.state();
     m_lblItems->setText(tr("Items: %1 of %2").arg(s.ItemsHeld).arg(s.Capacity));
-    ShowAsReadableFigure(*m_lblItems, m_lblItems->text());
+    nameFigure(*m_lblItems);
 }
 
 void StatusPanel::showHealth()

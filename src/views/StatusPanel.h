@@ -33,6 +33,9 @@ private:
                           Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     // The panel's colours in the look now shown.
     void showColours();
+    // Names a figure for screen readers as it is spoken, after its caption
+    // when it has one beside it.
+    void nameFigure(QLabel& figure, const QLabel* caption = nullptr);
 
     Game& m_game;
     QList<std::pair<QLabel*, ColourRole>> m_coloured;

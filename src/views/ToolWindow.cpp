@@ -13,6 +13,13 @@ ToolWindow::ToolWindow(QWidget* parent, const char* name, const QString& caption
     : GameDialog(parent, name, caption, size, Placement::OverOwner)
 {}
 
+void ToolWindow::bringForward()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void ToolWindow::showEvent(QShowEvent* event)
 {
     // The base places the window over its owner first; then, once, it moves

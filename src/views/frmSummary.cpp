@@ -30,24 +30,24 @@ frmSummary::frmSummary(const GameSummary& summary, QWidget* parent)
     : ToolWindow(parent, "frmSummary", tr("Game Summary"), {kWidth, kButtonTop + 25 + 8})
 {
     //: The player's cash, as the status panel calls it.
-    m_cash = value("lblSummaryCash", tr("Cash:"), 0);
+    m_cash = figureRow("lblSummaryCash", tr("Cash:"), 0);
     //: The player's debt, as the status panel calls it.
-    m_debt = value("lblSummaryDebt", tr("Debit:"), 1);
-    m_worth = value("lblSummaryWorth", tr("Cash less debit:"), 2);
-    m_days = value("lblSummaryDays", tr("Days played:"), 3);
+    m_debt = figureRow("lblSummaryDebt", tr("Debit:"), 1);
+    m_worth = figureRow("lblSummaryWorth", tr("Cash less debit:"), 2);
+    m_days = figureRow("lblSummaryDays", tr("Days played:"), 3);
     //: The sale that made the most; the next two lines name its food and figures.
-    m_best = value("lblSummaryBest", tr("Best sale:"), 5);
-    m_bestPrices = value("lblSummaryBestPrices", QString(), 6);
-    m_bestGain = value("lblSummaryBestGain", QString(), 7);
-    m_worst = value("lblSummaryWorst", tr("Worst sale:"), 8);
-    m_worstPrices = value("lblSummaryWorstPrices", QString(), 9);
-    m_worstGain = value("lblSummaryWorstGain", QString(), 10);
+    m_best = figureRow("lblSummaryBest", tr("Best sale:"), 5);
+    m_bestPrices = figureRow("lblSummaryBestPrices", QString(), 6);
+    m_bestGain = figureRow("lblSummaryBestGain", QString(), 7);
+    m_worst = figureRow("lblSummaryWorst", tr("Worst sale:"), 8);
+    m_worstPrices = figureRow("lblSummaryWorstPrices", QString(), 9);
+    m_worstGain = figureRow("lblSummaryWorstGain", QString(), 10);
     //: How many chases (the police or a manager) the player met.
-    m_chases = value("lblSummaryChases", tr("Chases met:"), 12);
+    m_chases = figureRow("lblSummaryChases", tr("Chases met:"), 12);
     //: Chases ended by shooting the manager or the last cop.
-    m_won = value("lblSummaryWon", tr("Chases won:"), 13);
+    m_won = figureRow("lblSummaryWon", tr("Chases won:"), 13);
     //: Chases ended by running away or being let off.
-    m_escaped = value("lblSummaryEscaped", tr("Chases escaped:"), 14);
+    m_escaped = figureRow("lblSummaryEscaped", tr("Chases escaped:"), 14);
     m_bestPrices->setAccessibleName(tr("Best sale's prices"));
     m_bestGain->setAccessibleName(tr("Best sale's gain"));
     m_worstPrices->setAccessibleName(tr("Worst sale's prices"));
@@ -60,7 +60,7 @@ frmSummary::frmSummary(const GameSummary& summary, QWidget* parent)
     showSummary(summary);
 }
 
-QLabel* frmSummary::value(const char* name, const QString& caption, int row)
+QLabel* frmSummary::figureRow(const char* name, const QString& caption, int row)
 {
     const int y = kTop + row * kRowHeight;
     if (!caption.isEmpty()) {

@@ -25,7 +25,7 @@ public:
     static QString gainText(const TradeResult& trade);
 
 private:
-    QLabel* value(const char* name, const QString& caption, int row);
+    QLabel* figureRow(const char* name, const QString& caption, int row);
 
     QLabel* m_cash = nullptr;
     QLabel* m_debt = nullptr;
