@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 #include "core/GameState.h"
 #include "platform/AppIcon.h"
@@ -9,10 +11,34 @@
 #include "platform/Home.h"
 #include "platform/Language.h"
 #include "platform/QtServices.h"
+#include "save/RecordCheck.h"
 #include "scores/frmName.h"
+
+namespace {
+
+// `Marlowick --verify FILE`: plays a challenge's record through the rules,
+// with no window, and says what it comes to.
+int verify(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    InstallPlayersLanguage(app);
+    if (argc != 3) {
+        std::fputs("Usage: Marlowick --verify RECORD\n", stderr);
+        return 2;
+    }
+    const RecordVerdict verdict = VerifyRecordFile(QString::fromLocal8Bit(argv[2]));
+    std::FILE* out = verdict.verified() ? stdout : stderr;
+    std::fputs(verdict.text.toLocal8Bit().constData(), out);
+    std::fputc('\n', out);
+    return ExitCodeOf(verdict);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--verify") == 0)
+        return verify(argc, argv);
     SettleHomeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marlowick"));

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/Chase.h"
 #include "core/DailyEvents.h"
@@ -48,6 +49,7 @@ Game::Game(GameState& state, Services& services, QObject* parent)
     connect(this, &Game::newGame, this, [this] { m_nextGameLaidOut = m_endedGame.has_value(); });
     // An ended game is not taken back.
     connect(this, &Game::gameEnded, this, &Game::forgetUndo);
+    connect(this, &Game::gameEnded, this, &Game::endChallenge);
 }
 
 Game::~Game() = default;
@@ -142,7 +144,9 @@ void Game::tellDecision(Decision decision)
         Q_EMIT endedGameChanged();
     }
     ++m_decisionsTaken;
+    settleLastStep();
     Q_EMIT decided(decision);
+    recordDecision(decision);
     rememberForUndo(decision.kind);
 }
 
@@ -272,9 +276,14 @@ void Game::setUpScoreList()
 
 void Game::Init()
 {
+    m_challenge.reset();
     // A kept game's draws come from a key of its own from its first day.
-    if (m_keyed)
-        m_gameKey = m_services.NewDrawKey();
+    layOutNewGame(m_keyed ? std::optional<quint64>(m_services.NewDrawKey()) : std::nullopt);
+}
+
+void Game::layOutNewGame(std::optional<quint64> key)
+{
+    m_gameKey = key;
     seedDraws({kNewGameDraws});
     m_services.Reseed();
     forgetUndo();
@@ -283,7 +292,10 @@ void Game::Init()
     m_over = false;
     m_finishing = false;
     m_state.WeaponOwned.fill(false);
-    setUpScoreList();
+    // A challenge keeps its scores apart, and a record played through with
+    // no window has no list to look for.
+    if (!m_challenge)
+        setUpScoreList();
 
     m_state.FinalScore = 0;
     m_state.Cash = kStartCash;
@@ -398,6 +410,9 @@ bool Game::CheckGameEnd()
     const qint32 score = FloorToInt32(m_state.FinalScore);
     report({Happened::GameOver{score}});
     Q_EMIT gameEnded();
+    // A challenge's score goes to the challenge's own list, beside its record.
+    if (m_challenge)
+        return true;
     setUpScoreList();
     HighScoreList& scores = *m_state.ScoreList;
     scores.fill();
@@ -1009,6 +1024,7 @@ struct Game::Taken {
     qint32 shownDebit = 0;
     qint16 dayStarted = 0;
     std::optional<quint64> gameKey;
+    std::optional<ChallengeRecord> challenge;
     int thefts = 0;
     qint16 theftDay = 0;
 };
@@ -1022,6 +1038,7 @@ Game::Taken Game::standing(Undoable what) const
         t.whole = std::make_unique<GameState>();
         copyFigures(m_state, *t.whole);
         t.journal = m_journal->entries();
+        t.challenge = m_challenge;
     }
     t.journalRows = m_journal->entries().size();
     t.day = m_day;
@@ -1090,9 +1107,10 @@ bool Game::undo()
     m_newGameOffered = t.scene.newGameOffered;
     m_shownDebit = t.shownDebit;
     m_dayStarted = t.dayStarted;
-    if (what == Undoable::NewGame)
+    if (what == Undoable::NewGame) {
         m_journal->restore(std::move(t.journal));
-    else
+        m_challenge = std::move(t.challenge);
+    } else
         m_journal->truncate(t.journalRows);
     m_gameKey = t.gameKey;
     m_thefts = t.thefts;
@@ -1112,6 +1130,23 @@ void Game::newGameKeepingAside()
     if (!m_over)
         left = standing(Undoable::NewGame);
     Init();
+    if (left) {
+        m_taken.push_back(std::move(*left));
+        Q_EMIT undoableChanged();
+    }
+}
+
+void Game::beginChallenge(const ChallengeCode& code)
+{
+    if (!atRest())
+        return;
+    std::optional<Taken> left;
+    if (!m_over)
+        left = standing(Undoable::NewGame);
+    m_challenge = ChallengeRecord{};
+    m_challenge->code = code;
+    m_challenge->name = m_state.PlayerName;
+    layOutNewGame(code.key());
     if (left) {
         m_taken.push_back(std::move(*left));
         Q_EMIT undoableChanged();
@@ -1138,6 +1173,84 @@ void Game::keepEndedGame()
     m_endedGame = summary();
     m_nextGameLaidOut = false;
     Q_EMIT endedGameChanged();
+}
+
+// ---- challenges ------------------------------------------------------------------
+
+namespace {
+
+// FNV-1a over the figures, in a fixed order and width, so that every machine
+// comes to the same check.
+class Check {
+public:
+    template <typename Int> void add(Int value)
+    {
+        const auto bits = quint64(qint64(value));
+        for (int i = 0; i < 8; ++i) {
+            m_hash = (m_hash ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
+        }
+    }
+    void add(double value)
+    {
+        quint64 bits = 0;
+        static_assert(sizeof bits == sizeof value, "a double has 64 bits");
+        std::memcpy(&bits, &value, sizeof bits);
+        add(bits);
+    }
+    quint32 value() const { return quint32(m_hash ^ (m_hash >> 32)); }
+
+private:
+    quint64 m_hash = 0xCBF29CE484222325ull;
+};
+
+} // namespace
+
+StepResult Game::standingNow() const
+{
+    Check c;
+    c.add(m_day);
+    c.add(int(m_place));
+    c.add(int(m_storeHere));
+    c.add(m_state.Cash);
+    c.add(m_state.Debit);
+    c.add(m_state.Health);
+    c.add(m_state.ItemsHeld);
+    c.add(m_state.Capacity);
+    c.add(m_state.FreeSpace);
+    c.add(m_state.StealCount);
+    c.add(int(m_state.HasStolen) | int(m_state.HasSold) << 1 | int(m_state.HasFought) << 2 | int(m_over) << 3);
+    for (int food = 1; food <= kFoodCount; ++food) {
+        c.add(m_state.FoodQty[food]);
+        c.add(m_state.FoodCost[food]);
+        c.add(m_state.FoodPrices[food]);
+    }
+    for (const bool owned : m_state.WeaponOwned)
+        c.add(int(owned));
+    if (const Chase* chase = this->chase())
+        c.add(chase->copCount());
+    return {m_day, m_state.Cash, m_state.Debit, c.value()};
+}
+
+void Game::settleLastStep()
+{
+    if (m_challenge && !m_challenge->end && !m_challenge->steps.empty() && !m_challenge->steps.back().after)
+        m_challenge->steps.back().after = standingNow();
+}
+
+void Game::recordDecision(const Decision& decision)
+{
+    if (m_challenge && !m_challenge->end && !m_challenge->full())
+        m_challenge->steps.push_back({decision, std::nullopt});
+}
+
+void Game::endChallenge()
+{
+    if (!m_challenge || m_challenge->end)
+        return;
+    settleLastStep();
+    const bool finished = m_over && m_day == kLastDay;
+    m_challenge->end = ChallengeRecord::End{finished ? FloorToInt32(m_state.FinalScore) : 0, m_day};
+    Q_EMIT challengeEnded();
 }
 
 // ---- a game kept between runs ------------------------------------------------------

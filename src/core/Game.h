@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Catalogue.h"
+#include "core/Challenge.h"
 #include "core/Chase.h"
 #include "core/GameState.h"
 #include "core/GameSummary.h"
@@ -222,6 +223,21 @@ public:
     // until the next new game).
     void setGameKey(std::optional<quint64> key) { m_gameKey = key; }
 
+    // ---- challenges ----
+    // A new game on a challenge's market: every draw comes from the code's
+    // key and where the game is, so everyone who plays the code meets the
+    // same prices and the same roll of the day at the same supermarket on
+    // the same day. The game keeps its record as it goes. Like New Game, the
+    // game left is kept aside until the challenge's first trip.
+    void beginChallenge(const ChallengeCode& code);
+    // The challenge in play, or the one that just ended (until the next
+    // game begins); nothing in a normal game.
+    const std::optional<ChallengeRecord>& challenge() const { return m_challenge; }
+    // A kept game taken up again: its challenge, as far as it had gone.
+    void resumeChallenge(std::optional<ChallengeRecord> record) { m_challenge = std::move(record); }
+    // How the game stands, as a record's step keeps it.
+    StepResult standingNow() const;
+
     // ---- looking back on a game ----
     // How the game in progress has gone so far.
     GameSummary summary() const;
@@ -295,6 +311,9 @@ Q_SIGNALS:
     void undoableChanged();
     // The last game's summary came or went (endedGame()).
     void endedGameChanged();
+    // A challenge's game has ended (told after gameEnded): its record is
+    // whole, with its score (challenge()).
+    void challengeEnded();
 
     // What the rules did, with its figures, at the moment they did it.
     void happened(const Happening& what);
@@ -339,6 +358,14 @@ private:
     void setUpScoreList();
     QString soundFolder() const;
     void keepEndedGame();
+    // Lays out a new game whose draws come from `key` (nothing: the
+    // platform's own).
+    void layOutNewGame(std::optional<quint64> key);
+    // A challenge's record: the decision taken, how the game stood after the
+    // one before it, and the end.
+    void recordDecision(const Decision& decision);
+    void settleLastStep();
+    void endChallenge();
 
     GameState& m_state;
     Services& m_services;
@@ -379,6 +406,9 @@ private:
     // Thefts tried on the day of m_theftDay.
     int m_thefts = 0;
     qint16 m_theftDay = 0;
+
+    // The challenge in play, or the one just ended.
+    std::optional<ChallengeRecord> m_challenge;
 
     // How the game stood before each action Undo may take back, the latest
     // last.

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <random>
 #include <unordered_map>
 
+#include "platform/Draws.h"
 #include "platform/Services.h"
 #include "platform/SoundPlayer.h"
 
@@ -77,9 +77,5 @@ private:
     std::unique_ptr<SoundPlayer> m_soundPlayer;
     std::unordered_map<QString, std::unique_ptr<SoundEffect>> m_effects;
     SoundEffect* m_playing = nullptr;
-    std::mt19937_64 m_generator;
-    quint64 m_reseeds = 0;
-    // The key of the move in progress, and the reseeds drawn from it so far.
-    std::optional<quint64> m_drawKey;
-    quint64 m_keyedReseeds = 0;
+    Draws m_draws;
 };

@@ -9,6 +9,7 @@
 #include "core/Journal.h"
 #include "core/Numbers.h"
 #include "platform/Logging.h"
+#include "save/GameRecord.h"
 
 namespace {
 
@@ -113,6 +114,15 @@ bool GameKeeper::offerLog(Game& game, const LogFile::Found& found)
                                                       "from the line before, and the rest is cut off")
                                            .arg(found.path, reading.damage);
 
+    std::optional<ChallengeRecord> challenge;
+    if (!reading.challenge.isEmpty()) {
+        QString why;
+        challenge = GameRecord::fromObject(reading.challenge, why);
+        if (!challenge) {
+            setAside(found.path, why);
+            return false;
+        }
+    }
     Continued continued;
     continued.key = reading.key;
     m_marketFood = reading.start.marketFood;
@@ -150,6 +160,7 @@ bool GameKeeper::offerLog(Game& game, const LogFile::Found& found)
     }
 
     layOut(game, reading.start);
+    game.resumeChallenge(std::move(challenge));
     playAgain(game, continued);
     if (!ask(game)) {
         QString why;
@@ -431,14 +442,17 @@ SavedGame GameKeeper::snapshot() const
 QByteArray GameKeeper::startLine() const
 {
     SavedGame game = snapshot();
-    QByteArray line = GameLog::startLine(game, m_game->gameKey());
+    // A challenge's record so far, which the decisions after it go on.
+    const std::optional<ChallengeRecord>& record = m_game->challenge();
+    const QJsonObject challenge = record && !record->end ? GameRecord::toObject(*record) : QJsonObject();
+    QByteArray line = GameLog::startLine(game, m_game->gameKey(), challenge);
     // A journal longer than any game's keeps its newest part, and says so.
     while (line.size() > kLargestStart && game.journal.size() > 1) {
         const std::size_t dropped = game.journal.size() / 2;
         game.journal.erase(game.journal.begin(), game.journal.begin() + std::ptrdiff_t(dropped));
         game.journal.insert(game.journal.begin(),
                             {game.journal.front().day, {Happened::JournalShortened{qint32(dropped)}}});
-        line = GameLog::startLine(game, m_game->gameKey());
+        line = GameLog::startLine(game, m_game->gameKey(), challenge);
     }
     return line;
 }

@@ -160,17 +160,37 @@ std::optional<Line> readLine(const QByteArray& text, QString& why)
 
 } // namespace
 
-QByteArray startLine(const SavedGame& game, std::optional<quint64> key)
+QByteArray startLine(const SavedGame& game, std::optional<quint64> key, const QJsonObject& challenge)
 {
     QJsonObject o{{QStringLiteral("log"), kLogFormat},
                   {QStringLiteral("version"), kLogVersion},
                   {QStringLiteral("game"), game.toObject()}};
     if (key)
         o.insert(QStringLiteral("key"), hex(*key));
+    if (!challenge.isEmpty())
+        o.insert(QStringLiteral("challenge"), challenge);
     return line(o);
 }
 
 QByteArray decisionLine(const Decision& d)
+{
+    return line(decisionObject(d));
+}
+
+std::optional<Decision> decisionOf(const QJsonObject& o, QString& why)
+{
+    Reader r;
+    const std::optional<Decision> d = readDecision(r, o);
+    if (!r.problem.isEmpty()) {
+        why = r.problem;
+        return std::nullopt;
+    }
+    if (!d)
+        why = QStringLiteral("a line that holds no decision");
+    return d;
+}
+
+QJsonObject decisionObject(const Decision& d)
 {
     const QLatin1String name(kNames[std::size_t(d.kind)]);
     QJsonObject o;
@@ -208,7 +228,7 @@ QByteArray decisionLine(const Decision& d)
         o.insert(name, true);
         break;
     }
-    return line(o);
+    return o;
 }
 
 QByteArray doneLine()
@@ -261,6 +281,11 @@ Reading read(const QByteArray& bytes)
         reading.key = keyOf(o.value(QLatin1String("key")).toString());
         if (!reading.key)
             return unreadable(QStringLiteral("its key is not 16 hexadecimal digits"));
+    }
+    if (o.contains(QLatin1String("challenge"))) {
+        reading.challenge = o.value(QLatin1String("challenge")).toObject();
+        if (reading.challenge.isEmpty())
+            return unreadable(QStringLiteral("its challenge is not an object"));
     }
     reading.found = Reading::Found::Game;
     reading.wholeSize = end + 1;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -40,8 +41,13 @@ namespace GameLog {
 // hundred kilobytes.
 inline constexpr qint64 kMaxLogSize = qint64(16) << 20;
 
-QByteArray startLine(const SavedGame& game, std::optional<quint64> key);
+// A challenge's game carries its record so far under "challenge".
+QByteArray startLine(const SavedGame& game, std::optional<quint64> key, const QJsonObject& challenge = {});
 QByteArray decisionLine(const Decision& decision);
+// A decision as a JSON object (a line's, a record's step), and back: nothing,
+// with the reason, when the object holds no decision or a bad one.
+QJsonObject decisionObject(const Decision& decision);
+std::optional<Decision> decisionOf(const QJsonObject& object, QString& why);
 QByteArray doneLine();
 QByteArray viewLine(int marketFood, int truckFood);
 enum class End { Over, Abandoned };
@@ -61,6 +67,9 @@ struct Reading {
     Found found = Found::Nothing;
     SavedGame start;
     std::optional<quint64> key;
+    // The challenge's record so far, as the first line holds it (empty in a
+    // normal game).
+    QJsonObject challenge;
     std::vector<Line> lines;
     // The bytes up to the end of the last line read: a log goes on from
     // there, past whatever damage follows.

@@ -17,7 +17,7 @@ namespace {
 // The log as the game would write what was read.
 QByteArray written(const GameLog::Reading& r)
 {
-    QByteArray log = GameLog::startLine(r.start, r.key);
+    QByteArray log = GameLog::startLine(r.start, r.key, r.challenge);
     for (const GameLog::Line& line : r.lines) {
         switch (line.kind) {
         case GameLog::Line::Kind::Decision:
