@@ -159,6 +159,15 @@ def main():
         f"{figures['long_log_size']:.0f} kB", figures["long_read_back"], "ms", "whole",
         figures["long_journal_entries"] >= 16000 and figures["long_read_back_same"] == 1)
 
+    # Challenges: a busy player's whole record checked through the rules,
+    # and a challenge's trip against a normal one.
+    figures = part_figures(bench_game, "challenge", env)
+    row(f"verify a busy 35-day record ({figures['record_steps']:.0f} steps, {figures['record_size']:.0f} kB)",
+        figures["verify_median"], "ms", "<= 5", figures["verify_median"] <= 5 and figures["verify_ok"] == 1)
+    ratio = figures["challenge_trip_median"] / figures["normal_trip_median"]
+    row("a challenge's trip, to a normal game's (ratio)", ratio, "x", "<= 1.1", ratio <= 1.1)
+    print(f"  (challenge {figures['challenge_trip_median']:.4f} ms, normal {figures['normal_trip_median']:.4f} ms)")
+
     # Each part in a process of its own, so that the first sound really is
     # the first (the module and its libraries not yet loaded).
     with tempfile.TemporaryDirectory() as home:

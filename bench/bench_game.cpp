@@ -53,10 +53,13 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Rules.h"
+#include "platform/HeadlessServices.h"
 #include "platform/QtServices.h"
 #include "platform/WavInfo.h"
 #include "save/GameKeeper.h"
+#include "save/GameRecord.h"
 #include "save/LogFile.h"
+#include "save/RecordCheck.h"
 
 namespace {
 
@@ -525,6 +528,108 @@ void keptTrades()
     }
 }
 
+// A game on the rules alone with nobody watching: a challenge's, or a
+// normal one.
+struct Unwatched {
+    HeadlessServices platform;
+    GameState state;
+    Game game{state, platform};
+
+    explicit Unwatched(std::optional<ChallengeCode> code)
+    {
+        state.PlayerName = QStringLiteral("Bench");
+        if (code)
+            game.beginChallenge(*code);
+        else
+            game.Init();
+    }
+    // Whatever the trip asks is answered at once: run, pay, no.
+    void settle()
+    {
+        while (game.waitingFor() != Game::Waiting::Nothing && !(game.challenge() && game.challenge()->end)) {
+            if (game.waitingFor() == Game::Waiting::Chase)
+                game.chaseMove(ChaseMove::Run);
+            else if (game.waitingFor() == Game::Waiting::Payment)
+                game.pay(std::min<double>(std::floor(state.Cash), state.Debit)), game.leaveBank();
+            else
+                game.answer(false);
+        }
+    }
+    // A busy day: 25 purchases and 25 sales of the cheapest food.
+    void trade()
+    {
+        int cheapest = 1;
+        for (int food = 2; food <= kFoodCount; ++food)
+            if (state.FoodPrices[food] < state.FoodPrices[cheapest])
+                cheapest = food;
+        for (int i = 0; i < 25; ++i) {
+            game.buy(cheapest, 1.0);
+            game.sell(cheapest, 1.0);
+        }
+    }
+    bool over() const { return game.isOver() || (game.challenge() && game.challenge()->end); }
+};
+
+void challenges()
+{
+    const ChallengeCode code = ChallengeCode::fromNumber(20261218);
+    // A busy player's whole challenge, then its record checked again and again.
+    QByteArray record;
+    {
+        Unwatched busy(code);
+        for (int day = 1; day <= kLastDay && !busy.over(); ++day) {
+            busy.trade();
+            for (int food = 1; food <= kFoodCount; ++food)
+                if (busy.state.FoodQty[food] > 0)
+                    busy.game.sell(food, busy.state.FoodQty[food]);
+            busy.game.travelTo(Store(day % kStoreCount));
+            busy.settle();
+        }
+        record = GameRecord::write(*busy.game.challenge());
+        std::printf("record_steps %zu\n", busy.game.challenge()->steps.size());
+        std::printf("record_size %.1f kB\n", double(record.size()) / 1024);
+        std::printf("record_days %d\n", busy.game.challenge()->end ? busy.game.challenge()->end->days : 0);
+    }
+    std::vector<double> verify;
+    bool verified = true;
+    for (int run = 0; run < 60; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        verified = VerifyRecord(record).verified() && verified;
+        verify.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::vector<double> reading;
+    for (int run = 0; run < 60; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        verified = GameRecord::read(record).found == GameRecord::Reading::Found::Record && verified;
+        reading.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("record_read_median %.3f ms\n", median(reading));
+    std::printf("verify_median %.3f ms\n", median(verify));
+    std::printf("verify_p90 %.3f ms\n", percentile(verify, 0.9));
+    std::printf("verify_ok %d\n", verified ? 1 : 0);
+
+    // Trips in a challenge against trips in a normal game, game by game in turns.
+    std::vector<double> normal, challenge;
+    for (int round = 0; round < 40; ++round) {
+        for (const bool isChallenge : {false, true}) {
+            Unwatched g(isChallenge ? std::optional<ChallengeCode>(ChallengeCode::fromNumber(quint64(round)))
+                                    : std::nullopt);
+            std::vector<double>& times = isChallenge ? challenge : normal;
+            for (int day = 1; day < kLastDay && !g.over(); ++day) {
+                QElapsedTimer timer;
+                timer.start();
+                g.game.travelTo(Store(day % kStoreCount));
+                g.settle();
+                times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+        }
+    }
+    std::printf("normal_trip_median %.4f ms\n", median(normal));
+    std::printf("challenge_trip_median %.4f ms\n", median(challenge));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -543,6 +648,8 @@ int main(int argc, char* argv[])
         keptTrips();
     if (what == "all" || what == "save")
         keptTrades();
+    if (what == "all" || what == "challenge")
+        challenges();
     if ((what == "all" || what == "sound") && !sounds(QCoreApplication::applicationDirPath()))
         return 1;
     if ((what == "all" || what == "listen") && !listen(QCoreApplication::applicationDirPath()))

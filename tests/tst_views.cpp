@@ -12,6 +12,9 @@
 
 #include "TestGame.h"
 #include "core/Journal.h"
+#include "save/GameRecord.h"
+#include "save/RecordCheck.h"
+#include "scores/ChallengeScores.h"
 #include "views/frmHistory.h"
 #include "views/frmSplash.h"
 
@@ -157,6 +160,8 @@ private Q_SLOTS:
 
     void aPlayedGameIsToldInOrder();
     void theWindowShowsTheNewestLine();
+    void newChallengeTakesOnlyACodeThatReads();
+    void aChallengePlayedOnTheMainWindowEndsWithAProvenResult();
 };
 
 // Both the button and the menu command open a new window on today's prices.
@@ -601,6 +606,109 @@ void tst_views::theWindowShowsTheNewestLine()
     QCOMPARE(g.main->findChildren<QDialog*>(QStringLiteral("frmJournal")).size(), 1);
     window->close();
     QTRY_VERIFY(!g.main->findChild<QDialog*>(QStringLiteral("frmJournal")));
+}
+
+// File > New Challenge: a mistyped code says what is wrong and cannot be
+// played; today's and a random code can; Play begins the code's game and
+// Cancel leaves the game as it was.
+void tst_views::newChallengeTakesOnlyACodeThatReads()
+{
+    TestGame g;
+    g.game().buy(1, 1.0);
+    const double cash = g.state.Cash;
+    QAction* command = g.find<QAction>(QStringLiteral("mnuNewChallenge"));
+    QVERIFY(command);
+    QVERIFY(g.find<QAction>(QStringLiteral("mnuWatch")));
+
+    const QString code = ChallengeCode::fromNumber(12345).text();
+    QString mistyped = code;
+    mistyped[0] = mistyped[0] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    QStringList problems;
+    QList<bool> playable;
+    QString today;
+    g.fx.onModal(QStringLiteral("frmChallenge"), [&](QDialog& d) {
+        auto* text = d.findChild<QLineEdit*>(QStringLiteral("txtCode"));
+        auto* play = d.findChild<QPushButton*>(QStringLiteral("cmdPlay"));
+        today = text->text();
+        for (const QString& typed : {mistyped, QStringLiteral("7KQ0-4XPD"), QStringLiteral("7KQ"), code.toLower()}) {
+            text->setText(typed);
+            problems << d.findChild<QLabel*>(QStringLiteral("lblCodeProblem"))->text();
+            playable << play->isEnabled();
+        }
+        d.findChild<QPushButton*>(QStringLiteral("cmdRandomCode"))->click();
+        playable << play->isEnabled();
+        text->setText(code);
+        play->click();
+    });
+    command->trigger();
+    QCOMPARE(today, ChallengeCode::today().text());
+    QCOMPARE(playable, (QList<bool>{false, false, false, true, true}));
+    QCOMPARE(problems.at(0), ChallengeCode::explain(ChallengeCode::Problem::Check));
+    QCOMPARE(problems.at(1), ChallengeCode::explain(ChallengeCode::Problem::Character));
+    QVERIFY(problems.at(2).isEmpty());
+    QVERIFY(problems.at(3).isEmpty());
+    QVERIFY(g.game().challenge().has_value());
+    QCOMPARE(g.game().challenge()->code.text(), code);
+    QCOMPARE(g.game().gameKey(), std::optional<quint64>(ChallengeCode::fromNumber(12345).key()));
+    QCOMPARE(g.main->Day, qint16(1));
+    // The game left for it comes back with Undo, as after New Game.
+    QCOMPARE(g.game().undoable(), Game::Undoable::NewGame);
+
+    g.fx.onModal(QStringLiteral("frmChallenge"), [](QDialog& d) { d.reject(); });
+    g.game().undo();
+    command->trigger();
+    QVERIFY(!g.game().challenge().has_value());
+    QCOMPARE(g.state.Cash, cash);
+}
+
+// A challenge played through on the main window: at its end the result
+// opens beside it with the line to share, the record saved in the data
+// folder proves the score, the code's own list has it, and the high-score
+// list was not touched.
+void tst_views::aChallengePlayedOnTheMainWindowEndsWithAProvenResult()
+{
+    TestGame g;
+    g.fx.savedGameFile = g.dir.filePath(QStringLiteral("data/SavedGame.json"));
+    const ChallengeCode code = ChallengeCode::fromNumber(777);
+    g.fx.onModal(QStringLiteral("frmChallenge"), [&](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtCode"))->setText(code.text());
+        d.findChild<QPushButton*>(QStringLiteral("cmdPlay"))->click();
+    });
+    g.find<QAction>(QStringLiteral("mnuNewChallenge"))->trigger();
+    QVERIFY(g.game().challenge());
+    // Chases close at once; questions are answered No.
+    g.fx.onModal(
+        QStringLiteral("frmPolice"), [](QDialog&) {}, -1);
+    g.fx.onModal(
+        QStringLiteral("frmManager"), [](QDialog&) {}, -1);
+    const QStringList stores = {QStringLiteral("cmdMaxi"), QStringLiteral("cmdIGA")};
+    for (int trip = 0; trip < kLastDay && !g.game().isOver(); ++trip)
+        g.click(stores[trip % 2]);
+    QVERIFY(g.game().isOver());
+    const ChallengeRecord record = *g.game().challenge();
+    QVERIFY(record.end);
+    QCOMPARE(record.end->days, kLastDay);
+
+    auto* result = g.main->findChild<QDialog*>(QStringLiteral("frmChallengeResult"));
+    QVERIFY(result);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->findChild<QLineEdit*>(QStringLiteral("txtResult"))->text(), record.resultLine());
+    QVERIFY(record.resultLine().startsWith(QStringLiteral("Marlowick challenge ") + code.text()));
+
+    const QStringList saved = QDir(g.dir.filePath(QStringLiteral("data/Records"))).entryList(QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    const RecordVerdict verdict = VerifyRecordFile(g.dir.filePath(QStringLiteral("data/Records/")) + saved.first());
+    QVERIFY2(verdict.verified(), qPrintable(verdict.text));
+    QCOMPARE(verdict.end, *record.end);
+
+    const std::vector<ChallengeScores::Entry> best =
+        ChallengeScores(g.dir.filePath(QStringLiteral("data/ChallengeScores.json"))).best(code);
+    QCOMPARE(best.size(), std::size_t(1));
+    QCOMPARE(best.front().score, record.end->score);
+    QCOMPARE(best.front().record, saved.first());
+    // The high-score list was neither shown nor written.
+    QVERIFY(!g.fx.modals.contains(QStringLiteral("frmScores")));
+    QCOMPARE(QDir(g.dir.path()).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(tst_views)

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <iterator>
 
+#include "challenge/ChallengeCommands.h"
 #include "controls/Accessibility.h"
 #include "controls/Colours.h"
 #include "controls/Fonts.h"
@@ -195,6 +196,8 @@ void frmMain::buildMenus()
     m_mnuNew = action(file, "mnuNew", tr("&New Game"), QKeySequence(Qt::Key_F2));
     m_mnuUndo = action(file, "mnuUndo", QString(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* exit = action(file, "mnuExit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_challenges = new ChallengeCommands(*m_game, m_services, *this);
+    m_challenges->addTo(*file, *m_mnuUndo);
 
     QMenu* tools = menu("mnuTools", tr("&Tools"));
     m_mnuFinances = action(tools, "mnuFinances", tr("&Finances"), QKeySequence(Qt::CTRL | Qt::Key_F));

@@ -18,6 +18,7 @@ class Services;
 class StatusPanel;
 class TruckList;
 class MarketTools;
+class ChallengeCommands;
 class frmFinances;
 class frmHowToPlay;
 class frmScores;
@@ -147,6 +148,7 @@ private:
     frmScores* m_scores = nullptr;
     // The price chart and the journal, beside the game's own windows.
     MarketTools* m_tools = nullptr;
+    ChallengeCommands* m_challenges = nullptr;
     // The one finances window, however it was opened.
     QPointer<frmFinances> m_finances;
     QAction* m_mnuSummary = nullptr;

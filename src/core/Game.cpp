@@ -1179,27 +1179,26 @@ void Game::keepEndedGame()
 
 namespace {
 
-// FNV-1a over the figures, in a fixed order and width, so that every machine
-// comes to the same check.
+// Every figure in a fixed order and width, each folded in whole, so that
+// every machine comes to the same check.
 class Check {
 public:
-    template <typename Int> void add(Int value)
-    {
-        const auto bits = quint64(qint64(value));
-        for (int i = 0; i < 8; ++i) {
-            m_hash = (m_hash ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
-        }
-    }
+    template <typename Int> void add(Int value) { fold(quint64(qint64(value))); }
     void add(double value)
     {
         quint64 bits = 0;
         static_assert(sizeof bits == sizeof value, "a double has 64 bits");
         std::memcpy(&bits, &value, sizeof bits);
-        add(bits);
+        fold(bits);
     }
     quint32 value() const { return quint32(m_hash ^ (m_hash >> 32)); }
 
 private:
+    void fold(quint64 bits)
+    {
+        m_hash = (m_hash ^ bits) * 0x9E3779B97F4A7C15ull;
+        m_hash ^= m_hash >> 29;
+    }
     quint64 m_hash = 0xCBF29CE484222325ull;
 };
 

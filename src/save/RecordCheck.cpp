@@ -135,7 +135,8 @@ RecordVerdict VerifyRecord(const ChallengeRecord& record)
     // The first step whose figures differ, before any refused one.
     const std::size_t compared = refused ? refused - 1 : record.steps.size();
     for (std::size_t i = 0; i < compared; ++i) {
-        const StepResult rules = played.steps[i].after.value_or(game.standingNow());
+        const std::optional<StepResult>& after = played.steps[i].after;
+        const StepResult rules = after ? *after : game.standingNow();
         const StepResult said = record.steps[i].after.value_or(StepResult{});
         if (rules == said)
             continue;
