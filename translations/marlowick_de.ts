@@ -15,6 +15,57 @@
     </message>
 </context>
 <context>
+    <name>ChallengeCode</name>
+    <message>
+        <location filename="../src/core/Challenge.cpp" line="+95"/>
+        <source>A challenge code has eight characters, such as 7KQM-4XPD.</source>
+        <translation>Ein Herausforderungscode hat acht Zeichen, zum Beispiel 7KQM-4XPD.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A challenge code has no 0, O, 1 or I, and only letters and digits.</source>
+        <translation>Ein Herausforderungscode enthält kein 0, O, 1 oder I und nur Buchstaben und Ziffern.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This code is mistyped: one character is wrong, or two are swapped.</source>
+        <translation>Dieser Code ist vertippt: Ein Zeichen ist falsch, oder zwei sind vertauscht.</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeCommands</name>
+    <message>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+30"/>
+        <source>New &amp;Challenge...</source>
+        <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
+        <translation>Neue &amp;Herausforderung...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Watch a Game...</source>
+        <extracomment>Opens a challenge&apos;s record and plays it for the player to watch.</extracomment>
+        <translation>Partie &amp;ansehen...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>this computer keeps no games</source>
+        <translation>dieser Computer behält keine Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeRecord</name>
+    <message>
+        <location filename="../src/core/Challenge.cpp" line="+48"/>
+        <source>Marlowick challenge %1 · %2 · 1 day</source>
+        <translation>Marlowick-Herausforderung %1 · %2 · 1 Tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marlowick challenge %1 · %2 · %3 days</source>
+        <translation>Marlowick-Herausforderung %1 · %2 · %3 Tage</translation>
+    </message>
+</context>
+<context>
     <name>Chase</name>
     <message>
         <location filename="../src/core/Chase.cpp" line="+88"/>
@@ -262,12 +313,12 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+393"/>
+        <location filename="../src/core/Game.cpp" line="+405"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Du musst erst alle deine Lebensmittel loswerden, bevor du aufhören kannst</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Your time has run out. You can play a new game or quit?</source>
         <translation>Deine Zeit ist um. Du kannst ein neues Spiel beginnen oder aufhören.</translation>
     </message>
@@ -367,7 +418,7 @@
 <context>
     <name>GameKeeper</name>
     <message>
-        <location filename="../src/save/GameKeeper.cpp" line="+271"/>
+        <location filename="../src/save/GameKeeper.cpp" line="+282"/>
         <source>Do you want to continue your game on day %1 with %2 in cash and %3 in debt? No starts a new game.</source>
         <extracomment>%1 is the day the continued game shows, %2 its cash, %3 its debt; No is the message box&apos;s button.</extracomment>
         <translation>Willst du dein Spiel an Tag %1 mit %2 Bargeld und einem Soll von %3 fortsetzen? Nein beginnt ein neues Spiel.</translation>
@@ -388,7 +439,7 @@
         <translation>Das gespeicherte Spiel ließ sich nicht lesen, deshalb beginnt ein neues Spiel.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+224"/>
         <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
         <translation>Dieses Spiel lässt sich nicht speichern, deshalb geht es verloren, wenn Marlowick beendet wird.</translation>
     </message>
@@ -764,6 +815,155 @@
     </message>
 </context>
 <context>
+    <name>RecordCheck</name>
+    <message>
+        <location filename="../src/save/RecordCheck.cpp" line="+24"/>
+        <source>(no number)</source>
+        <translation>(keine Zahl)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>day %1, cash %2, debt %3</source>
+        <translation>Tag %1, Geld %2, Soll %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Step %1 (%2)</source>
+        <translation>Schritt %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>drive to %1</source>
+        <translation>nach %1 fahren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>buy %1 %2</source>
+        <translation>%1 %2 kaufen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sell %1 %2</source>
+        <translation>%1 %2 verkaufen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>steal %1 %2</source>
+        <translation>%1 %2 stehlen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>borrow %1</source>
+        <translation>%1 leihen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pay back %1</source>
+        <translation>%1 zurückzahlen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>buy the %1</source>
+        <translation>%1 kaufen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>buy %1 health points</source>
+        <translation>%1 Gesundheitspunkte kaufen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>run</source>
+        <translation>rennen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stay</source>
+        <translation>stehen bleiben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fire the %1</source>
+        <translation>mit %1 schießen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>answer yes</source>
+        <translation>mit Ja antworten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer no</source>
+        <translation>mit Nein antworten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave the bank</source>
+        <translation>die Bank verlassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave the chase</source>
+        <translation>die Verfolgung verlassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>undo</source>
+        <translation>rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This record was played under version %1 of the rules; this Marlowick plays version %2 and cannot check it.</source>
+        <translation>Diese Aufzeichnung wurde nach Version %1 der Regeln gespielt; dieses Marlowick spielt Version %2 und kann sie nicht prüfen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This is no challenge record Marlowick can read (line %1: %2).</source>
+        <translation>Dies ist keine Aufzeichnung einer Herausforderung, die Marlowick lesen kann (Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>the record says %1 after it; the rules come to %2.</source>
+        <translation>die Aufzeichnung nennt danach %1; die Regeln kommen auf %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the record&apos;s figures after it are not what the rules come to (check %1, the rules&apos; %2).</source>
+        <translation>die Zahlen der Aufzeichnung danach sind nicht die der Regeln (Prüfwert %1, der der Regeln %2).</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>it comes after the game ended on day %1.</source>
+        <translation>er kommt nach dem Ende des Spiels an Tag %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the rules do not take it (day %1, cash %2).</source>
+        <translation>die Regeln nehmen ihn nicht an (Tag %1, Geld %2).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The record stops on day %1 while the game goes on.</source>
+        <translation>Die Aufzeichnung hört an Tag %1 auf, während das Spiel weitergeht.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The record says the game ended after %1 days with a score of %2; the rules come to %3 days and %4.</source>
+        <translation>Laut Aufzeichnung endete das Spiel nach %1 Tagen mit %2 Punkten; die Regeln kommen auf %3 Tage und %4.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Verified: challenge %1, played by %2: a score of %3 after %4 days.</source>
+        <translation>Bestätigt: Herausforderung %1, gespielt von %2: %3 Punkte nach %4 Tagen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The record %1 %2.</source>
+        <extracomment>%1 is the file, %2 what is wrong with it (&quot;cannot be read (No such file or directory)&quot;).</extracomment>
+        <translation>Die Aufzeichnung %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <location filename="../src/views/StatusPanel.cpp" line="+34"/>
@@ -1064,6 +1264,127 @@
         <location line="+1"/>
         <source>Total</source>
         <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>frmChallenge</name>
+    <message>
+        <location filename="../src/challenge/frmChallenge.cpp" line="+18"/>
+        <source>New Challenge</source>
+        <translation>Neue Herausforderung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Everyone who plays the same code meets the same market: the same prices and the same luck on the same day at the same supermarket. Share the code, then compare scores.</source>
+        <translation>Wer denselben Code spielt, trifft auf denselben Markt: dieselben Preise und dasselbe Glück am selben Tag im selben Supermarkt. Teile den Code und vergleicht dann eure Punkte.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>C&amp;ode:</source>
+        <translation>C&amp;ode:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge code</source>
+        <translation>Herausforderungscode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Today&apos;s Challenge</source>
+        <translation>&amp;Heutige Herausforderung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Random Code</source>
+        <translation>&amp;Zufälliger Code</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmChallengeResult</name>
+    <message>
+        <location filename="../src/challenge/frmChallengeResult.cpp" line="+29"/>
+        <source>Challenge %1</source>
+        <translation>Herausforderung %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your score: %1</source>
+        <translation>Deine Punkte: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game ended on day %1, before the last day: no score.</source>
+        <translation>Das Spiel endete an Tag %1, vor dem letzten Tag: keine Punkte.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Result to share:</source>
+        <translation>&amp;Ergebnis zum Teilen:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Best on this code on this computer:</source>
+        <translation>&amp;Beste Ergebnisse dieses Codes auf diesem Computer:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Best on this code</source>
+        <translation>Beste Ergebnisse dieses Codes</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The record of this game could not be saved: %1</source>
+        <translation>Die Aufzeichnung dieses Spiels konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The record that proves this score is saved as %1</source>
+        <translation>Die Aufzeichnung, die diese Punkte beweist, ist gespeichert als %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1803,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+94"/>
+        <location filename="../src/app/frmMain.cpp" line="+95"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Du bist jetzt bei </translation>
@@ -1581,7 +1902,7 @@
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>

@@ -15,6 +15,57 @@
     </message>
 </context>
 <context>
+    <name>ChallengeCode</name>
+    <message>
+        <location filename="../src/core/Challenge.cpp" line="+95"/>
+        <source>A challenge code has eight characters, such as 7KQM-4XPD.</source>
+        <translation>Un código de reto tiene ocho caracteres, por ejemplo 7KQM-4XPD.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A challenge code has no 0, O, 1 or I, and only letters and digits.</source>
+        <translation>Un código de reto no tiene 0, O, 1 ni I, y solo letras y cifras.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This code is mistyped: one character is wrong, or two are swapped.</source>
+        <translation>Este código está mal escrito: un carácter es erróneo, o dos están cambiados.</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeCommands</name>
+    <message>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+30"/>
+        <source>New &amp;Challenge...</source>
+        <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
+        <translation>Nuevo &amp;reto...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Watch a Game...</source>
+        <extracomment>Opens a challenge&apos;s record and plays it for the player to watch.</extracomment>
+        <translation>&amp;Ver una partida...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>this computer keeps no games</source>
+        <translation>este ordenador no guarda partidas</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeRecord</name>
+    <message>
+        <location filename="../src/core/Challenge.cpp" line="+48"/>
+        <source>Marlowick challenge %1 · %2 · 1 day</source>
+        <translation>Reto Marlowick %1 · %2 · 1 día</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marlowick challenge %1 · %2 · %3 days</source>
+        <translation>Reto Marlowick %1 · %2 · %3 días</translation>
+    </message>
+</context>
+<context>
     <name>Chase</name>
     <message>
         <location filename="../src/core/Chase.cpp" line="+88"/>
@@ -262,12 +313,12 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+393"/>
+        <location filename="../src/core/Game.cpp" line="+405"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tienes que deshacerte de toda tu comida antes de terminar</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Your time has run out. You can play a new game or quit?</source>
         <translation>Se te ha acabado el tiempo. Puedes jugar otra partida o salir.</translation>
     </message>
@@ -367,7 +418,7 @@
 <context>
     <name>GameKeeper</name>
     <message>
-        <location filename="../src/save/GameKeeper.cpp" line="+271"/>
+        <location filename="../src/save/GameKeeper.cpp" line="+282"/>
         <source>Do you want to continue your game on day %1 with %2 in cash and %3 in debt? No starts a new game.</source>
         <extracomment>%1 is the day the continued game shows, %2 its cash, %3 its debt; No is the message box&apos;s button.</extracomment>
         <translation>¿Quieres seguir tu partida en el día %1 con %2 en caja y %3 en el debe? «No» empieza una partida nueva.</translation>
@@ -388,7 +439,7 @@
         <translation>No se ha podido leer la partida guardada, así que empieza una nueva.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+224"/>
         <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
         <translation>Esta partida no se puede guardar, así que se perderá al cerrar Marlowick.</translation>
     </message>
@@ -764,6 +815,155 @@
     </message>
 </context>
 <context>
+    <name>RecordCheck</name>
+    <message>
+        <location filename="../src/save/RecordCheck.cpp" line="+24"/>
+        <source>(no number)</source>
+        <translation>(no es un número)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>day %1, cash %2, debt %3</source>
+        <translation>día %1, caja %2, debe %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Step %1 (%2)</source>
+        <translation>Paso %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>drive to %1</source>
+        <translation>ir a %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>buy %1 %2</source>
+        <translation>comprar %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sell %1 %2</source>
+        <translation>vender %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>steal %1 %2</source>
+        <translation>robar %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>borrow %1</source>
+        <translation>pedir prestado %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pay back %1</source>
+        <translation>devolver %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>buy the %1</source>
+        <translation>comprar: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>buy %1 health points</source>
+        <translation>comprar %1 puntos de salud</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>run</source>
+        <translation>correr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stay</source>
+        <translation>quedarse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fire the %1</source>
+        <translation>disparar con: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>answer yes</source>
+        <translation>responder sí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer no</source>
+        <translation>responder no</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave the bank</source>
+        <translation>salir del banco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave the chase</source>
+        <translation>salir de la persecución</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>undo</source>
+        <translation>deshacer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This record was played under version %1 of the rules; this Marlowick plays version %2 and cannot check it.</source>
+        <translation>Este registro se jugó con la versión %1 de las reglas; este Marlowick juega la versión %2 y no puede comprobarlo.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This is no challenge record Marlowick can read (line %1: %2).</source>
+        <translation>Esto no es un registro de reto que Marlowick pueda leer (línea %1: %2).</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>the record says %1 after it; the rules come to %2.</source>
+        <translation>el registro dice %1 después; las reglas dan %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the record&apos;s figures after it are not what the rules come to (check %1, the rules&apos; %2).</source>
+        <translation>las cifras del registro después de él no son las de las reglas (control %1, el de las reglas %2).</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>it comes after the game ended on day %1.</source>
+        <translation>viene después de que la partida terminara el día %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the rules do not take it (day %1, cash %2).</source>
+        <translation>las reglas no lo aceptan (día %1, caja %2).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The record stops on day %1 while the game goes on.</source>
+        <translation>El registro se detiene el día %1 mientras la partida sigue.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The record says the game ended after %1 days with a score of %2; the rules come to %3 days and %4.</source>
+        <translation>El registro dice que la partida terminó tras %1 días con una puntuación de %2; las reglas dan %3 días y %4.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Verified: challenge %1, played by %2: a score of %3 after %4 days.</source>
+        <translation>Verificado: reto %1, jugado por %2: una puntuación de %3 tras %4 días.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The record %1 %2.</source>
+        <extracomment>%1 is the file, %2 what is wrong with it (&quot;cannot be read (No such file or directory)&quot;).</extracomment>
+        <translation>El registro %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <location filename="../src/views/StatusPanel.cpp" line="+34"/>
@@ -1064,6 +1264,127 @@
         <location line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>frmChallenge</name>
+    <message>
+        <location filename="../src/challenge/frmChallenge.cpp" line="+18"/>
+        <source>New Challenge</source>
+        <translation>Nuevo reto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Everyone who plays the same code meets the same market: the same prices and the same luck on the same day at the same supermarket. Share the code, then compare scores.</source>
+        <translation>Todos los que juegan el mismo código encuentran el mismo mercado: los mismos precios y la misma suerte el mismo día en el mismo supermercado. Comparte el código y comparad vuestras puntuaciones.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>C&amp;ode:</source>
+        <translation>&amp;Código:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge code</source>
+        <translation>Código del reto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Today&apos;s Challenge</source>
+        <translation>Reto de &amp;hoy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Random Code</source>
+        <translation>Código &amp;aleatorio</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmChallengeResult</name>
+    <message>
+        <location filename="../src/challenge/frmChallengeResult.cpp" line="+29"/>
+        <source>Challenge %1</source>
+        <translation>Reto %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your score: %1</source>
+        <translation>Tu puntuación: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game ended on day %1, before the last day: no score.</source>
+        <translation>La partida terminó el día %1, antes del último día: sin puntuación.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Result to share:</source>
+        <translation>&amp;Resultado para compartir:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Best on this code on this computer:</source>
+        <translation>&amp;Mejores de este código en este ordenador:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Played</source>
+        <translation>Jugado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Best on this code</source>
+        <translation>Mejores de este código</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The record of this game could not be saved: %1</source>
+        <translation>No se pudo guardar el registro de esta partida: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The record that proves this score is saved as %1</source>
+        <translation>El registro que prueba esta puntuación está guardado como %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1803,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+94"/>
+        <location filename="../src/app/frmMain.cpp" line="+95"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Ahora estás en </translation>
@@ -1581,7 +1902,7 @@
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Tools</source>
         <translation>&amp;Herramientas</translation>
     </message>

@@ -15,6 +15,57 @@
     </message>
 </context>
 <context>
+    <name>ChallengeCode</name>
+    <message>
+        <location filename="../src/core/Challenge.cpp" line="+95"/>
+        <source>A challenge code has eight characters, such as 7KQM-4XPD.</source>
+        <translation>Un code de défi a huit caractères, par exemple 7KQM-4XPD.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A challenge code has no 0, O, 1 or I, and only letters and digits.</source>
+        <translation>Un code de défi ne contient ni 0, ni O, ni 1, ni I, et seulement des lettres et des chiffres.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This code is mistyped: one character is wrong, or two are swapped.</source>
+        <translation>Ce code est mal saisi : un caractère est faux, ou deux sont inversés.</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeCommands</name>
+    <message>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+30"/>
+        <source>New &amp;Challenge...</source>
+        <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
+        <translation>Nouveau &amp;défi...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Watch a Game...</source>
+        <extracomment>Opens a challenge&apos;s record and plays it for the player to watch.</extracomment>
+        <translation>&amp;Regarder une partie...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>this computer keeps no games</source>
+        <translation>cet ordinateur ne garde aucune partie</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeRecord</name>
+    <message>
+        <location filename="../src/core/Challenge.cpp" line="+48"/>
+        <source>Marlowick challenge %1 · %2 · 1 day</source>
+        <translation>Défi Marlowick %1 · %2 · 1 jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marlowick challenge %1 · %2 · %3 days</source>
+        <translation>Défi Marlowick %1 · %2 · %3 jours</translation>
+    </message>
+</context>
+<context>
     <name>Chase</name>
     <message>
         <location filename="../src/core/Chase.cpp" line="+88"/>
@@ -262,12 +313,12 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+393"/>
+        <location filename="../src/core/Game.cpp" line="+405"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Tu dois te débarrasser de toute ta marchandise avant de pouvoir finir</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Your time has run out. You can play a new game or quit?</source>
         <translation>Le temps est écoulé. Tu peux faire une nouvelle partie ou quitter.</translation>
     </message>
@@ -367,7 +418,7 @@
 <context>
     <name>GameKeeper</name>
     <message>
-        <location filename="../src/save/GameKeeper.cpp" line="+271"/>
+        <location filename="../src/save/GameKeeper.cpp" line="+282"/>
         <source>Do you want to continue your game on day %1 with %2 in cash and %3 in debt? No starts a new game.</source>
         <extracomment>%1 is the day the continued game shows, %2 its cash, %3 its debt; No is the message box&apos;s button.</extracomment>
         <translation>Tu veux reprendre ta partie au jour %1 avec %2 en liquide et un prêt de %3&#xa0;? «&#xa0;Non&#xa0;» lance une nouvelle partie.</translation>
@@ -388,7 +439,7 @@
         <translation>Impossible de lire la partie sauvegardée&#xa0;: une nouvelle partie commence.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+224"/>
         <source>This game cannot be saved on the disk, so it will be lost when Marlowick closes.</source>
         <translation>Impossible d&apos;enregistrer cette partie&#xa0;: elle sera perdue à la fermeture de Marlowick.</translation>
     </message>
@@ -764,6 +815,155 @@
     </message>
 </context>
 <context>
+    <name>RecordCheck</name>
+    <message>
+        <location filename="../src/save/RecordCheck.cpp" line="+24"/>
+        <source>(no number)</source>
+        <translation>(pas un nombre)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>day %1, cash %2, debt %3</source>
+        <translation>jour %1, fric %2, prêt %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Step %1 (%2)</source>
+        <translation>Étape %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>drive to %1</source>
+        <translation>aller à %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>buy %1 %2</source>
+        <translation>acheter %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sell %1 %2</source>
+        <translation>vendre %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>steal %1 %2</source>
+        <translation>voler %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>borrow %1</source>
+        <translation>emprunter %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pay back %1</source>
+        <translation>rembourser %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>buy the %1</source>
+        <translation>acheter : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>buy %1 health points</source>
+        <translation>acheter %1 points de santé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>run</source>
+        <translation>courir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stay</source>
+        <translation>rester</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fire the %1</source>
+        <translation>tirer avec : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>answer yes</source>
+        <translation>répondre oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer no</source>
+        <translation>répondre non</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave the bank</source>
+        <translation>quitter la banque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave the chase</source>
+        <translation>quitter la poursuite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>undo</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This record was played under version %1 of the rules; this Marlowick plays version %2 and cannot check it.</source>
+        <translation>Cet enregistrement a été joué selon la version %1 des règles ; ce Marlowick joue la version %2 et ne peut pas le vérifier.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This is no challenge record Marlowick can read (line %1: %2).</source>
+        <translation>Ceci n’est pas un enregistrement de défi que Marlowick peut lire (ligne %1 : %2).</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>the record says %1 after it; the rules come to %2.</source>
+        <translation>l’enregistrement indique ensuite %1 ; les règles donnent %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the record&apos;s figures after it are not what the rules come to (check %1, the rules&apos; %2).</source>
+        <translation>les chiffres de l’enregistrement ne sont pas ceux des règles (contrôle %1, celui des règles %2).</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>it comes after the game ended on day %1.</source>
+        <translation>elle vient après la fin de la partie, le jour %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the rules do not take it (day %1, cash %2).</source>
+        <translation>les règles ne l’acceptent pas (jour %1, fric %2).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The record stops on day %1 while the game goes on.</source>
+        <translation>L’enregistrement s’arrête le jour %1 alors que la partie continue.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The record says the game ended after %1 days with a score of %2; the rules come to %3 days and %4.</source>
+        <translation>L’enregistrement dit que la partie s’est terminée après %1 jours avec un score de %2 ; les règles donnent %3 jours et %4.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Verified: challenge %1, played by %2: a score of %3 after %4 days.</source>
+        <translation>Vérifié : défi %1, joué par %2 : un score de %3 après %4 jours.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The record %1 %2.</source>
+        <extracomment>%1 is the file, %2 what is wrong with it (&quot;cannot be read (No such file or directory)&quot;).</extracomment>
+        <translation>L’enregistrement %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <location filename="../src/views/StatusPanel.cpp" line="+34"/>
@@ -1064,6 +1264,127 @@
         <location line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>frmChallenge</name>
+    <message>
+        <location filename="../src/challenge/frmChallenge.cpp" line="+18"/>
+        <source>New Challenge</source>
+        <translation>Nouveau défi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Everyone who plays the same code meets the same market: the same prices and the same luck on the same day at the same supermarket. Share the code, then compare scores.</source>
+        <translation>Tous ceux qui jouent le même code trouvent le même marché : les mêmes prix et la même chance le même jour dans le même supermarché. Partagez le code, puis comparez vos scores.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>C&amp;ode:</source>
+        <translation>C&amp;ode :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge code</source>
+        <translation>Code du défi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Today&apos;s Challenge</source>
+        <translation>&amp;Défi du jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Random Code</source>
+        <translation>Code &amp;aléatoire</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmChallengeResult</name>
+    <message>
+        <location filename="../src/challenge/frmChallengeResult.cpp" line="+29"/>
+        <source>Challenge %1</source>
+        <translation>Défi %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your score: %1</source>
+        <translation>Votre score : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game ended on day %1, before the last day: no score.</source>
+        <translation>La partie s’est terminée le jour %1, avant le dernier jour : pas de score.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Result to share:</source>
+        <translation>&amp;Résultat à partager :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Best on this code on this computer:</source>
+        <translation>&amp;Meilleurs scores de ce code sur cet ordinateur :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Played</source>
+        <translation>Joué le</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Best on this code</source>
+        <translation>Meilleurs scores de ce code</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The record of this game could not be saved: %1</source>
+        <translation>L’enregistrement de cette partie n’a pas pu être sauvegardé : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The record that proves this score is saved as %1</source>
+        <translation>L’enregistrement qui prouve ce score est sauvegardé sous %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1803,7 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../src/app/frmMain.cpp" line="+94"/>
+        <location filename="../src/app/frmMain.cpp" line="+95"/>
         <source>You are now in </source>
         <extracomment>The place label before the first trip; a supermarket&apos;s name follows on arrival.</extracomment>
         <translation>Te voilà chez </translation>
@@ -1581,7 +1902,7 @@
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>

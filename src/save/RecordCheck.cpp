@@ -14,24 +14,26 @@
 
 namespace {
 
-QString tr(const char* text)
+QString words(const char* text)
 {
     return QCoreApplication::translate("RecordCheck", text);
 }
 
 QString amountText(const std::optional<double>& amount)
 {
-    return amount ? PlainNumber(*amount) : tr("(no number)");
+    return amount ? PlainNumber(*amount) : words(QT_TRANSLATE_NOOP("RecordCheck", "(no number)"));
 }
 
 QString figures(const StepResult& r)
 {
-    return tr("day %1, cash %2, debt %3").arg(QString::number(r.day), MoneyText(r.cash), MoneyText(r.debt));
+    return words(QT_TRANSLATE_NOOP("RecordCheck", "day %1, cash %2, debt %3"))
+        .arg(QString::number(r.day), MoneyText(r.cash), MoneyText(r.debt));
 }
 
 QString stepText(std::size_t step, const ChallengeRecord::Step& s)
 {
-    return tr("Step %1 (%2)").arg(QString::number(step), DescribeDecision(s.decision));
+    return words(QT_TRANSLATE_NOOP("RecordCheck", "Step %1 (%2)"))
+        .arg(QString::number(step), DescribeDecision(s.decision));
 }
 
 } // namespace
@@ -43,39 +45,46 @@ QString DescribeDecision(const Decision& d)
     const bool weapon = d.target >= 1 && d.target <= kWeaponCount;
     switch (d.kind) {
     case Kind::Trip:
-        return tr("drive to %1").arg(d.target >= 0 && d.target < kStoreCount ? StoreName(Store(d.target)) : QString());
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "drive to %1"))
+            .arg(d.target >= 0 && d.target < kStoreCount ? StoreName(Store(d.target)) : QString());
     case Kind::Buy:
-        return tr("buy %1 %2").arg(amountText(d.amount), food ? ShownFoodName(d.target) : QString());
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "buy %1 %2"))
+            .arg(amountText(d.amount), food ? ShownFoodName(d.target) : QString());
     case Kind::Sell:
-        return tr("sell %1 %2").arg(amountText(d.amount), food ? ShownFoodName(d.target) : QString());
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "sell %1 %2"))
+            .arg(amountText(d.amount), food ? ShownFoodName(d.target) : QString());
     case Kind::Steal:
-        return tr("steal %1 %2").arg(amountText(d.amount), food ? ShownFoodName(d.target) : QString());
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "steal %1 %2"))
+            .arg(amountText(d.amount), food ? ShownFoodName(d.target) : QString());
     case Kind::Borrow:
-        return tr("borrow %1").arg(amountText(d.amount));
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "borrow %1")).arg(amountText(d.amount));
     case Kind::Pay:
-        return tr("pay back %1").arg(amountText(d.amount));
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "pay back %1")).arg(amountText(d.amount));
     case Kind::Weapon:
-        return tr("buy the %1").arg(weapon ? ShownWeaponName(d.target) : QString());
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "buy the %1"))
+            .arg(weapon ? ShownWeaponName(d.target) : QString());
     case Kind::Doctor:
-        return tr("buy %1 health points").arg(amountText(d.amount));
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "buy %1 health points")).arg(amountText(d.amount));
     case Kind::Chase:
         switch (d.chaseMove) {
         case ChaseMove::Run:
-            return tr("run");
+            return words(QT_TRANSLATE_NOOP("RecordCheck", "run"));
         case ChaseMove::Stay:
-            return tr("stay");
+            return words(QT_TRANSLATE_NOOP("RecordCheck", "stay"));
         case ChaseMove::Fight:
-            return tr("fire the %1").arg(weapon ? ShownWeaponName(d.target) : QString());
+            return words(QT_TRANSLATE_NOOP("RecordCheck", "fire the %1"))
+                .arg(weapon ? ShownWeaponName(d.target) : QString());
         }
         break;
     case Kind::Answer:
-        return d.yes ? tr("answer yes") : tr("answer no");
+        return d.yes ? words(QT_TRANSLATE_NOOP("RecordCheck", "answer yes"))
+                     : words(QT_TRANSLATE_NOOP("RecordCheck", "answer no"));
     case Kind::LeaveBank:
-        return tr("leave the bank");
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "leave the bank"));
     case Kind::LeaveChase:
-        return tr("leave the chase");
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "leave the chase"));
     case Kind::Undo:
-        return tr("undo");
+        return words(QT_TRANSLATE_NOOP("RecordCheck", "undo"));
     }
     return QString();
 }
@@ -90,8 +99,10 @@ RecordVerdict VerifyRecord(const QByteArray& bytes)
         RecordVerdict v;
         v.outcome = RecordVerdict::Outcome::OtherRules;
         v.record = reading.record;
-        v.text = tr("This record was played under version %1 of the rules; this Marlowick plays version %2 "
-                    "and cannot check it.")
+        v.text = words(QT_TRANSLATE_NOOP(
+                           "RecordCheck",
+                           "This record was played under version %1 of the rules; this Marlowick plays version %2 "
+                           "and cannot check it."))
                      .arg(reading.record.rules)
                      .arg(kRulesVersion);
         return v;
@@ -101,7 +112,9 @@ RecordVerdict VerifyRecord(const QByteArray& bytes)
     }
     RecordVerdict v;
     v.outcome = RecordVerdict::Outcome::Unreadable;
-    v.text = tr("This is no challenge record Marlowick can read (line %1: %2).").arg(reading.line).arg(reading.why);
+    v.text = words(QT_TRANSLATE_NOOP("RecordCheck", "This is no challenge record Marlowick can read (line %1: %2)."))
+                 .arg(reading.line)
+                 .arg(reading.why);
     return v;
 }
 
@@ -143,8 +156,11 @@ RecordVerdict VerifyRecord(const ChallengeRecord& record)
         v.outcome = RecordVerdict::Outcome::Differs;
         v.step = i + 1;
         const QString figuresDiffer = rules.day != said.day || rules.cash != said.cash || rules.debt != said.debt
-            ? tr("the record says %1 after it; the rules come to %2.").arg(figures(said), figures(rules))
-            : tr("the record's figures after it are not what the rules come to (check %1, the rules' %2).")
+            ? words(QT_TRANSLATE_NOOP("RecordCheck", "the record says %1 after it; the rules come to %2."))
+                  .arg(figures(said), figures(rules))
+            : words(QT_TRANSLATE_NOOP(
+                        "RecordCheck",
+                        "the record's figures after it are not what the rules come to (check %1, the rules' %2)."))
                   .arg(QStringLiteral("%1").arg(said.check, 8, 16, QLatin1Char('0')),
                        QStringLiteral("%1").arg(rules.check, 8, 16, QLatin1Char('0')));
         v.text = stepText(v.step, record.steps[i]) + QStringLiteral(": ") + figuresDiffer;
@@ -154,15 +170,17 @@ RecordVerdict VerifyRecord(const ChallengeRecord& record)
         v.outcome = RecordVerdict::Outcome::Refused;
         v.step = refused;
         v.text = stepText(refused, record.steps[refused - 1]) + QStringLiteral(": ")
-            + (afterEnd ? tr("it comes after the game ended on day %1.").arg(game.day())
-                        : tr("the rules do not take it (day %1, cash %2).")
-                              .arg(QString::number(game.day()), MoneyText(state.Cash)));
+            + (afterEnd
+                   ? words(QT_TRANSLATE_NOOP("RecordCheck", "it comes after the game ended on day %1.")).arg(game.day())
+                   : words(QT_TRANSLATE_NOOP("RecordCheck", "the rules do not take it (day %1, cash %2)."))
+                         .arg(QString::number(game.day()), MoneyText(state.Cash)));
         return v;
     }
     if (!played.end) {
         v.outcome = RecordVerdict::Outcome::Unfinished;
         v.step = record.steps.size();
-        v.text = tr("The record stops on day %1 while the game goes on.").arg(game.day());
+        v.text = words(QT_TRANSLATE_NOOP("RecordCheck", "The record stops on day %1 while the game goes on."))
+                     .arg(game.day());
         return v;
     }
     v.end = *played.end;
@@ -170,15 +188,18 @@ RecordVerdict VerifyRecord(const ChallengeRecord& record)
     if (said != v.end) {
         v.outcome = RecordVerdict::Outcome::Differs;
         v.step = record.steps.size();
-        v.text = tr("The record says the game ended after %1 days with a score of %2; the rules come to %3 days "
-                    "and %4.")
+        v.text = words(QT_TRANSLATE_NOOP(
+                           "RecordCheck",
+                           "The record says the game ended after %1 days with a score of %2; the rules come to %3 days "
+                           "and %4."))
                      .arg(QString::number(said.days), MoneyText(said.score), QString::number(v.end.days),
                           MoneyText(v.end.score));
         return v;
     }
     v.outcome = RecordVerdict::Outcome::Verified;
-    v.text = tr("Verified: challenge %1, played by %2: a score of %3 after %4 days.")
-                 .arg(record.code.text(), record.name, MoneyText(v.end.score), QString::number(v.end.days));
+    v.text =
+        words(QT_TRANSLATE_NOOP("RecordCheck", "Verified: challenge %1, played by %2: a score of %3 after %4 days."))
+            .arg(record.code.text(), record.name, MoneyText(v.end.score), QString::number(v.end.days));
     return v;
 }
 
@@ -189,7 +210,7 @@ RecordVerdict VerifyRecordFile(const QString& path)
     if (!ReadFileHead(path, GameRecord::kMaxRecordSize + 1, Links::Follow, bytes, problem)) {
         RecordVerdict v;
         //: %1 is the file, %2 what is wrong with it ("cannot be read (No such file or directory)").
-        v.text = tr("The record %1 %2.").arg(path, problem);
+        v.text = words(QT_TRANSLATE_NOOP("RecordCheck", "The record %1 %2.")).arg(path, problem);
         return v;
     }
     return VerifyRecord(bytes);
