@@ -16,7 +16,7 @@
 #include "core/Numbers.h"
 
 namespace {
-constexpr int kWidth = 460;
+constexpr int kWidth = 430;
 constexpr int kMargin = 10;
 constexpr int kListTop = 112;
 constexpr int kListHeight = 170;
@@ -61,7 +61,7 @@ frmChallengeResult::frmChallengeResult(const ChallengeRecord& record, const std:
         const ChallengeScores::Entry& e = best[i];
         auto* row = new QTreeWidgetItem(list,
                                         {e.name, MoneyText(e.score), QString::number(e.days),
-                                         QLocale().toString(e.played.toLocalTime(), QLocale::ShortFormat)});
+                                         QLocale().toString(e.played.toLocalTime().date(), QLocale::ShortFormat)});
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         if (int(i) == place)
