@@ -148,6 +148,8 @@ void tst_watch::wholeRecordShowsTheRecordedFiguresStepByStep()
     QCOMPARE(w.stepsTaken(), record.steps.size());
     QVERIFY(!button(w, "cmdWatchPlay")->isEnabled());
     QVERIFY(!button(w, "cmdWatchStep")->isEnabled());
+    // Play is done with: the keyboard is on Close.
+    QVERIFY(w.focusWidget() == button(w, "cmdClose"));
 }
 
 void tst_watch::playingStopsAtTheEnd()

@@ -110,7 +110,8 @@ void frmWatch::buildWindow()
     // Alt+C is Close's, as in every window of the game.
     QPushButton* chart = command("cmdWatchChart", tr("Price C&hart"), 76);
     QPushButton* journal = command("cmdWatchJournal", tr("&Journal"), 66);
-    QPushButton* close = command("cmdClose", tr("&Close"), 60);
+    m_cmdClose = command("cmdClose", tr("&Close"), 60);
+    QPushButton* close = m_cmdClose;
     m_cmdStep->setToolTip(tr("One decision (Right arrow or N)"));
     m_cmdPlay->setToolTip(tr("Play or pause (Space)"));
     m_cmdFaster->setToolTip(tr("Faster (+)"));
@@ -252,6 +253,11 @@ void frmWatch::stop(const QString& why)
 {
     m_stopped = true;
     setPlaying(false);
+    // Play and Step are done with: the keyboard goes to Close rather than to
+    // whichever button Qt would pass it on to.
+    const QWidget* focused = focusWidget();
+    if (!focused || focused == m_cmdPlay || focused == m_cmdStep)
+        m_cmdClose->setFocus();
     m_cmdPlay->setEnabled(false);
     m_cmdStep->setEnabled(false);
     m_lblStep->setText(why);

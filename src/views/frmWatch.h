@@ -80,5 +80,6 @@ private:
     QPushButton* m_cmdStep = nullptr;
     QPushButton* m_cmdFaster = nullptr;
     QPushButton* m_cmdSlower = nullptr;
+    QPushButton* m_cmdClose = nullptr;
     MarketTools* m_tools = nullptr;
 };
