@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "TestGame.h"
+#include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/Journal.h"
 #include "core/Numbers.h"
@@ -133,6 +134,7 @@ void tst_watch::wholeRecordShowsTheRecordedFiguresStepByStep()
         QCOMPARE(now.debt, said.debt);
         QCOMPARE(now.check, said.check);
         QCOMPARE(text(w, "lblCash"), MoneyText(said.cash));
+        QCOMPARE(text(w, "lblPlace"), ArrivalText(w.game().place()));
         for (int r = 0; r < market->topLevelItemCount(); ++r) {
             const int food = market->topLevelItem(r)->data(0, Qt::UserRole).toInt();
             QCOMPARE(market->topLevelItem(r)->text(1), QString::number(w.game().state().FoodPrices[food]));

@@ -171,15 +171,14 @@ bool frmWatch::step()
         return false;
     const std::size_t number = m_taken + 1;
     const ChallengeRecord::Step& next = m_record.steps[m_taken];
-    // A decision after the game's end is refused as the rules refuse one
-    // they do not take: the watched game is never asked to begin another.
-    const bool over = m_game->challenge() && m_game->challenge()->end;
-    if (over || !m_game->take(next.decision)) {
+    if (!m_game->take(next.decision)) {
         stop(tr("Step %1 was refused by the rules.").arg(number));
         return false;
     }
     ++m_taken;
     showStep();
+    // The watching stops at the game's end whatever the record holds after
+    // it: an answer there would begin another game, or end the program.
     if (m_game->challenge() && m_game->challenge()->end) {
         const ChallengeRecord::End end = *m_game->challenge()->end;
         // English words its plurals itself: the source texts are shown untranslated.

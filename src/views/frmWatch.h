@@ -24,7 +24,9 @@ class TruckList;
 // nobody sees (messages taken as read, no sound, nothing written), so that
 // nothing the watched game does reaches the player's game, the player's kept
 // game or the high-score list. It stops at the game's end, or at a decision
-// the rules refuse (a record edited by hand).
+// the rules refuse (a record edited by hand). It opens without modality
+// beside the main window; whoever opens it deletes it once it closes
+// (Qt::WA_DeleteOnClose), and the game watched goes with it.
 class frmWatch : public ToolWindow {
     Q_OBJECT
 public:
@@ -67,7 +69,7 @@ private:
 
     std::size_t m_taken = 0;
     bool m_stopped = false;
-    std::size_t m_speed = 1;
+    std::size_t m_speed;
     QTimer m_timer;
 
     StatusPanel* m_panel = nullptr;
