@@ -36,6 +36,7 @@
 #include "views/frmJournal.h"
 #include "views/frmSplash.h"
 #include "views/frmSummary.h"
+#include "views/frmWatch.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ QStringList allClashes()
         std::make_shared<frmSplash>(g.main.get()),
         std::make_shared<frmHowToPlay>(g.main->actions(), g.main.get()),
         std::make_shared<frmSummary>(GameSummary{}, g.main.get()),
+        std::make_shared<frmWatch>(ChallengeRecord{}, g.main.get()),
     };
     for (const auto& window : windows)
         found += clashes(window->objectName(), windowKeys(*window));
