@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 #include "scores/ChallengeScores.h"
 #include "views/frmHistory.h"
 #include "views/frmSplash.h"
+#include "views/frmWatch.h"
 
 namespace {
 
@@ -162,6 +164,8 @@ private Q_SLOTS:
     void theWindowShowsTheNewestLine();
     void newChallengeTakesOnlyACodeThatReads();
     void aChallengePlayedOnTheMainWindowEndsWithAProvenResult();
+    void watchAGameOpensARecordAndRefusesWhatIsNone_data();
+    void watchAGameOpensARecordAndRefusesWhatIsNone();
 };
 
 // Both the button and the menu command open a new window on today's prices.
@@ -709,6 +713,57 @@ void tst_views::aChallengePlayedOnTheMainWindowEndsWithAProvenResult()
     // The high-score list was neither shown nor written.
     QVERIFY(!g.fx.modals.contains(QStringLiteral("frmScores")));
     QCOMPARE(QDir(g.dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// File > Watch a Game: a record chosen opens its own window beside the
+// main window, playing on a game of its own; a file that is no record is
+// refused with the reason, and the player's game is left as it was.
+void tst_views::watchAGameOpensARecordAndRefusesWhatIsNone_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told");
+    QFile corpus(QStringLiteral(MARLOWICK_SOURCE_DIR "/tests/fuzz/corpus/record/whole-game"));
+    QVERIFY(corpus.open(QIODevice::ReadOnly));
+    const QByteArray record = corpus.readAll();
+    QTest::newRow("a record") << record << QString();
+    QTest::newRow("a kept game's log") << QByteArray("{\"log\":\"Marlowick game\"}\n")
+                                       << QStringLiteral("This is no challenge record");
+    QTest::newRow("another rules version")
+        << QByteArray(record).replace("\"rules\":1", "\"rules\":9") << QStringLiteral("version 9 of the rules");
+}
+
+void tst_views::watchAGameOpensARecordAndRefusesWhatIsNone()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    TestGame g;
+    const QString path = g.dir.filePath(QStringLiteral("shared.marlowick-record"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const double cash = g.state.Cash;
+    g.fx.onModal(QStringLiteral("dlgWatchFile"), [&](QDialog& d) {
+        auto& dialog = static_cast<QFileDialog&>(d);
+        dialog.selectFile(path);
+        d.done(QDialog::Accepted);
+    });
+    g.find<QAction>(QStringLiteral("mnuWatch"))->trigger();
+    auto* watch = g.main->findChild<frmWatch*>(QStringLiteral("frmWatch"));
+    if (told.isEmpty()) {
+        QVERIFY(watch);
+        QVERIFY(watch->isVisible());
+        QCOMPARE(watch->record().code.text(), QStringLiteral("3HGU-RRFT"));
+        watch->step();
+        QCOMPARE(watch->stepsTaken(), std::size_t(1));
+        QVERIFY(&watch->game() != &g.game());
+        QVERIFY(g.fx.messages.empty());
+    } else {
+        QVERIFY(!watch);
+        QCOMPARE(g.fx.messages.size(), std::size_t(1));
+        QVERIFY2(g.fx.messages.front().text.contains(told), qPrintable(g.fx.messages.front().text));
+    }
+    QCOMPARE(g.state.Cash, cash);
+    QCOMPARE(g.main->Day, qint16(1));
 }
 
 QTEST_MAIN(tst_views)

@@ -35,7 +35,7 @@
 <context>
     <name>ChallengeCommands</name>
     <message>
-        <location filename="../src/challenge/ChallengeCommands.cpp" line="+30"/>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+34"/>
         <source>New &amp;Challenge...</source>
         <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
         <translation>Neue &amp;Herausforderung...</translation>
@@ -47,7 +47,17 @@
         <translation>Partie &amp;ansehen...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+27"/>
+        <source>Watch a Game</source>
+        <translation>Partie ansehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Challenge records (*.marlowick-record);;All files (*)</source>
+        <translation>Aufzeichnungen von Herausforderungen (*.marlowick-record);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>this computer keeps no games</source>
         <translation>dieser Computer behält keine Spiele</translation>
     </message>
@@ -2354,6 +2364,138 @@
         <source>None</source>
         <extracomment>Instead of a sale: no food was sold (or only once, for the worst sale).</extracomment>
         <translation>Keiner</translation>
+    </message>
+</context>
+<context>
+    <name>frmWatch</name>
+    <message>
+        <location filename="../src/views/frmWatch.cpp" line="+39"/>
+        <source>Watch a Game</source>
+        <translation>Partie ansehen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The record holds no decisions to watch.</source>
+        <translation>Die Aufzeichnung enthält keine Entscheidungen zum Ansehen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1, challenge %2</source>
+        <extracomment>Who played the watched game, and on which challenge&apos;s market: &quot;Robyn, challenge 3HGU-RRFT&quot;.</extracomment>
+        <translation>%1, Herausforderung %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Supermarket Items:</source>
+        <translation>Im Supermarkt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their Items</source>
+        <translation>Seine Waren</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+94"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>&amp;Step</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;lower</source>
+        <translation>&amp;Langsamer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Faster</source>
+        <translation>Sch&amp;neller</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Price C&amp;hart</source>
+        <translation>Preis&amp;diagramm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Journal</source>
+        <translation>&amp;Tagebuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One decision (Right arrow or N)</source>
+        <translation>Eine Entscheidung (Pfeil nach rechts oder N)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play or pause (Space)</source>
+        <translation>Abspielen oder anhalten (Leertaste)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faster (+)</source>
+        <translation>Schneller (+)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slower (-)</source>
+        <translation>Langsamer (-)</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Step %1 was refused by the rules.</source>
+        <translation>Schritt %1 wurde von den Regeln abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The game ended: a score of %1 after 1 day.</source>
+        <translation>Das Spiel ist zu Ende: %1 Punkte nach 1 Tag.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game ended: a score of %1 after %2 days.</source>
+        <translation>Das Spiel ist zu Ende: %1 Punkte nach %2 Tagen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The record stops here, on day %1, before the game&apos;s end.</source>
+        <translation>Die Aufzeichnung hört hier auf, an Tag %1, vor dem Ende des Spiels.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 step a second</source>
+        <translation>1 Schritt pro Sekunde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 steps a second</source>
+        <translation>%1 Schritte pro Sekunde</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Step 0 of %1: the game begins.</source>
+        <extracomment>Before the first step of a watched game; %1 is how many steps the record holds.</extracomment>
+        <translation>Schritt 0 von %1: Das Spiel beginnt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>&quot;Step 12 of 340: buy 12 Apricots&quot;.</extracomment>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@
 <context>
     <name>ChallengeCommands</name>
     <message>
-        <location filename="../src/challenge/ChallengeCommands.cpp" line="+30"/>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+34"/>
         <source>New &amp;Challenge...</source>
         <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
         <translation>Nuevo &amp;reto...</translation>
@@ -47,7 +47,17 @@
         <translation>&amp;Ver una partida...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+27"/>
+        <source>Watch a Game</source>
+        <translation>Ver una partida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Challenge records (*.marlowick-record);;All files (*)</source>
+        <translation>Registros de retos (*.marlowick-record);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>this computer keeps no games</source>
         <translation>este ordenador no guarda partidas</translation>
     </message>
@@ -2354,6 +2364,138 @@
         <source>None</source>
         <extracomment>Instead of a sale: no food was sold (or only once, for the worst sale).</extracomment>
         <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>frmWatch</name>
+    <message>
+        <location filename="../src/views/frmWatch.cpp" line="+39"/>
+        <source>Watch a Game</source>
+        <translation>Ver una partida</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The record holds no decisions to watch.</source>
+        <translation>El registro no tiene decisiones que ver.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1, challenge %2</source>
+        <extracomment>Who played the watched game, and on which challenge&apos;s market: &quot;Robyn, challenge 3HGU-RRFT&quot;.</extracomment>
+        <translation>%1, reto %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Supermarket Items:</source>
+        <translation>En el supermercado:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their Items</source>
+        <translation>En su camión</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+94"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>&amp;Step</source>
+        <translation>Pa&amp;so</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;lower</source>
+        <translation>Más &amp;lento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Faster</source>
+        <translation>&amp;Más rápido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Price C&amp;hart</source>
+        <translation>&amp;Gráfico de precios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Journal</source>
+        <translation>&amp;Diario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One decision (Right arrow or N)</source>
+        <translation>Una decisión (flecha derecha o N)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play or pause (Space)</source>
+        <translation>Reproducir o pausar (Espacio)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faster (+)</source>
+        <translation>Más rápido (+)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slower (-)</source>
+        <translation>Más lento (-)</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Step %1 was refused by the rules.</source>
+        <translation>Las reglas rechazaron el paso %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The game ended: a score of %1 after 1 day.</source>
+        <translation>La partida terminó: una puntuación de %1 tras 1 día.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game ended: a score of %1 after %2 days.</source>
+        <translation>La partida terminó: una puntuación de %1 tras %2 días.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The record stops here, on day %1, before the game&apos;s end.</source>
+        <translation>El registro se detiene aquí, el día %1, antes del final de la partida.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 step a second</source>
+        <translation>1 paso por segundo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 steps a second</source>
+        <translation>%1 pasos por segundo</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Step 0 of %1: the game begins.</source>
+        <extracomment>Before the first step of a watched game; %1 is how many steps the record holds.</extracomment>
+        <translation>Paso 0 de %1: la partida empieza.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>&quot;Step 12 of 340: buy 12 Apricots&quot;.</extracomment>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@
 <context>
     <name>ChallengeCommands</name>
     <message>
-        <location filename="../src/challenge/ChallengeCommands.cpp" line="+30"/>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+34"/>
         <source>New &amp;Challenge...</source>
         <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
         <translation>Nouveau &amp;défi...</translation>
@@ -47,7 +47,17 @@
         <translation>&amp;Regarder une partie...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+27"/>
+        <source>Watch a Game</source>
+        <translation>Regarder une partie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Challenge records (*.marlowick-record);;All files (*)</source>
+        <translation>Enregistrements de défis (*.marlowick-record);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>this computer keeps no games</source>
         <translation>cet ordinateur ne garde aucune partie</translation>
     </message>
@@ -2354,6 +2364,138 @@
         <source>None</source>
         <extracomment>Instead of a sale: no food was sold (or only once, for the worst sale).</extracomment>
         <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>frmWatch</name>
+    <message>
+        <location filename="../src/views/frmWatch.cpp" line="+39"/>
+        <source>Watch a Game</source>
+        <translation>Regarder une partie</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The record holds no decisions to watch.</source>
+        <translation>L’enregistrement ne contient aucune décision à regarder.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1, challenge %2</source>
+        <extracomment>Who played the watched game, and on which challenge&apos;s market: &quot;Robyn, challenge 3HGU-RRFT&quot;.</extracomment>
+        <translation>%1, défi %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Supermarket Items:</source>
+        <translation>Au supermarché :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their Items</source>
+        <translation>Sa marchandise</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+94"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Lecture</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>&amp;Step</source>
+        <translation>Ét&amp;ape</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;lower</source>
+        <translation>Plus l&amp;ent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Faster</source>
+        <translation>Plus &amp;vite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Price C&amp;hart</source>
+        <translation>&amp;Graphique des prix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Journal</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One decision (Right arrow or N)</source>
+        <translation>Une décision (flèche droite ou N)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play or pause (Space)</source>
+        <translation>Lecture ou pause (Espace)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faster (+)</source>
+        <translation>Plus vite (+)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slower (-)</source>
+        <translation>Plus lent (-)</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Step %1 was refused by the rules.</source>
+        <translation>L’étape %1 a été refusée par les règles.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The game ended: a score of %1 after 1 day.</source>
+        <translation>La partie est terminée : un score de %1 après 1 jour.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game ended: a score of %1 after %2 days.</source>
+        <translation>La partie est terminée : un score de %1 après %2 jours.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The record stops here, on day %1, before the game&apos;s end.</source>
+        <translation>L’enregistrement s’arrête ici, le jour %1, avant la fin de la partie.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 step a second</source>
+        <translation>1 étape par seconde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 steps a second</source>
+        <translation>%1 étapes par seconde</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Step 0 of %1: the game begins.</source>
+        <extracomment>Before the first step of a watched game; %1 is how many steps the record holds.</extracomment>
+        <translation>Étape 0 sur %1 : la partie commence.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>&quot;Step 12 of 340: buy 12 Apricots&quot;.</extracomment>
+        <translation>Étape %1 sur %2 : %3</translation>
     </message>
 </context>
 </TS>

@@ -12,8 +12,12 @@
 #include "challenge/frmChallengeResult.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "platform/RegularFile.h"
+#include "platform/Services.h"
 #include "save/GameRecord.h"
+#include "save/RecordCheck.h"
 #include "scores/ChallengeScores.h"
+#include "views/frmWatch.h"
 
 ChallengeCommands::ChallengeCommands(Game& game, Services& services, QWidget& owner)
     : QObject(&owner)
@@ -57,7 +61,36 @@ void ChallengeCommands::newChallenge()
 }
 
 void ChallengeCommands::watchAGame()
-{}
+{
+    const QString folder = dataFolder();
+    QFileDialog dialog(&m_owner, tr("Watch a Game"), folder.isEmpty() ? QString() : folder + QStringLiteral("/Records"),
+                       tr("Challenge records (*.marlowick-record);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("dlgWatchFile"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (m_services.ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    QByteArray bytes;
+    QString problem;
+    GameRecord::Reading reading;
+    if (ReadFileHead(path, GameRecord::kMaxRecordSize + 1, Links::Follow, bytes, problem))
+        reading = GameRecord::read(bytes);
+    if (reading.found != GameRecord::Reading::Found::Record) {
+        // The same words as the record's check gives on the command line.
+        m_services.ShowMessage(problem.isEmpty() ? VerifyRecord(bytes).text : VerifyRecordFile(path).text,
+                               MessageIcon::Warning);
+        return;
+    }
+    if (m_watch)
+        m_watch->close();
+    m_watch = new frmWatch(reading.record, &m_owner);
+    m_watch->setAttribute(Qt::WA_DeleteOnClose);
+    m_watch->setWindowModality(Qt::NonModal);
+    m_watch->show();
+    m_watch->raise();
+    m_watch->activateWindow();
+}
 
 void ChallengeCommands::showResult()
 {
