@@ -1,81 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
 #pragma once
-#include <QStringList>
-#include <functional>
-#include <memory>
-#include <unordered_map>
+#include "platform/CoreServices.h"
 
-#include "platform/Draws.h"
-#include "platform/Services.h"
-#include "platform/SoundPlayer.h"
-
-class FirstCopyDoor;
-class QLockFile;
-
-// The real platform: Qt's message and input boxes, QSettings, sounds through
-// the marlowick_sound module, a lock file against a second copy, and a 64-bit
-// Mersenne Twister.
-class QtServices : public Services {
+// The desktop's platform: Qt's message and input boxes and modal windows over
+// what every front end shares (CoreServices); a second copy's knock brings
+// the game's windows to the front, the window the player must answer on top.
+class QtServices : public CoreServices {
 public:
-    // lockPath: where the single-instance lock lives; empty for the user's
-    // runtime (or temporary) folder. soundModuleFolders: where to look for the
-    // sound module after the program's own folder (the tests' build folder).
     explicit QtServices(const QString& lockPath = QString(), const QStringList& soundModuleFolders = {});
-    ~QtServices() override;
 
     MessageAnswer ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
                               const QString& title) override;
     QString AskText(const QString& prompt, const QString& title, const QString& defaultText) override;
     int ShowModal(QDialog& dialog) override;
-    void PlaySoundFile(const QString& path) override;
-    void PlaySoundAndWait(const QString& path) override;
-    QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue) override;
-    void WriteSetting(const QString& section, const QString& key, const QString& value) override;
-    QString LoginUserName() override;
-    bool AnotherInstanceRunning() override;
-    QString ProgramFolder() override;
-    void LaunchCalculator() override;
-    [[noreturn]] void EndProgram() override;
-    double Random01() override;
-    void Reseed() override;
-    QString SavedGameFile() override;
-    quint64 NewDrawKey() override;
-    void SeedDrawsFrom(std::optional<quint64> key) override;
-
-    // Finds a sound file whatever the case of its name; empty when there is none.
-    static QString resolveSoundFile(const QString& path);
-
-    // Waits (bounded) for every sound still loading, then releases them: Qt
-    // can hang at exit when the process ends while an effect loads its file.
-    void shutdownSound();
-
-    // What the copy holding the lock does when a second copy, about to end,
-    // knocks: by default it brings its windows to the front, the window the
-    // player must answer on top.
-    std::function<void()> secondCopyKnocked;
-
-    // The sound module's file once the first sound has loaded it; empty
-    // before, and for good when there is none (the game then plays silently).
-    QString soundModuleFile() const { return m_soundModuleFile; }
 
 protected:
-    // Finds and loads the sound module; nothing when it is missing or broken.
-    virtual std::unique_ptr<SoundPlayer> loadSoundPlayer();
-
-private:
-    SoundEffect* effectFor(const QString& file);
-    SoundEffect* startSound(const QString& file);
-
-    QString m_lockPath;
-    std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<FirstCopyDoor> m_door;
-    QStringList m_soundModuleFolders;
-    QString m_soundModuleFile;
-    bool m_soundPlayerTried = false;
-    // Declared before the effects it made, so that they go first.
-    std::unique_ptr<SoundPlayer> m_soundPlayer;
-    std::unordered_map<QString, std::unique_ptr<SoundEffect>> m_effects;
-    SoundEffect* m_playing = nullptr;
-    Draws m_draws;
+    void beep() override;
 };
