@@ -234,6 +234,8 @@ private Q_SLOTS:
     void anEditedRecordFailsWhereItWasEdited_data();
     void anEditedRecordFailsWhereItWasEdited();
     void aNormalGameKeepsNoRecordAndEntersTheHighScores();
+    void aChallengeBegunFromAnyGameMeetsTheSameMarket_data();
+    void aChallengeBegunFromAnyGameMeetsTheSameMarket();
 };
 
 void tst_challenge::aCodeReadsBackAsWritten_data()
@@ -524,6 +526,45 @@ void tst_challenge::aNormalGameKeepsNoRecordAndEntersTheHighScores()
     QVERIFY(p.game.undo());
     QVERIFY(p.game.challenge().has_value());
     QCOMPARE(p.game.gameKey(), std::optional<quint64>(kCode.key()));
+}
+
+// A challenge begun over a game already under way (on its first day, later,
+// ended) meets the market of one begun on a fresh game, as its record's
+// check lays it out.
+void tst_challenge::aChallengeBegunFromAnyGameMeetsTheSameMarket_data()
+{
+    QTest::addColumn<int>("trips");
+    QTest::newRow("over a game on its first day") << 0;
+    QTest::newRow("over a game on its third day") << 2;
+}
+
+void tst_challenge::aChallengeBegunFromAnyGameMeetsTheSameMarket()
+{
+    QFETCH(int, trips);
+    Player fresh(kCode);
+    Market platform;
+    GameState state;
+    state.PlayerName = QStringLiteral("Robyn");
+    Game game(state, platform);
+    game.Init();
+    for (int t = 0; t < trips; ++t) {
+        game.travelTo(Store(t % 2 + 1));
+        while (game.waitingFor() != Game::Waiting::Nothing) {
+            if (game.waitingFor() == Game::Waiting::Chase)
+                game.chaseMove(ChaseMove::Run);
+            else if (game.waitingFor() == Game::Waiting::Payment)
+                game.leaveBank();
+            else
+                game.answer(false);
+        }
+    }
+    game.beginChallenge(kCode);
+    for (int food = 1; food <= kFoodCount; ++food)
+        QCOMPARE(state.FoodPrices[food], fresh.state.FoodPrices[food]);
+    QCOMPARE(game.standingNow(), fresh.game.standingNow());
+    game.travelTo(Store::Maxi);
+    fresh.game.travelTo(Store::Maxi);
+    QCOMPARE(game.standingNow(), fresh.game.standingNow());
 }
 
 QTEST_GUILESS_MAIN(tst_challenge)

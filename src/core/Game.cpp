@@ -301,6 +301,9 @@ void Game::layOutNewGame(std::optional<quint64> key)
     m_state.Cash = kStartCash;
     m_state.Debit = kStartDebit;
     m_day = kFirstDay;
+    // The new game's first day begins afresh, even over a game still on
+    // its first day: its draws are those of every new game on the same key.
+    m_dayStarted = -1;
     m_state.FreeSpace = kSmallTruck;
     m_state.ItemsHeld = 0;
     m_state.Capacity = kSmallTruck;
