@@ -680,6 +680,9 @@ void tst_views::aChallengePlayedOnTheMainWindowEndsWithAProvenResult()
     });
     g.find<QAction>(QStringLiteral("mnuNewChallenge"))->trigger();
     QVERIFY(g.game().challenge());
+    // A trade on the first day: its figures hold the first day's prices.
+    QVERIFY(g.game().buy(2, 1.0));
+    QVERIFY(g.game().sell(2, 1.0));
     // Chases close at once; questions are answered No.
     g.fx.onModal(
         QStringLiteral("frmPolice"), [](QDialog&) {}, -1);
