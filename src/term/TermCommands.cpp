@@ -27,13 +27,13 @@ struct Word {
 // The commands' words. They are typed in full, by a start that names one of
 // them alone, or by the letters below.
 constexpr std::array<Word, 27> kWords = {{
-    {"help", Kind::Help},     {"?", Kind::Help},       {"market", Kind::Market}, {"truck", Kind::Truck},
+    {"help", Kind::Help},     {"?", Kind::Help},          {"market", Kind::Market}, {"truck", Kind::Truck},
     {"prices", Kind::Prices}, {"journal", Kind::Journal}, {"scores", Kind::Scores}, {"status", Kind::Status},
-    {"where", Kind::Status},  {"buy", Kind::Buy},      {"sell", Kind::Sell},     {"steal", Kind::Steal},
-    {"drive", Kind::Drive},   {"borrow", Kind::Borrow}, {"pay", Kind::Pay},      {"store", Kind::Store},
-    {"doctor", Kind::Doctor}, {"undo", Kind::Undo},    {"new", Kind::New},       {"quit", Kind::Quit},
-    {"yes", Kind::Yes},       {"no", Kind::No},        {"run", Kind::Run},       {"stay", Kind::Stay},
-    {"fight", Kind::Fight},   {"leave", Kind::Leave},  {"exit", Kind::Quit},
+    {"where", Kind::Status},  {"buy", Kind::Buy},         {"sell", Kind::Sell},     {"steal", Kind::Steal},
+    {"drive", Kind::Drive},   {"borrow", Kind::Borrow},   {"pay", Kind::Pay},       {"store", Kind::Store},
+    {"doctor", Kind::Doctor}, {"undo", Kind::Undo},       {"new", Kind::New},       {"quit", Kind::Quit},
+    {"yes", Kind::Yes},       {"no", Kind::No},           {"run", Kind::Run},       {"stay", Kind::Stay},
+    {"fight", Kind::Fight},   {"leave", Kind::Leave},     {"exit", Kind::Quit},
 }};
 
 // Single letters, first those of what the game waits for.
@@ -141,7 +141,8 @@ int TermCommands::findFood(const QString& word)
     if (isNumber)
         return number >= 1 && number <= kFoodCount ? number : 0;
     for (int food = 1; food <= kFoodCount; ++food) {
-        if (ShownFoodName(food).compare(w, Qt::CaseInsensitive) == 0 || FoodName(food).compare(w, Qt::CaseInsensitive) == 0)
+        if (ShownFoodName(food).compare(w, Qt::CaseInsensitive) == 0
+            || FoodName(food).compare(w, Qt::CaseInsensitive) == 0)
             return food;
     }
     for (int food = 1; food <= kFoodCount; ++food) {
@@ -528,11 +529,12 @@ QStringList TermCommands::statusLines() const
 {
     const GameState& state = m_game.state();
     //: %1 the debt, %2 the health, %3 and %4 the truck's places taken and all its places.
-    return {statusLine(), tr("Debt %1. Health %2. Truck %3 of %4.")
-                              .arg(MoneyText(state.Debit))
-                              .arg(state.Health)
-                              .arg(state.ItemsHeld)
-                              .arg(state.Capacity)};
+    return {statusLine(),
+            tr("Debt %1. Health %2. Truck %3 of %4.")
+                .arg(MoneyText(state.Debit))
+                .arg(state.Health)
+                .arg(state.ItemsHeld)
+                .arg(state.Capacity)};
 }
 
 QStringList TermCommands::marketLines() const
@@ -608,8 +610,8 @@ QStringList TermCommands::storeLines() const
     //: The heading of the weapon store's list.
     QStringList lines{tr("The weapon store (store NUMBER buys one):")};
     for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
-        const QString row = QStringLiteral("%1. %2: %3").arg(weapon).arg(ShownWeaponName(weapon),
-                                                                      MoneyText(WeaponAt(weapon).price));
+        const QString row =
+            QStringLiteral("%1. %2: %3").arg(weapon).arg(ShownWeaponName(weapon), MoneyText(WeaponAt(weapon).price));
         //: A weapon the player has, in the store's list.
         lines << (m_game.state().WeaponOwned[weapon] ? tr("%1 (yours)").arg(row) : row);
     }

@@ -40,7 +40,8 @@ std::optional<bool> LineQuestions::readYesNo(const QString& typed)
 {
     const QString word = typed.trimmed().toLower();
     //: The words a player types to answer yes, separated by spaces (English "y yes" always works too).
-    const QStringList yes = tr("y yes").split(QLatin1Char(' ')) + QStringList{QStringLiteral("y"), QStringLiteral("yes")};
+    const QStringList yes =
+        tr("y yes").split(QLatin1Char(' ')) + QStringList{QStringLiteral("y"), QStringLiteral("yes")};
     //: The words a player types to answer no, separated by spaces (English "n no" always works too).
     const QStringList no = tr("n no").split(QLatin1Char(' ')) + QStringList{QStringLiteral("n"), QStringLiteral("no")};
     if (yes.contains(word))

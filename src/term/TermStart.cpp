@@ -19,6 +19,18 @@ namespace {
 const QString kStartup = QStringLiteral("Startup");
 const QString kName = QStringLiteral("Name");
 
+// A new game: the challenge asked for, or a game of the player's own. The
+// challenge is laid out on a game that has not begun a day yet, as a record
+// of it is played through to check it.
+void layOutNewGame(Game& game, const std::optional<ChallengeCode>& challenge)
+{
+    if (challenge)
+        game.beginChallenge(*challenge);
+    else
+        game.Init();
+}
+
+// The challenge asked for, after a game continued.
 void beginChallenge(Game& game, LineIo& lines, const std::optional<ChallengeCode>& challenge)
 {
     if (!challenge)
@@ -73,9 +85,8 @@ int TermStart::playPlain(GameState& state, Services& services, LineIo& lines,
     if (services.SavedGameFile().isEmpty()) {
         Game game(state, services);
         game.Load();
-        game.Init();
+        layOutNewGame(game, challenge);
         PlainSession session(game, lines);
-        beginChallenge(game, lines, challenge);
         session.play();
         return 0;
     }
@@ -90,22 +101,24 @@ int TermStart::playPlain(GameState& state, Services& services, LineIo& lines,
     GameKeeper keeper(state, services);
     auto game = std::make_unique<Game>(state, keeper.services());
     game->Load();
-    if (!keeper.continueKeptGame(*game))
-        game->Init();
+    const bool continued = keeper.continueKeptGame(*game);
+    if (!continued)
+        layOutNewGame(*game, challenge);
     keeper.keep(*game);
     // Asked to end by the system: the game is kept and the program ends at
     // once, wherever it is.
-    const QMetaObject::Connection quit = QObject::connect(&QuitSignals::install(), &QuitSignals::received, &keeper,
-                                                          [&keeper, &services] {
-                                                              keeper.keepBeforeEnding();
-                                                              services.EndProgram();
-                                                          });
+    const QMetaObject::Connection quit =
+        QObject::connect(&QuitSignals::install(), &QuitSignals::received, &keeper, [&keeper, &services] {
+            keeper.keepBeforeEnding();
+            services.EndProgram();
+        });
     {
         PlainSession session(*game, lines);
         // The last decision of a move left in the middle, now that the
         // player hears the game.
         keeper.resumeMove();
-        beginChallenge(*game, lines, challenge);
+        if (continued)
+            beginChallenge(*game, lines, challenge);
         session.play();
     }
     QObject::disconnect(quit);

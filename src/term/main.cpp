@@ -65,8 +65,9 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption plain(QStringLiteral("plain"),
-                                   QCoreApplication::translate("TermMain", "One line for each change, no cursor "
-                                                                           "movement: for screen readers and scripts."));
+                                   QCoreApplication::translate("TermMain",
+                                                               "One line for each change, no cursor "
+                                                               "movement: for screen readers and scripts."));
     const QCommandLineOption sound(QStringLiteral("sound"),
                                    QCoreApplication::translate("TermMain", "Play the game's sounds (off by default)."));
     const QCommandLineOption challenge(QStringLiteral("challenge"),
