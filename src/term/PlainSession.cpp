@@ -70,9 +70,16 @@ void PlainSession::say(const QString& line)
 
 void PlainSession::tellHappening(const Happening& what)
 {
-    // The bank's warning and demand have been said in the game's own message.
-    if (std::holds_alternative<Happened::BankWarning>(what.what)
-        || std::holds_alternative<Happened::BankDemand>(what.what))
+    // What the game has said in a message of its own is not said twice: the
+    // day's news and events, the bank's warning, demand and verdict, a fine.
+    const auto& w = what.what;
+    if (std::holds_alternative<Happened::PriceNews>(w) || std::holds_alternative<Happened::FoundFood>(w)
+        || std::holds_alternative<Happened::Mugged>(w) || std::holds_alternative<Happened::BikeFine>(w)
+        || std::holds_alternative<Happened::BankWarning>(w) || std::holds_alternative<Happened::BankDemand>(w)
+        || std::holds_alternative<Happened::Bankrupt>(w))
+        return;
+    if (const auto* theft = std::get_if<Happened::Theft>(&w);
+        theft && theft->outcome == Happened::Theft::Outcome::Fined)
         return;
     const Journal& journal = m_game.journal();
     const int last = journal.rowCount() - 1;
@@ -81,7 +88,8 @@ void PlainSession::tellHappening(const Happening& what)
     const QString words = journal.data(journal.index(last, Journal::WhatColumn), Qt::DisplayRole).toString();
     if (std::holds_alternative<Happened::Purchase>(what.what) || std::holds_alternative<Happened::Sale>(what.what))
         say(TradeAnnouncement(words, m_game.state().Cash));
-    else if (words.endsWith(QLatin1Char('.')) || words.endsWith(QLatin1Char('!')) || words.endsWith(QLatin1Char('?')))
+    else if (words.endsWith(QLatin1Char('.')) || words.endsWith(QLatin1Char('!')) || words.endsWith(QLatin1Char('?'))
+             || words.endsWith(QLatin1Char('"')))
         say(words);
     else
         say(words + QLatin1Char('.'));

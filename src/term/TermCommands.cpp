@@ -602,7 +602,11 @@ QStringList TermCommands::scoresLines() const
         return {};
     scores->fill();
     //: The heading of the high scores.
-    return QStringList{tr("High scores:")} + scores->rows();
+    QStringList lines{tr("High scores:")};
+    // The file's columns are spaces and tabs; a line reads them as one space.
+    for (const QString& row : scores->rows())
+        lines << row.simplified();
+    return lines;
 }
 
 QStringList TermCommands::storeLines() const

@@ -70,9 +70,10 @@ int main(int argc, char* argv[])
                                                                "movement: for screen readers and scripts."));
     const QCommandLineOption sound(QStringLiteral("sound"),
                                    QCoreApplication::translate("TermMain", "Play the game's sounds (off by default)."));
-    const QCommandLineOption challenge(QStringLiteral("challenge"),
-                                       QCoreApplication::translate("TermMain", "Play the challenge of this code."),
-                                       QCoreApplication::translate("TermMain", "CODE"));
+    const QCommandLineOption challenge(
+        QStringLiteral("challenge"),
+        QCoreApplication::translate("TermMain", "Play the challenge of this code (today: the day's)."),
+        QCoreApplication::translate("TermMain", "CODE"));
     const QCommandLineOption verifyOption(
         QStringLiteral("verify"),
         QCoreApplication::translate("TermMain", "Check a challenge's record and say what it comes to."),
@@ -88,7 +89,9 @@ int main(int argc, char* argv[])
     std::optional<ChallengeCode> code;
     if (parser.isSet(challenge)) {
         ChallengeCode::Problem problem = ChallengeCode::Problem::Length;
-        code = ChallengeCode::parse(parser.value(challenge), &problem);
+        const QString typed = parser.value(challenge);
+        code = typed.compare(QLatin1String("today"), Qt::CaseInsensitive) == 0 ? ChallengeCode::today()
+                                                                               : ChallengeCode::parse(typed, &problem);
         if (!code) {
             printLine(stderr, ChallengeCode::explain(problem));
             return 2;
