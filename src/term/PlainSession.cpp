@@ -2,15 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "term/PlainSession.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <variant>
-
-#include "core/Announcements.h"
 #include "core/Game.h"
-#include "core/Journal.h"
-#include "save/GameRecord.h"
-#include "scores/ChallengeScores.h"
 #include "term/LineIo.h"
 
 PlainSession::PlainSession(Game& game, LineIo& lines, QObject* parent)
@@ -33,11 +25,13 @@ PlainSession::PlainSession(Game& game, LineIo& lines, QObject* parent)
         for (const QString& line : m_commands.scoresLines())
             say(line);
     });
-    connect(&m_game, &Game::challengeEnded, this, &PlainSession::keepChallenge);
+    connect(&m_game, &Game::challengeEnded, this, [this] { m_commands.keepChallenge(); });
 }
 
-PlainSession::End PlainSession::play()
+PlainSession::End PlainSession::play(const std::function<void()>& start)
 {
+    if (start)
+        start();
     for (;;) {
         if (m_statusDue) {
             m_statusDue = false;
@@ -70,53 +64,7 @@ void PlainSession::say(const QString& line)
 
 void PlainSession::tellHappening(const Happening& what)
 {
-    // What the game has said in a message of its own is not said twice: the
-    // day's news and events, the bank's warning, demand and verdict, a fine.
-    const auto& w = what.what;
-    if (std::holds_alternative<Happened::PriceNews>(w) || std::holds_alternative<Happened::FoundFood>(w)
-        || std::holds_alternative<Happened::Mugged>(w) || std::holds_alternative<Happened::BikeFine>(w)
-        || std::holds_alternative<Happened::BankWarning>(w) || std::holds_alternative<Happened::BankDemand>(w)
-        || std::holds_alternative<Happened::Bankrupt>(w))
-        return;
-    if (const auto* theft = std::get_if<Happened::Theft>(&w);
-        theft && theft->outcome == Happened::Theft::Outcome::Fined)
-        return;
-    const Journal& journal = m_game.journal();
-    const int last = journal.rowCount() - 1;
-    if (last < 0)
-        return;
-    const QString words = journal.data(journal.index(last, Journal::WhatColumn), Qt::DisplayRole).toString();
-    if (std::holds_alternative<Happened::Purchase>(what.what) || std::holds_alternative<Happened::Sale>(what.what))
-        say(TradeAnnouncement(words, m_game.state().Cash));
-    else if (words.endsWith(QLatin1Char('.')) || words.endsWith(QLatin1Char('!')) || words.endsWith(QLatin1Char('?'))
-             || words.endsWith(QLatin1Char('"')))
-        say(words);
-    else
-        say(words + QLatin1Char('.'));
-}
-
-void PlainSession::keepChallenge()
-{
-    const std::optional<ChallengeRecord>& record = m_game.challenge();
-    if (!record || !record->end)
-        return;
-    say(record->resultLine());
-    const QString kept = m_game.services().SavedGameFile();
-    if (kept.isEmpty())
-        return;
-    const QString folder = QFileInfo(kept).path();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QString problem;
-    const QString path = GameRecord::save(*record, folder + QStringLiteral("/Records"), now, problem);
-    if (path.isEmpty()) {
-        //: The record of a challenge's game could not be written: %1 says why.
-        say(tr("The game's record could not be kept: %1").arg(problem));
-        return;
-    }
-    //: Where the record of a challenge's game was written: %1 is the file.
-    say(tr("The game's record: %1").arg(path));
-    ChallengeScores scores(folder + QStringLiteral("/ChallengeScores.json"));
-    if (record->end->days == kLastDay)
-        scores.add(record->code,
-                   {record->name, record->end->score, record->end->days, now, QFileInfo(path).fileName()});
+    const QString line = m_commands.happeningLine(what);
+    if (!line.isEmpty())
+        say(line);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QObject>
+#include <functional>
 
 #include "core/Happening.h"
 #include "term/TermCommands.h"
@@ -19,17 +20,14 @@ public:
     PlainSession(Game& game, LineIo& lines, QObject* parent = nullptr);
 
     enum class End { Quit, InputEnded };
-    // Plays until the player quits or the input ends.
-    End play();
+    // Plays until the player quits or the input ends; `start` first.
+    End play(const std::function<void()>& start = {});
 
     TermCommands& commands() { return m_commands; }
 
 private:
     void say(const QString& line);
     void tellHappening(const Happening& what);
-    // A challenge's game has ended: its record and score are kept beside
-    // the saved game, as the desktop keeps them.
-    void keepChallenge();
 
     Game& m_game;
     LineIo& m_lines;

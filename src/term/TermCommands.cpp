@@ -2,16 +2,22 @@
 // SPDX-License-Identifier: MIT
 #include "term/TermCommands.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <array>
 #include <cmath>
 #include <utility>
+#include <variant>
 
+#include "core/Announcements.h"
 #include "core/Chase.h"
 #include "core/Figures.h"
 #include "core/Game.h"
 #include "core/Journal.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
+#include "save/GameRecord.h"
+#include "scores/ChallengeScores.h"
 #include "scores/HighScoreList.h"
 #include "term/TermServices.h"
 
@@ -657,4 +663,55 @@ void TermCommands::sayAll(const QStringList& lines) const
 {
     for (const QString& line : lines)
         m_say(line);
+}
+
+QString TermCommands::happeningLine(const Happening& what) const
+{
+    const auto& w = what.what;
+    if (std::holds_alternative<Happened::PriceNews>(w) || std::holds_alternative<Happened::FoundFood>(w)
+        || std::holds_alternative<Happened::Mugged>(w) || std::holds_alternative<Happened::BikeFine>(w)
+        || std::holds_alternative<Happened::BankWarning>(w) || std::holds_alternative<Happened::BankDemand>(w)
+        || std::holds_alternative<Happened::Bankrupt>(w))
+        return QString();
+    if (const auto* theft = std::get_if<Happened::Theft>(&w);
+        theft && theft->outcome == Happened::Theft::Outcome::Fined)
+        return QString();
+    const Journal& journal = m_game.journal();
+    const int last = journal.rowCount() - 1;
+    if (last < 0)
+        return QString();
+    const QString words = journal.data(journal.index(last, Journal::WhatColumn), Qt::DisplayRole).toString();
+    if (std::holds_alternative<Happened::Purchase>(w) || std::holds_alternative<Happened::Sale>(w))
+        return TradeAnnouncement(words, m_game.state().Cash);
+    if (words.endsWith(QLatin1Char('.')) || words.endsWith(QLatin1Char('!')) || words.endsWith(QLatin1Char('?'))
+        || words.endsWith(QLatin1Char('"')))
+        return words;
+    return words + QLatin1Char('.');
+}
+
+void TermCommands::keepChallenge()
+{
+    const std::optional<ChallengeRecord>& record = m_game.challenge();
+    if (!record || !record->end)
+        return;
+    m_say(record->resultLine());
+    const QString kept = m_game.services().SavedGameFile();
+    if (kept.isEmpty())
+        return;
+    const QString folder = QFileInfo(kept).path();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QString problem;
+    const QString path = GameRecord::save(*record, folder + QStringLiteral("/Records"), now, problem);
+    if (path.isEmpty()) {
+        //: The record of a challenge's game could not be written: %1 says why.
+        m_say(tr("The game's record could not be kept: %1").arg(problem));
+        return;
+    }
+    //: Where the record of a challenge's game was written: %1 is the file.
+    m_say(tr("The game's record: %1").arg(path));
+    ChallengeScores scores(folder + QStringLiteral("/ChallengeScores.json"));
+    // Only a game played to its last day has a score to compare.
+    if (record->end->days == kLastDay)
+        scores.add(record->code,
+                   {record->name, record->end->score, record->end->days, now, QFileInfo(path).fileName()});
 }

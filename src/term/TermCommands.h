@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/Catalogue.h"
+#include "core/Happening.h"
 
 class Game;
 
@@ -80,6 +81,13 @@ public:
     QStringList helpLines() const;
     // One short line of what can be typed now.
     QString possibleLine() const;
+    // What to say of what the game just did, once: the journal's words, a
+    // trade with the cash left; nothing for what the game has said in a
+    // message of its own (the day's news and events, the bank, a fine).
+    QString happeningLine(const Happening& what) const;
+    // A challenge's game has ended: its record and score are kept beside the
+    // saved game, as the desktop keeps them, and the result is said.
+    void keepChallenge();
 
     // A food by its number in the market's list or the start of its name.
     static int findFood(const QString& word);

@@ -88,3 +88,10 @@ void TermServices::PlaySoundAndWait(const QString& path)
     if (m_sound)
         CoreServices::PlaySoundAndWait(path);
 }
+
+void TermServices::EndProgram()
+{
+    if (beforeEnding)
+        beforeEnding();
+    CoreServices::EndProgram();
+}

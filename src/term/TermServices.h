@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QCoreApplication>
+#include <functional>
 
 #include "platform/CoreServices.h"
 
@@ -37,6 +38,12 @@ public:
     int ShowModal(QDialog& dialog) override;
     void PlaySoundFile(const QString& path) override;
     void PlaySoundAndWait(const QString& path) override;
+    // Gives the terminal back first.
+    [[noreturn]] void EndProgram() override;
+
+    // What to do before the program ends at once (the screen mode gives the
+    // terminal back as it was).
+    std::function<void()> beforeEnding;
 
 private:
     LineIo& m_lines;

@@ -82,12 +82,20 @@ bool TermStart::askPlayersName(GameState& state, Services& services, LineIo& lin
 int TermStart::playPlain(GameState& state, Services& services, LineIo& lines,
                          const std::optional<ChallengeCode>& challenge)
 {
+    return play(state, services, lines, challenge, [&lines](Game& game, const std::function<void()>& start) {
+        PlainSession session(game, lines);
+        session.play(start);
+    });
+}
+
+int TermStart::play(GameState& state, Services& services, LineIo& lines, const std::optional<ChallengeCode>& challenge,
+                    const Session& session)
+{
     if (services.SavedGameFile().isEmpty()) {
         Game game(state, services);
         game.Load();
         layOutNewGame(game, challenge);
-        PlainSession session(game, lines);
-        session.play();
+        session(game, {});
         return 0;
     }
 
@@ -112,15 +120,13 @@ int TermStart::playPlain(GameState& state, Services& services, LineIo& lines,
             keeper.keepBeforeEnding();
             services.EndProgram();
         });
-    {
-        PlainSession session(*game, lines);
+    session(*game, [&] {
         // The last decision of a move left in the middle, now that the
-        // player hears the game.
+        // player follows the game.
         keeper.resumeMove();
         if (continued)
             beginChallenge(*game, lines, challenge);
-        session.play();
-    }
+    });
     QObject::disconnect(quit);
     keeper.keepBeforeEnding();
     keeper.settle();

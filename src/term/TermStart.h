@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QCoreApplication>
+#include <functional>
 #include <optional>
 
 #include "core/Challenge.h"
 
+class Game;
 class LineIo;
 class Services;
 struct GameState;
@@ -25,4 +27,11 @@ public:
     // is at rest.
     static int playPlain(GameState& state, Services& services, LineIo& lines,
                          const std::optional<ChallengeCode>& challenge = std::nullopt);
+    // The same start and end around any mode of the terminal: `session`
+    // plays the game until the player quits or the input ends, calling
+    // `start` first, once it follows the game (a move left in the middle is
+    // taken on there, in front of the player).
+    using Session = std::function<void(Game& game, const std::function<void()>& start)>;
+    static int play(GameState& state, Services& services, LineIo& lines, const std::optional<ChallengeCode>& challenge,
+                    const Session& session);
 };

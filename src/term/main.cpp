@@ -13,6 +13,7 @@
 #include "platform/Language.h"
 #include "save/RecordCheck.h"
 #include "term/LineIo.h"
+#include "term/ScreenMode.h"
 #include "term/TermServices.h"
 #include "term/TermStart.h"
 
@@ -97,16 +98,25 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    // Only the plain mode is there yet: a terminal that could show the
-    // screen mode plays plainly too.
-    (void)plainWanted(parser.isSet(plain));
-
-    StdLineIo lines;
-    TermServices services(lines, parser.isSet(sound));
     GameState state;
-    if (!TermStart::askPlayersName(state, services, lines))
+    if (plainWanted(parser.isSet(plain)) || !ScreenMode::available()) {
+        StdLineIo lines;
+        TermServices services(lines, parser.isSet(sound));
+        if (!TermStart::askPlayersName(state, services, lines))
+            return 0;
+        const int exitCode = TermStart::playPlain(state, services, lines, code);
+        services.shutdownSound();
+        return exitCode;
+    }
+    ScreenMode screen;
+    TermServices services(screen, parser.isSet(sound));
+    services.beforeEnding = [&screen] { screen.end(); };
+    if (!TermStart::askPlayersName(state, services, screen))
         return 0;
-    const int exitCode = TermStart::playPlain(state, services, lines, code);
+    const int exitCode =
+        TermStart::play(state, services, screen, code,
+                        [&screen](Game& game, const std::function<void()>& start) { screen.play(game, start); });
+    screen.end();
     services.shutdownSound();
     return exitCode;
 }
