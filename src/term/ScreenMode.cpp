@@ -510,6 +510,9 @@ void ScreenMode::play(Game& game, const std::function<void()>& start)
         if (*k == KEY_RESIZE)
             continue;
         if (m_game->waitingFor() != Game::Waiting::Nothing) {
+            // Quitting keeps the game, with its question, for the next run.
+            if (*k == 'q')
+                break;
             if (*k == '?')
                 view(tr("Help"), helpLines());
             else
