@@ -21,8 +21,9 @@ marlowick_install() {
 # lupdate and lrelease (qt6-l10n-tools) and CMake's Qt6::LinguistTools
 # (qt6-tools-dev) turn the translations in translations/ into the .qm files
 # the program carries.
+# The terminal's screen mode draws through ncurses (libncurses-dev).
 MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libpng-dev libpulse-dev
-                      qt6-tools-dev qt6-l10n-tools fonts-liberation2 fonts-dejavu-core fonts-comic-neue)
+                      qt6-tools-dev qt6-l10n-tools fonts-liberation2 fonts-dejavu-core fonts-comic-neue libncurses-dev)
 # Qt's own translations (qt6-translations-l10n) word the message boxes'
 # buttons in the player's language.
 MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6 libpulse0 qt6-translations-l10n)
@@ -36,7 +37,8 @@ MARLOWICK_SOUND_TEST_DEPS=(pulseaudio pulseaudio-utils sox)
 MARLOWICK_SCREEN_READER_TEST_DEPS=(orca at-spi2-core dbus-daemon speech-dispatcher speech-dispatcher-espeak-ng)
 # Focus and placement only mean something under a window manager, so the
 # end-to-end run plays under a small one (openbox; xprop tells when it is up).
-MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps openbox x11-utils "${MARLOWICK_SOUND_TEST_DEPS[@]}"
+# tmux runs the terminal front end at a known size and reads its screen.
+MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps openbox x11-utils tmux "${MARLOWICK_SOUND_TEST_DEPS[@]}"
                      "${MARLOWICK_SCREEN_READER_TEST_DEPS[@]}")
 # Building the Debian package (CPack needs dpkg-shlibdeps and file) and
 # Debian's own checks on it, which the package test runs.

@@ -7,10 +7,10 @@
 #include <variant>
 
 #include "controls/Accessibility.h"
+#include "core/Announcements.h"
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/Journal.h"
-#include "core/Numbers.h"
 
 GameAnnouncements::GameAnnouncements(Game& game, QWidget& window)
     : QObject(&window)
@@ -36,9 +36,7 @@ GameAnnouncements::GameAnnouncements(Game& game, QWidget& window)
                 tell(lastWords());
         } else if (std::holds_alternative<Happened::Purchase>(what.what)
                    || std::holds_alternative<Happened::Sale>(what.what)) {
-            //: Said by a screen reader after a purchase or a sale ("Bought 10 Apricots at 95 each: 950."), then the
-            //: cash left.
-            tell(tr("%1. Cash %2.").arg(lastWords(), MoneyText(m_game.state().Cash)));
+            tell(TradeAnnouncement(lastWords(), m_game.state().Cash));
         }
     });
     connect(&m_game, &Game::moveDone, this, [this] {
@@ -53,11 +51,7 @@ GameAnnouncements::GameAnnouncements(Game& game, QWidget& window)
 
 QString GameAnnouncements::tripText(int day, const QString& place, const QStringList& news)
 {
-    //: Said by a screen reader at the end of a trip: %1 is the day, %2 the supermarket.
-    QString text = tr("Day %1. %2.").arg(day).arg(place);
-    for (const QString& item : news)
-        text += QLatin1Char(' ') + item + QLatin1Char('.');
-    return text;
+    return TripAnnouncement(day, place, news);
 }
 
 void GameAnnouncements::tell(const QString& text)

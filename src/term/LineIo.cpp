@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#include "term/LineIo.h"
+
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::optional<QString> StdLineIo::readLine()
+{
+    for (;;) {
+        const qsizetype end = m_buffer.indexOf('\n');
+        if (end >= 0) {
+            QByteArray line = m_buffer.left(end);
+            m_buffer.remove(0, end + 1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            return QString::fromLocal8Bit(line);
+        }
+        if (m_ended || !readMore()) {
+            m_ended = true;
+            if (m_buffer.isEmpty())
+                return std::nullopt;
+            // A last line without its end still counts.
+            return QString::fromLocal8Bit(std::exchange(m_buffer, {}));
+        }
+    }
+}
+
+void StdLineIo::writeLine(const QString& line)
+{
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+bool StdLineIo::readMore()
+{
+    // A file is always ready; a terminal or a pipe is waited on in an event
+    // loop, so that the system's requests to end arrive while the player
+    // thinks.
+    struct stat info {};
+    if (fstat(STDIN_FILENO, &info) == 0 && !S_ISREG(info.st_mode)) {
+        QSocketNotifier ready(STDIN_FILENO, QSocketNotifier::Read);
+        QEventLoop loop;
+        QObject::connect(&ready, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got > 0) {
+            m_buffer.append(chunk, qsizetype(got));
+            return true;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        return false;
+    }
+}

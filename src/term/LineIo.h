@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The terminal's lines: what the player types, one line at a time, and what
+// the game says, one line at a time. The plain mode reads and writes nothing
+// else, so a test scripts the whole of a game through it without a terminal.
+class LineIo {
+public:
+    virtual ~LineIo() = default;
+    // The next line the player typed, without its end; nothing once the
+    // input has ended.
+    virtual std::optional<QString> readLine() = 0;
+    virtual void writeLine(const QString& line) = 0;
+};
+
+// Standard input and output. While it waits for a line, Qt's events are
+// delivered (a request to end from the system among them).
+class StdLineIo : public LineIo {
+public:
+    std::optional<QString> readLine() override;
+    void writeLine(const QString& line) override;
+
+private:
+    // Reads what is there to read; false once the input has ended.
+    bool readMore();
+
+    QByteArray m_buffer;
+    bool m_ended = false;
+};

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Marlowick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QCoreApplication>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "core/Happening.h"
+#include "term/LineIo.h"
+
+class Game;
+class TermCommands;
+
+// The screen mode: the market, the truck and the figures on one screen
+// (80×24 and larger, drawn again when the terminal is resized), the game's
+// last words below them, and one key for each command, shown on the screen.
+// Arrows and Enter choose in the lists, Escape goes back, ? helps. It is
+// also the lines the platform asks through: a message joins the words, a
+// question is answered on the screen's last line.
+class ScreenMode : public QObject, public LineIo {
+    Q_OBJECT
+public:
+    ScreenMode();
+    ~ScreenMode() override;
+
+    // Whether this terminal can show it.
+    static bool available();
+    // Gives the terminal back as it was (also before the program ends at once).
+    void end();
+
+    std::optional<QString> readLine() override;
+    void writeLine(const QString& line) override;
+
+    // Plays until the player quits or the input ends; `start` first.
+    void play(Game& game, const std::function<void()>& start);
+
+private:
+    enum class Focus { Market, Truck };
+    // A key, while Qt's events go on; nothing once the input has ended.
+    std::optional<int> key();
+    // Reads a line on the screen's last line; nothing for Escape or the end.
+    std::optional<QString> edit(const QString& prompt, const QString& preset, bool* ended = nullptr);
+    void draw();
+    void drawLists(int top, int rows);
+    void drawWords(int top, int rows);
+    void view(const QString& title, const QStringList& lines);
+    // One key at rest; false to quit.
+    bool restKey(int key);
+    void waitingKey(int key);
+    int selectedFood() const;
+    QStringList helpLines() const;
+    QList<int> marketFoods() const;
+    QList<int> truckFoods() const;
+    void command(const QString& line);
+    void put(int row, int column, const QString& text, int width, int attributes = 0);
+    void tellHappening(const Happening& what);
+
+    Game* m_game = nullptr;
+    std::unique_ptr<TermCommands> m_commands;
+    QStringList m_words;
+    QString m_bottom;
+    Focus m_focus = Focus::Market;
+    int m_marketRow = 0;
+    int m_truckRow = 0;
+    bool m_started = false;
+    bool m_colour = false;
+    bool m_ended = false;
+    bool m_quit = false;
+};
