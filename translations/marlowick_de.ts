@@ -323,7 +323,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/core/Game.cpp" line="+405"/>
+        <location filename="../src/core/Game.cpp" line="+408"/>
         <source>You have to get rid of all your food before you can finish off</source>
         <translation>Du musst erst alle deine Lebensmittel loswerden, bevor du aufhören kannst</translation>
     </message>
@@ -413,13 +413,13 @@
 <context>
     <name>GameAnnouncements</name>
     <message>
-        <location filename="../src/views/GameAnnouncements.cpp" line="+41"/>
+        <location filename="../src/core/Announcements.cpp" line="+22"/>
         <source>%1. Cash %2.</source>
         <extracomment>Said by a screen reader after a purchase or a sale (&quot;Bought 10 Apricots at 95 each: 950.&quot;), then the cash left.</extracomment>
         <translation>%1. Geld %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-10"/>
         <source>Day %1. %2.</source>
         <extracomment>Said by a screen reader at the end of a trip: %1 is the day, %2 the supermarket.</extracomment>
         <translation>Tag %1. %2.</translation>
@@ -733,6 +733,39 @@
     </message>
 </context>
 <context>
+    <name>LineQuestions</name>
+    <message>
+        <location filename="../src/term/TermServices.cpp" line="+25"/>
+        <source>Please answer y or n.</source>
+        <extracomment>The answer typed to a yes-or-no question was neither.</extracomment>
+        <translation>Bitte mit j oder n antworten.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 [%2]</source>
+        <extracomment>A question that reads a line of text: %1 the question, %2 what an empty line gives.</extracomment>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>y yes</source>
+        <extracomment>The words a player types to answer yes, separated by spaces (English &quot;y yes&quot; always works too).</extracomment>
+        <translation>j ja</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>n no</source>
+        <extracomment>The words a player types to answer no, separated by spaces (English &quot;n no&quot; always works too).</extracomment>
+        <translation>n nein</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> (y, n)</source>
+        <extracomment>After a yes-or-no question: the letters to type.</extracomment>
+        <translation> (j, n)</translation>
+    </message>
+</context>
+<context>
     <name>MarketList</name>
     <message>
         <location filename="../src/views/FoodLists.cpp" line="+87"/>
@@ -974,6 +1007,150 @@
     </message>
 </context>
 <context>
+    <name>ScreenMode</name>
+    <message>
+        <location filename="../src/term/ScreenMode.cpp" line="+141"/>
+        <source>&gt;</source>
+        <extracomment>The screen mode&apos;s prompt for a line of text, after the question.</extracomment>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Make the terminal at least %1 by %2.</source>
+        <extracomment>The screen mode needs a terminal at least this big: %1 columns, %2 rows.</extracomment>
+        <translation>Das Terminal muss mindestens %1 mal %2 groß sein.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>b Buy  s Sell  t Steal  d Drive  l Borrow  p Pay  w Weapons  o Doctor  u Undo
+n New  j Journal  r Prices  h Scores  Tab Market/Truck  ? Help  q Quit</source>
+        <extracomment>The screen mode&apos;s keys at rest, one letter for each command. Two lines of at most 80 characters, split at the line break.</extracomment>
+        <translation>b Kaufen  s Verkaufen  t Stehlen  d Fahren  l Leihen  p Zahlen  w Waffen  o Arzt  u Zurück
+n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>y Yes  n No</source>
+        <translation>y Ja  n Nein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>r Run  s Stand still  f Fight  1-4 Fight with that weapon</source>
+        <translation>r Rennen  s Stehen bleiben  f Kämpfen  1-4 Mit dieser Waffe kämpfen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>p Pay  l Borrow  Esc Leave the bank</source>
+        <translation>p Zahlen  l Leihen  Esc Bank verlassen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Market</source>
+        <extracomment>The screen mode&apos;s list headings.</extracomment>
+        <translation>Markt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Truck</source>
+        <translation>Laster</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Up/Down PgUp/PgDn Scroll  Esc Back</source>
+        <extracomment>The keys of a list on the whole screen.</extracomment>
+        <translation>Auf/Ab Bild auf/ab Blättern  Esc Zurück</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+15"/>
+        <source>How many %1?</source>
+        <extracomment>How many to buy or steal: %1 is the food.</extracomment>
+        <translation>Wie viel %1?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Drive to: c Coles, m Maxi, s Safeway, i IGA, f Franklins, b BI-LO (Esc: stay)</source>
+        <extracomment>Where to drive: the first letter of each supermarket.</extracomment>
+        <translation>Fahren nach: c Coles, m Maxi, s Safeway, i IGA, f Franklins, b BI-LO (Esc: bleiben)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+68"/>
+        <source>Borrow how much?</source>
+        <translation>Wie viel leihen?</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <location line="+61"/>
+        <source>Pay how much?</source>
+        <translation>Wie viel zahlen?</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <source>Buy which weapon? 1-4 (Esc: none)</source>
+        <extracomment>Which weapon to buy, by its number.</extracomment>
+        <translation>Welche Waffe kaufen? 1-4 (Esc: keine)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Journal</source>
+        <translation>Tagebuch</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prices</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+46"/>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+59"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Up and Down choose a food; Tab moves between the market and the truck.</source>
+        <extracomment>The screen mode&apos;s help.</extracomment>
+        <translation>Auf und Ab wählen eine Ware; Tab wechselt zwischen Markt und Laster.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter buys the chosen food in the market, or sells the chosen food in the truck.</source>
+        <translation>Enter kauft die gewählte Ware im Markt oder verkauft die gewählte Ware im Laster.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b buys, s sells, t steals the chosen food; d drives to a supermarket (its first letter).</source>
+        <translation>b kauft, s verkauft, t stiehlt die gewählte Ware; d fährt zu einem Supermarkt (sein erster Buchstabe).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>l borrows, p pays the bank, w buys a weapon, o calls the doctor, u undoes, n begins a new game.</source>
+        <translation>l leiht, p zahlt der Bank, w kauft eine Waffe, o ruft den Arzt, u macht rückgängig, n beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>j shows the journal, r the prices, h the high scores; Escape goes back; q quits, keeping the game.</source>
+        <translation>j zeigt das Tagebuch, r die Preise, h die Bestenliste; Escape geht zurück; q beendet und behält das Spiel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In a chase: r runs, s stands still, f fights with your best weapon, 1 to 4 with that one.</source>
+        <translation>In einer Verfolgung: r rennt, s bleibt stehen, f kämpft mit der besten Waffe, 1 bis 4 mit dieser.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To a question: y or n. The bank: p pays, l borrows, Escape leaves.</source>
+        <translation>Auf eine Frage: y oder n. Die Bank: p zahlt, l leiht, Escape geht.</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanel</name>
     <message>
         <location filename="../src/views/StatusPanel.cpp" line="+34"/>
@@ -1116,6 +1293,283 @@
     </message>
 </context>
 <context>
+    <name>TermCommands</name>
+    <message>
+        <location filename="../src/term/TermCommands.cpp" line="+315"/>
+        <source>&quot;%1&quot; is not understood here. Type help for the commands.</source>
+        <extracomment>The player typed a command with something it cannot take: %1 is what was typed.</extracomment>
+        <translation>„%1“ wird hier nicht verstanden. Tippe help für die Befehle.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location filename="../src/term/PlainSession.cpp" line="+43"/>
+        <source>The game is over: type new for a new game, or quit.</source>
+        <extracomment>The game has ended; only a new game (or quitting) is left.</extracomment>
+        <translation>Das Spiel ist aus: Tippe new für ein neues Spiel oder quit.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+20"/>
+        <source>Say which food: a number or a name from the market.</source>
+        <extracomment>Buying, selling or stealing needs a food.</extracomment>
+        <translation>Nenne die Ware: eine Nummer oder einen Namen aus dem Markt.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Say which food and how many: steal FOOD QUANTITY.</source>
+        <extracomment>How to steal: the command, the food and how many.</extracomment>
+        <translation>Nenne Ware und Menge: steal WARE MENGE.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Say where: Coles, Maxi, Safeway, IGA, Franklins or BI-LO.</source>
+        <extracomment>Driving needs a supermarket.</extracomment>
+        <translation>Nenne das Ziel: Coles, Maxi, Safeway, IGA, Franklins oder BI-LO.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You are in %1 already.</source>
+        <extracomment>%1 is the supermarket the player is in.</extracomment>
+        <translation>Du bist schon in %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Say how much: borrow AMOUNT.</source>
+        <extracomment>How to borrow: the command and the amount.</extracomment>
+        <translation>Nenne den Betrag: borrow BETRAG.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>You have the %1 already.</source>
+        <extracomment>%1 is a weapon.</extracomment>
+        <translation>Du hast %1 schon.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is nothing to undo.</source>
+        <extracomment>Undo found nothing to take back.</extracomment>
+        <translation>Es gibt nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A new game can begin from day %1.</source>
+        <extracomment>%1 is the first day a new game may be begun.</extracomment>
+        <translation>Ein neues Spiel kann ab Tag %1 beginnen.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The bank wants %1; you have %2. Pay how much? (pay AMOUNT, leave)</source>
+        <extracomment>The bank holds the player until the debt is paid: %1 the debt, %2 the cash.</extracomment>
+        <translation>Die Bank will %1; du hast %2. Wie viel zahlen? (pay BETRAG, leave)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Run, or stand still? (%1)</source>
+        <extracomment>A chase&apos;s question, with the letters to type in brackets.</extracomment>
+        <translation>Rennen oder stehen bleiben? (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Run? (%1)</source>
+        <translation>Rennen? (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Run, stand still, or fight with: %1? (%2)</source>
+        <extracomment>A chase&apos;s question: %1 the weapons owned, %2 the letters to type.</extracomment>
+        <translation>Rennen, stehen bleiben oder kämpfen mit: %1? (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run, or fight with: %1? (%2)</source>
+        <translation>Rennen oder kämpfen mit: %1? (%2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Day %1 of %2. %3. Cash %4.</source>
+        <extracomment>The line after each trip: %1 the day, %2 the last day, %3 the supermarket, %4 the cash.</extracomment>
+        <translation>Tag %1 von %2. %3. Geld %4.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Debt %1. Health %2. Truck %3 of %4.</source>
+        <extracomment>%1 the debt, %2 the health, %3 and %4 the truck&apos;s places taken and all its places.</extracomment>
+        <translation>Soll %1. Gesundheit %2. Laster %3 von %4.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The market in %1 on day %2:</source>
+        <extracomment>The heading of the market&apos;s list: %1 the supermarket, %2 the day.</extracomment>
+        <translation>Der Markt in %1 an Tag %2:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. %2: %3, up to %4</source>
+        <extracomment>A row of the market: %1 its number, %2 the food, %3 the price, %4 the most the player can buy.</extracomment>
+        <translation>%1. %2: %3, bis zu %4</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The truck holds %1 of %2:</source>
+        <extracomment>The heading of the truck&apos;s list: the places taken and all its places.</extracomment>
+        <translation>Der Laster fasst %1 von %2:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. %2: %3, paid %4 each, now %5</source>
+        <extracomment>A row of the truck: %1 the food&apos;s number, %2 the food, %3 how many, %4 the average paid, %5 today&apos;s price.</extracomment>
+        <translation>%1. %2: %3, bezahlt %4 je Stück, jetzt %5</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Prices, today first, then the days before:</source>
+        <extracomment>The heading of the prices: today&apos;s first, then the days before.</extracomment>
+        <translation>Preise, heute zuerst, dann die Tage davor:</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>High scores:</source>
+        <extracomment>The heading of the high scores.</extracomment>
+        <translation>Bestenliste:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The weapon store (store NUMBER buys one):</source>
+        <extracomment>The heading of the weapon store&apos;s list.</extracomment>
+        <translation>Der Waffenladen (store NUMMER kauft eine):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (yours)</source>
+        <extracomment>A weapon the player has, in the store&apos;s list.</extracomment>
+        <translation>%1 (deine)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>buy FOOD [QUANTITY] (b): buy; the most you can without a quantity</source>
+        <extracomment>The terminal&apos;s help: one command a line, its short form in brackets.</extracomment>
+        <translation>buy WARE [MENGE] (b): kaufen; ohne Menge so viel wie möglich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sell FOOD [QUANTITY] (s): sell; all you have without a quantity</source>
+        <translation>sell WARE [MENGE] (s): verkaufen; ohne Menge alles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>steal FOOD QUANTITY (ste)</source>
+        <translation>steal WARE MENGE (ste)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>drive SUPERMARKET (d): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</source>
+        <translation>drive SUPERMARKT (d): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>borrow AMOUNT (bo), pay [AMOUNT] (pa), store [WEAPON] (sto), doctor [POINTS] (do)</source>
+        <translation>borrow BETRAG (bo), pay [BETRAG] (pa), store [WAFFE] (sto), doctor [PUNKTE] (do)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>market (m), truck (t), prices (p), journal (j), scores (sc), status (w)</source>
+        <translation>market (m), truck (t), prices (p), journal (j), scores (sc), status (w)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>undo (u), new, help (h), quit (q)</source>
+        <translation>undo (u), new, help (h), quit (q)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A food is its number in the market or the start of its name.</source>
+        <translation>Eine Ware ist ihre Nummer im Markt oder der Anfang ihres Namens.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In a chase: r to run, s to stand still, f to fight. To a question: y or n.</source>
+        <translation>In einer Verfolgung: r rennen, s stehen bleiben, f kämpfen. Auf eine Frage: j oder n.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Type buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, prices, journal, scores, status, help or quit.</source>
+        <extracomment>What can be typed when nothing is asked.</extracomment>
+        <translation>Tippe buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, prices, journal, scores, status, help oder quit.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The game&apos;s record could not be kept: %1</source>
+        <extracomment>The record of a challenge&apos;s game could not be written: %1 says why.</extracomment>
+        <translation>Die Aufzeichnung des Spiels konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The game&apos;s record: %1</source>
+        <extracomment>Where the record of a challenge&apos;s game was written: %1 is the file.</extracomment>
+        <translation>Die Aufzeichnung des Spiels: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TermMain</name>
+    <message>
+        <location filename="../src/term/main.cpp" line="+65"/>
+        <source>Marlowick in a terminal.</source>
+        <extracomment>The terminal program&apos;s description in its --help.</extracomment>
+        <translation>Marlowick im Terminal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One line for each change, no cursor movement: for screen readers and scripts.</source>
+        <translation>Eine Zeile für jede Änderung, keine Cursorbewegung: für Bildschirmleser und Skripte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play the game&apos;s sounds (off by default).</source>
+        <translation>Die Töne des Spiels abspielen (sonst aus).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play the challenge of this code (today: the day&apos;s).</source>
+        <translation>Die Herausforderung dieses Codes spielen (today: die des Tages).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check a challenge&apos;s record and say what it comes to.</source>
+        <translation>Die Aufzeichnung einer Herausforderung prüfen und sagen, worauf sie kommt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+</context>
+<context>
+    <name>TermStart</name>
+    <message>
+        <location filename="../src/term/TermStart.cpp" line="+42"/>
+        <source>The challenge can begin once the game waits for nothing.</source>
+        <extracomment>The game continued waits for an answer, so the challenge asked for on the command line cannot begin.</extracomment>
+        <translation>Die Herausforderung kann beginnen, sobald das Spiel auf nichts mehr wartet.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 [%2]</source>
+        <extracomment>The name prompt: %1 asks for the name, %2 is the name an empty line takes.</extracomment>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Marlowick is already running: one copy plays at a time.</source>
+        <extracomment>Said by a second copy of the game before it ends.</extracomment>
+        <translation>Marlowick läuft schon: Es spielt immer nur eine Kopie.</translation>
+    </message>
+</context>
+<context>
     <name>TradeFigures</name>
     <message>
         <location filename="../src/trade/TradeFigures.cpp" line="+26"/>
@@ -1131,21 +1585,26 @@
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../src/term/TermCommands.cpp" line="-594"/>
         <source>type a whole number</source>
         <translation>eine ganze Zahl eingeben</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/term/TermCommands.cpp" line="+2"/>
         <source>at least 1</source>
         <translation>mindestens 1</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/term/TermCommands.cpp" line="+3"/>
         <source>only 1 fits in the truck</source>
         <translation>nur 1 passt in den LKW</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
+        <location filename="../src/term/TermCommands.cpp" line="+1"/>
+        <location line="+233"/>
         <source>only %n fit in the truck</source>
         <translation>
             <numerusform>nur %n passt in den LKW</numerusform>
@@ -1154,12 +1613,14 @@
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../src/term/TermCommands.cpp" line="-231"/>
         <source>you have only %1</source>
         <extracomment>%1 is the number of units of the food in the truck.</extracomment>
         <translation>du hast nur %1</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/term/TermCommands.cpp" line="+2"/>
         <source>%1, more than your %2</source>
         <extracomment>%1 is the total, %2 the cash.</extracomment>
         <translation>%1, mehr als deine %2</translation>
@@ -2069,6 +2530,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../src/term/TermStart.cpp" line="-50"/>
         <source>Please enter your name</source>
         <translation>Bitte gib deinen Namen ein</translation>
     </message>
@@ -2084,6 +2546,7 @@
     </message>
     <message numerus="yes">
         <location line="+22"/>
+        <location filename="../src/term/TermStart.cpp" line="+11"/>
         <source>Names can only be up to %n characters long.</source>
         <translation>
             <numerusform>Namen dürfen höchstens %n Zeichen lang sein.</numerusform>
@@ -2092,17 +2555,20 @@
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../src/term/TermStart.cpp" line="+1"/>
         <source>Name</source>
         <extracomment>The title of the message about a name that is too long.</extracomment>
         <translation>Name</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/term/TermStart.cpp" line="+4"/>
         <source>Invalid name.</source>
         <translation>Ungültiger Name.</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/term/TermStart.cpp" line="+1"/>
         <source>High Scores</source>
         <translation>Bestenliste</translation>
     </message>
