@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <clocale>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include "core/Catalogue.h"
@@ -58,6 +59,7 @@ std::optional<int> ScreenMode::key()
 {
     if (!m_started) {
         std::setlocale(LC_ALL, "");
+        m_utf8 = QByteArray(::nl_langinfo(CODESET)) == "UTF-8";
         ::initscr();
         ::cbreak();
         ::noecho();
@@ -95,8 +97,13 @@ std::optional<int> ScreenMode::key()
 std::optional<QString> ScreenMode::edit(const QString& prompt, const QString& preset, bool* ended)
 {
     QString text = preset;
+    // What is offered stands in brackets until a key is typed: the first
+    // character typed, or Backspace, takes its place, as a selected text
+    // box's would, and Enter takes it as it is.
+    bool offered = !preset.isEmpty();
     for (;;) {
-        m_bottom = prompt + QLatin1Char(' ') + text + QLatin1Char('_');
+        m_bottom = prompt + QLatin1Char(' ') + (offered ? QLatin1Char('[') + text + QLatin1Char(']') : text)
+            + QLatin1Char('_');
         draw();
         const std::optional<int> k = key();
         if (!k || (*k == kEndOfInput && text.isEmpty())) {
@@ -114,7 +121,11 @@ std::optional<QString> ScreenMode::edit(const QString& prompt, const QString& pr
             return text;
         }
         if (*k == KEY_BACKSPACE || *k == 127 || *k == 8) {
-            text.chop(1);
+            if (offered)
+                text.clear();
+            else
+                text.chop(1);
+            offered = false;
         } else if (*k == KEY_RESIZE) {
             continue;
         } else if (*k >= 32 && *k < 256) {
@@ -128,6 +139,9 @@ std::optional<QString> ScreenMode::edit(const QString& prompt, const QString& pr
                     break;
                 bytes.append(char(*next));
             }
+            if (offered)
+                text.clear();
+            offered = false;
             text += QString::fromLocal8Bit(bytes);
         }
     }
@@ -221,7 +235,9 @@ void ScreenMode::draw()
     const int listTop = 2;
     const int listRows = rows - listTop - wordRows - 4;
     drawLists(listTop, listRows);
-    ::mvhline(listTop + listRows, 0, ACS_HLINE, columns);
+    // A line drawn in UTF-8 where the terminal speaks it; plain dashes
+    // elsewhere, which every terminal and every braille display shows.
+    ::mvhline(listTop + listRows, 0, m_utf8 ? ACS_HLINE : chtype('-'), columns);
     drawWords(listTop + listRows + 1, wordRows);
     QString bottom = m_bottom;
     if (bottom.isEmpty() && m_commands)

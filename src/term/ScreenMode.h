@@ -64,6 +64,8 @@ private:
     int m_marketRow = 0;
     int m_truckRow = 0;
     bool m_started = false;
+    // The terminal speaks UTF-8: lines are drawn, not dashed.
+    bool m_utf8 = false;
     bool m_colour = false;
     bool m_ended = false;
     bool m_quit = false;
