@@ -46,13 +46,17 @@ step "lintian"
 # /usr/lib/games/marlowick with its sound module and its Sounds link, where
 # Debian's games keep their architecture-dependent files; /usr/games holds
 # only the command.
-accepted='executable-in-usr-lib'
+# hardening-no-fortify-functions (information) on marlowick-term alone: it is
+# built with -D_FORTIFY_SOURCE=2 like the rest, but none of its calls has a
+# size the compiler can check, so it carries no checked function for lintian
+# to find (the desktop's program has some, through the PNG library's code).
+accepted='executable-in-usr-lib|hardening-no-fortify-functions \[usr/lib/games/marlowick/marlowick-term\]'
 status=0
 lintian --display-info --display-experimental --pedantic --tag-display-limit 0 \
     --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
 cat "$work/lintian.log"
 [ "$status" -eq 0 ] || fail "lintian found errors or warnings"
-unexpected=$(grep -E '^[A-Z]: ' "$work/lintian.log" | grep -Ev "^[A-Z]: [^ ]+: ($accepted) " || true)
+unexpected=$(grep -E '^[A-Z]: ' "$work/lintian.log" | grep -Ev "^[A-Z]: [^ ]+: ($accepted)( |$)" || true)
 [ -z "$unexpected" ] || fail "lintian tags beyond the accepted ones: $unexpected"
 
 step "contents"
@@ -79,6 +83,13 @@ done
 rm -rf "$work/control"
 dpkg-deb -f "$deb" Recommends | grep -q calc || fail "no calculator recommended"
 [ -f "$root/usr/share/man/man6/marlowick.6.gz" ] || fail "no manual page"
+# The terminal's program beside the desktop's, with its own manual page; it
+# plays a record through the rules from the package as it stands.
+[ -L "$root/usr/games/marlowick-term" ] || fail "no link /usr/games/marlowick-term"
+term=$(readlink -f "$root/usr/games/marlowick-term")
+[ "$term" = "$folder/marlowick-term" ] || fail "/usr/games/marlowick-term leads to ${term#"$root"}"
+[ -f "$root/usr/share/man/man6/marlowick-term.6.gz" ] || fail "no manual page for marlowick-term"
+"$term" --verify "$source/tests/fuzz/corpus/record/whole-game" >/dev/null || fail "marlowick-term --verify"
 
 step "one id, one version"
 desktop="$root/usr/share/applications/$id.desktop"

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Marlowick developers
+# SPDX-License-Identifier: MIT
+#
+# The terminal's program as a player meets it, in tmux at 80x24: the screen
+# drawn, a purchase and a trip by keys, a resize drawn again, the terminal
+# left as it was after quitting; the game kept across SIGHUP (the SSH link
+# dropping) and SIGKILL and continued in the plain mode; TERM=dumb falls to
+# the plain mode; NO_COLOR draws no colour.
+#   term.sh PROGRAM
+set -euo pipefail
+program=$(readlink -f "$1")
+work=$(mktemp -d)
+socket="$work/tmux.sock"
+tm() { tmux -S "$socket" "$@"; }
+cleanup() {
+    tm kill-server 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    tm capture-pane -t game -p 2>/dev/null | sed 's/^/  | /' >&2 || true
+    exit 1
+}
+step() { echo "-- $* (${SECONDS} s)"; }
+patience=${E2E_PATIENCE:-60}
+poll() { # seconds command...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+screen() { tm capture-pane -t game -p; }
+shows() { screen | grep -qF -- "$1"; }
+waitFor() { poll "$patience" shows "$1" || fail "the screen never showed \"$1\""; }
+
+home="$work/home"
+mkdir -p "$home"
+chmod 700 "$home"
+run_env=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+    XDG_RUNTIME_DIR="$home" MARLOWICK_LANGUAGE=en LANG=C.UTF-8)
+# The game in a pane; after it ends, the terminal's settings are written down.
+start() { # extra environment...
+    tm kill-server 2>/dev/null || true
+    tm -f /dev/null new-session -d -s game -x 80 -y 24 \
+        "stty -a > '$work/stty-before'; ${run_env[*]} $* '$program'; stty -a > '$work/stty-after'; sleep 600"
+}
+plain() { # lines to type...
+    printf '%s\n' "$@" | "${run_env[@]}" "$program" --plain 2>/dev/null
+}
+# The kept game, continued in the plain mode, stands where it was left.
+continues() { # line why
+    local out
+    out=$(plain "" "" status quit) || true
+    grep -qF -- "$1" <<<"$out" || { echo "$out" | sed 's/^/  > /' >&2; fail "$2"; }
+}
+
+step "the screen at 80x24"
+start
+waitFor "Please enter your name"
+tm send-keys -t game "Robyn" Enter
+waitFor "Day 1 of 35. Coles"
+waitFor "b Buy"
+screen | grep -q "Market" || fail "no market"
+step "a purchase and a trip by keys"
+tm send-keys -t game b
+waitFor "How many"
+tm send-keys -t game 2 Enter
+waitFor "Bought 2 "
+tm send-keys -t game d
+waitFor "Drive to:"
+tm send-keys -t game m
+waitFor "Day 2 of 35. Maxi"
+step "a resize drawn again"
+tm resize-window -t game -x 100 -y 30
+poll "$patience" bash -c "[ \"\$(tmux -S '$socket' capture-pane -t game -p | head -3 | tail -1 | grep -o 'Truck' | head -1)\" = Truck ] && tmux -S '$socket' capture-pane -t game -p | wc -l | grep -qx 30" ||
+    fail "the screen was not drawn again at 100x30"
+step "quit keeps the game and leaves the terminal as it was"
+tm send-keys -t game q
+poll "$patience" test -s "$work/stty-after" || fail "the program did not end on q"
+diff <(sed 's/rows [0-9]*; columns [0-9]*;//' "$work/stty-before") \
+    <(sed 's/rows [0-9]*; columns [0-9]*;//' "$work/stty-after") || fail "the terminal's settings changed"
+continues "Day 2 of 35. Maxi" "the plain mode did not continue the game on day 2"
+
+step "SIGHUP, as when the SSH link drops"
+start
+waitFor "Please enter your name"
+tm send-keys -t game Enter
+# The offer to continue: Enter (an empty answer) continues.
+waitFor "continue"
+tm send-keys -t game Enter
+waitFor "Day 2 of 35. Maxi"
+tm send-keys -t game d
+waitFor "Drive to:"
+tm send-keys -t game i
+waitFor "Day 3 of 35. IGA"
+pid=$(pgrep -f -n "^$program" || true)
+[ -n "$pid" ] || fail "no game to hang up on"
+kill -HUP "$pid"
+poll "$patience" test -s "$work/stty-after" || fail "the program did not end on SIGHUP"
+continues "Day 3 of 35. IGA" "the game was not kept on SIGHUP"
+
+step "SIGKILL in the middle of a game"
+start
+waitFor "Please enter your name"
+tm send-keys -t game Enter
+waitFor "continue"
+tm send-keys -t game Enter
+waitFor "Day 3 of 35. IGA"
+tm send-keys -t game d
+waitFor "Drive to:"
+tm send-keys -t game f
+waitFor "Day 4 of 35. Franklins"
+kill -9 "$(pgrep -f -n "^$program")"
+poll "$patience" test -s "$work/stty-after" || fail "the pane did not go on after SIGKILL"
+continues "Day 4 of 35. Franklins" "the game was lost to SIGKILL"
+
+step "TERM=dumb plays in plain lines"
+start TERM=dumb
+waitFor "Please enter your name"
+tm send-keys -t game Enter
+waitFor "continue"
+tm send-keys -t game Enter
+waitFor "Day 4 of 35. Franklins."
+shows "b Buy" && fail "TERM=dumb drew the screen"
+tm send-keys -t game quit Enter
+poll "$patience" test -s "$work/stty-after" || fail "the plain mode did not end on quit"
+
+step "NO_COLOR draws no colour"
+start NO_COLOR=1
+waitFor "Please enter your name"
+tm send-keys -t game Enter
+waitFor "continue"
+tm send-keys -t game Enter
+waitFor "b Buy"
+tm capture-pane -t game -p -e | grep -qE $'\e\\[[0-9;]*3[0-7]m|\e\\[[0-9;]*38;' && fail "NO_COLOR drew colours"
+tm send-keys -t game q
+poll "$patience" test -s "$work/stty-after" || fail "the program did not end on q"
+
+echo "term: 1 passed, 0 failed"
