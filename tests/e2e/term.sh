@@ -11,10 +11,12 @@
 set -euo pipefail
 program=$(readlink -f "$1")
 work=$(mktemp -d)
-socket="$work/tmux.sock"
+# A tmux server of its own for each start, never one still going away.
+runs=0
+socket="$work/tmux-0.sock"
 tm() { tmux -S "$socket" "$@"; }
 cleanup() {
-    tm kill-server 2>/dev/null || true
+    for s in "$work"/tmux-*.sock; do tmux -S "$s" kill-server 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -45,6 +47,9 @@ run_env=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.
 # The game in a pane; after it ends, the terminal's settings are written down.
 start() { # extra environment...
     tm kill-server 2>/dev/null || true
+    runs=$((runs + 1))
+    socket="$work/tmux-$runs.sock"
+    rm -f "$work/stty-before" "$work/stty-after"
     tm -f /dev/null new-session -d -s game -x 80 -y 24 \
         "stty -a > '$work/stty-before'; ${run_env[*]} $* '$program'; stty -a > '$work/stty-after'; sleep 600"
 }
