@@ -10,10 +10,13 @@
 # player last looked at; a finished game is not offered again. What the kept
 # files come to is asked of the keptgame tool, which continues a copy of them
 # with the game's own rules.
-#   usage: resume.sh FOLDER-OF-THE-BUILT-GAME KEPTGAME-TOOL
+# Last, a game begun on the desktop continues in the terminal's program and
+# comes back.
+#   usage: resume.sh FOLDER-OF-THE-BUILT-GAME KEPTGAME-TOOL [TERMINAL-PROGRAM]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh" "$1"
 keptgame=$2
+terminal=${3:-}
 
 # Each player has a home of their own.
 player() { # name
@@ -290,5 +293,24 @@ press "$summary" Escape || fail "the game's summary did not take the keyboard"
 poll "$patience" closed "$summary" || fail "Escape did not close the game's summary"
 quit "$game" "$main"
 not_offered || fail "a finished game is offered again after Ctrl+Q"
+
+if [ -n "$terminal" ]; then
+    step "begun on the desktop, continued in the terminal, and back"
+    player between-programs
+    start
+    main=$(wait_new_main "$game") || fail "no main window"
+    trip alt+m
+    wait_for "the trip to Maxi was not kept" on_day 2
+    quit "$game" "$main"
+    # The terminal's plain mode: the remembered name, Yes to the offer, a trip.
+    out=$(printf '\n\nstatus\nd iga\nquit\n' | "$terminal" --plain 2>/dev/null) || true
+    grep -qF "Day 2 of 35. Maxi." <<<"$out" || { echo "$out" >&2; fail "the terminal did not continue the desktop's game"; }
+    grep -qF "Day 3 of 35. IGA." <<<"$out" || { echo "$out" >&2; fail "the terminal's trip was not taken"; }
+    wait_for "the terminal's trip was not kept" on_day 3
+    continue_game
+    trip alt+c
+    wait_for "the desktop did not continue the terminal's game" on_day 4
+    quit "$game" "$main"
+fi
 
 echo "e2e resume: 1 passed, 0 failed"
