@@ -45,13 +45,16 @@ chmod 700 "$home"
 run_env=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
     XDG_RUNTIME_DIR="$home" MARLOWICK_LANGUAGE=en LANG=C.UTF-8)
 # The game in a pane; after it ends, the terminal's settings are written down.
+# Options for the program, then extra environment.
+options=()
 start() { # extra environment...
     tm kill-server 2>/dev/null || true
     runs=$((runs + 1))
     socket="$work/tmux-$runs.sock"
     rm -f "$work/stty-before" "$work/stty-after"
     tm -f /dev/null new-session -d -s game -x 80 -y 24 \
-        "stty -a > '$work/stty-before'; ${run_env[*]} $* '$program'; stty -a > '$work/stty-after'; sleep 600"
+        "stty -a > '$work/stty-before'; ${run_env[*]} $* '$program' ${options[*]}; stty -a > '$work/stty-after'; sleep 600"
+    options=()
 }
 plain() { # lines to type...
     printf '%s\n' "$@" | "${run_env[@]}" "$program" --plain 2>/dev/null
@@ -64,6 +67,9 @@ continues() { # line why
 }
 
 step "the screen at 80x24"
+# A challenge's market, the same in every run: its first prices, trips and
+# days ask nothing of the player that this run does not answer.
+options=(--challenge 3HGU-RRFT)
 start
 waitFor "Please enter your name"
 tm send-keys -t game "Robyn" Enter
@@ -73,8 +79,8 @@ screen | grep -q "Market" || fail "no market"
 step "a purchase and a trip by keys"
 tm send-keys -t game b
 waitFor "How many"
-tm send-keys -t game 2 Enter
-waitFor "Bought 2 "
+tm send-keys -t game 1 Enter
+waitFor "Bought 1 "
 tm send-keys -t game d
 waitFor "Drive to:"
 tm send-keys -t game m
