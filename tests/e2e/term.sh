@@ -151,4 +151,31 @@ tm capture-pane -t game -p -e | grep -qE $'\e\\[[0-9;]*3[0-7]m|\e\\[[0-9;]*38;' 
 tm send-keys -t game q
 poll "$patience" test -s "$work/stty-after" || fail "the program did not end on q"
 
+step "a whole game by keys, on a challenge's market, to its result"
+home="$work/whole"
+mkdir -p "$home"
+chmod 700 "$home"
+run_env=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+    XDG_RUNTIME_DIR="$home" MARLOWICK_LANGUAGE=en LANG=C.UTF-8)
+options=(--challenge 3HGU-RRFT)
+start
+waitFor "Please enter your name"
+tm send-keys -t game "Robyn" Enter
+waitFor "Day 1 of 35. Coles"
+for day in $(seq 1 34); do
+    if [ $((day % 2)) -eq 1 ]; then key=m; place=Maxi; else key=i; place=IGA; fi
+    waitFor "b Buy"
+    tm send-keys -t game d
+    waitFor "Drive to:"
+    tm send-keys -t game "$key"
+    waitFor "Day $((day + 1)) of 35. $place"
+done
+tm send-keys -t game d
+waitFor "Drive to:"
+tm send-keys -t game m
+waitFor "Marlowick challenge 3HGU-RRFT"
+ls "$home/.local/share/Marlowick/Records/"*.marlowick-record >/dev/null 2>&1 || fail "no record of the challenge"
+tm send-keys -t game q
+poll "$patience" test -s "$work/stty-after" || fail "the program did not end on q"
+
 echo "term: 1 passed, 0 failed"
