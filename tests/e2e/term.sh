@@ -6,7 +6,8 @@
 # drawn, a purchase and a trip by keys, a resize drawn again, the terminal
 # left as it was after quitting; the game kept across SIGHUP (the SSH link
 # dropping) and SIGKILL and continued in the plain mode; TERM=dumb falls to
-# the plain mode; NO_COLOR draws no colour.
+# the plain mode; NO_COLOR draws no colour; a whole challenge by keys; a
+# resize in the middle of a chase.
 #   term.sh PROGRAM
 set -euo pipefail
 program=$(readlink -f "$1")
@@ -175,6 +176,49 @@ waitFor "Drive to:"
 tm send-keys -t game m
 waitFor "Marlowick challenge 3HGU-RRFT"
 ls "$home/.local/share/Marlowick/Records/"*.marlowick-record >/dev/null 2>&1 || fail "no record of the challenge"
+tm send-keys -t game q
+poll "$patience" test -s "$work/stty-after" || fail "the program did not end on q"
+
+step "a resize in the middle of a chase"
+# On this market a player who trades every day meets a manager on the trip
+# to IGA on day 11: the days before are played in the plain mode and kept.
+home="$work/chase"
+mkdir -p "$home"
+chmod 700 "$home"
+run_env=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+    XDG_RUNTIME_DIR="$home" MARLOWICK_LANGUAGE=en LANG=C.UTF-8)
+{
+    printf 'Robyn\nb 2 5\ns 2\n'
+    for day in $(seq 1 9); do
+        if [ $((day % 2)) -eq 1 ]; then echo "d maxi"; else echo "d iga"; fi
+        printf 'b 2 5\ns 2\n'
+    done
+    echo quit
+} | "${run_env[@]}" "$program" --plain --challenge 3HGU-RRFT >"$work/before-chase" 2>/dev/null || true
+grep -qF "Day 10 of 35. Maxi." "$work/before-chase" || fail "the days before the chase were not played"
+start
+waitFor "Please enter your name"
+tm send-keys -t game Enter
+waitFor "continue"
+tm send-keys -t game Enter
+waitFor "Day 10 of 35. Maxi"
+tm send-keys -t game d
+waitFor "Drive to:"
+tm send-keys -t game i
+waitFor "r Run"
+tm resize-window -t game -x 100 -y 30
+poll "$patience" bash -c "tmux -S '$socket' capture-pane -t game -p | wc -l | grep -qx 30" || fail "the chase was not drawn at 100x30"
+waitFor "r Run"
+shows "manager" || fail "the chase's words were lost in the resize"
+# Run until the chase is over, each key once the screen has shown its shot.
+changed() { [ "$(screen)" != "$1" ]; }
+for _ in $(seq 1 20); do
+    shows "Day 11 of 35. IGA" && break
+    before=$(screen)
+    tm send-keys -t game r
+    poll "$patience" changed "$before" || fail "running showed nothing"
+done
+waitFor "Day 11 of 35. IGA"
 tm send-keys -t game q
 poll "$patience" test -s "$work/stty-after" || fail "the program did not end on q"
 
