@@ -26,11 +26,7 @@ int verify(int argc, char* argv[])
         std::fputs("Usage: Marlowick --verify RECORD\n", stderr);
         return 2;
     }
-    const RecordVerdict verdict = VerifyRecordFile(QString::fromLocal8Bit(argv[2]));
-    std::FILE* out = verdict.verified() ? stdout : stderr;
-    std::fputs(verdict.text.toLocal8Bit().constData(), out);
-    std::fputc('\n', out);
-    return ExitCodeOf(verdict);
+    return VerifyRecordCommand(QString::fromLocal8Bit(argv[2]));
 }
 
 } // namespace

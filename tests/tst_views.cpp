@@ -15,7 +15,7 @@
 #include "core/Journal.h"
 #include "save/GameRecord.h"
 #include "save/RecordCheck.h"
-#include "scores/ChallengeScores.h"
+#include "save/ChallengeScores.h"
 #include "views/frmHistory.h"
 #include "views/frmSplash.h"
 #include "views/frmWatch.h"

@@ -14,9 +14,9 @@
 #include "core/GameState.h"
 #include "platform/RegularFile.h"
 #include "platform/Services.h"
+#include "save/ChallengeScores.h"
 #include "save/GameRecord.h"
 #include "save/RecordCheck.h"
-#include "scores/ChallengeScores.h"
 #include "views/frmWatch.h"
 
 ChallengeCommands::ChallengeCommands(Game& game, Services& services, QWidget& owner)
@@ -78,8 +78,7 @@ void ChallengeCommands::watchAGame()
         reading = GameRecord::read(bytes);
     if (reading.found != GameRecord::Reading::Found::Record) {
         // The same words as the record's check gives on the command line.
-        m_services.ShowMessage(problem.isEmpty() ? VerifyRecord(bytes).text : VerifyRecordFile(path).text,
-                               MessageIcon::Warning);
+        m_services.ShowMessage(VerifyRecordFile(path).text, MessageIcon::Warning);
         return;
     }
     if (m_watch)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Challenge.h"
-#include "scores/ChallengeScores.h"
+#include "save/ChallengeScores.h"
 #include "views/ToolWindow.h"
 
 class QLabel;

@@ -3,6 +3,7 @@
 #include "save/RecordCheck.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 
 #include "core/Catalogue.h"
 #include "core/Game.h"
@@ -230,4 +231,13 @@ int ExitCodeOf(const RecordVerdict& verdict)
         break;
     }
     return 2;
+}
+
+int VerifyRecordCommand(const QString& path)
+{
+    const RecordVerdict verdict = VerifyRecordFile(path);
+    std::FILE* out = verdict.verified() ? stdout : stderr;
+    std::fputs(verdict.text.toLocal8Bit().constData(), out);
+    std::fputc('\n', out);
+    return ExitCodeOf(verdict);
 }

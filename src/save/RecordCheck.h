@@ -41,6 +41,11 @@ RecordVerdict VerifyRecord(const QByteArray& bytes);
 RecordVerdict VerifyRecordFile(const QString& path);
 RecordVerdict VerifyRecord(const ChallengeRecord& record);
 
+// What `--verify FILE` does in either program: checks the record, prints
+// what it found (on standard output when it proves its score, on standard
+// error when not) and gives the exit code.
+int VerifyRecordCommand(const QString& path);
+
 // What a program that checks a record exits with: 0 when it proves its
 // score, 1 when it does not, 2 when it could not be read or checked here.
 int ExitCodeOf(const RecordVerdict& verdict);

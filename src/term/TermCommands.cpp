@@ -17,7 +17,7 @@
 #include "core/Numbers.h"
 #include "core/Rules.h"
 #include "save/GameRecord.h"
-#include "scores/ChallengeScores.h"
+#include "save/ChallengeScores.h"
 #include "scores/HighScoreList.h"
 #include "term/TermServices.h"
 

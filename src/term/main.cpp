@@ -35,9 +35,7 @@ int verify(int argc, char* argv[])
         std::fputs("Usage: marlowick-term --verify RECORD\n", stderr);
         return 2;
     }
-    const RecordVerdict verdict = VerifyRecordFile(QString::fromLocal8Bit(argv[2]));
-    printLine(verdict.verified() ? stdout : stderr, verdict.text);
-    return ExitCodeOf(verdict);
+    return VerifyRecordCommand(QString::fromLocal8Bit(argv[2]));
 }
 
 // The plain mode is for screen readers, braille lines and scripts: a
@@ -81,11 +79,8 @@ int main(int argc, char* argv[])
         QCoreApplication::translate("TermMain", "FILE"));
     parser.addOptions({plain, sound, challenge, verifyOption});
     parser.process(app);
-    if (parser.isSet(verifyOption)) {
-        const RecordVerdict verdict = VerifyRecordFile(parser.value(verifyOption));
-        printLine(verdict.verified() ? stdout : stderr, verdict.text);
-        return ExitCodeOf(verdict);
-    }
+    if (parser.isSet(verifyOption))
+        return VerifyRecordCommand(parser.value(verifyOption));
 
     std::optional<ChallengeCode> code;
     if (parser.isSet(challenge)) {

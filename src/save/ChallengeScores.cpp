@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Marlowick developers
 // SPDX-License-Identifier: MIT
-#include "scores/ChallengeScores.h"
+#include "save/ChallengeScores.h"
 
 #include <QDir>
 #include <QFileInfo>
