@@ -21,12 +21,16 @@ marlowick_install() {
 # lupdate and lrelease (qt6-l10n-tools) and CMake's Qt6::LinguistTools
 # (qt6-tools-dev) turn the translations in translations/ into the .qm files
 # the program carries.
-# The terminal's screen mode draws through ncurses (libncurses-dev).
+# The terminal's screen mode draws through ncurses (libncurses-dev); the
+# score board answers HTTP through cpp-httplib (libcpp-httplib-dev).
 MARLOWICK_BUILD_DEPS=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libpng-dev libpulse-dev
-                      qt6-tools-dev qt6-l10n-tools fonts-liberation2 fonts-dejavu-core fonts-comic-neue libncurses-dev)
+                      qt6-tools-dev qt6-l10n-tools fonts-liberation2 fonts-dejavu-core fonts-comic-neue libncurses-dev
+                      libcpp-httplib-dev)
 # Qt's own translations (qt6-translations-l10n) word the message boxes'
 # buttons in the player's language.
-MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6 libpulse0 qt6-translations-l10n)
+# The score board keeps its results through Qt Sql's SQLite or PostgreSQL
+# driver.
+MARLOWICK_RUN_DEPS=(qt6-qpa-plugins libqt6multimedia6 libpulse0 qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql)
 # A private sound server with a null sink, its recorder (parec) and sox, for
 # the tests and benchmarks that listen to what the game plays.
 MARLOWICK_SOUND_TEST_DEPS=(pulseaudio pulseaudio-utils sox)
