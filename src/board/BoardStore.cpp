@@ -122,7 +122,8 @@ QString BoardStore::connectionForThisThread(QString* problem)
             db.setPort(m_port);
         db.setUserName(m_user);
         db.setPassword(m_password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        // The server's notices ("relation already exists") are no news.
+        db.setConnectOptions(QStringLiteral("connect_timeout=5;options=-cclient_min_messages=warning"));
     } else {
         // Writers wait for each other instead of failing at once.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
@@ -259,4 +260,14 @@ int BoardStore::attemptsInLastMinute(const QString& address, qint64 now)
     if (!count.exec() || !count.next())
         return 0;
     return count.value(0).toInt();
+}
+
+bool BoardStore::clear()
+{
+    const QString name = connectionForThisThread();
+    if (name.isEmpty())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    return QSqlQuery(db).exec(QStringLiteral("DELETE FROM results"))
+        && QSqlQuery(db).exec(QStringLiteral("DELETE FROM attempts"));
 }

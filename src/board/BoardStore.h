@@ -49,6 +49,9 @@ public:
     // in the minute up to it, this one included; forgets older attempts.
     int attemptsInLastMinute(const QString& address, qint64 now);
 
+    // Forgets every result and attempt: a board starting over, and each test.
+    bool clear();
+
     // "sqlite" or "postgresql", for messages.
     QString kind() const
     {
