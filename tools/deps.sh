@@ -42,8 +42,9 @@ MARLOWICK_SCREEN_READER_TEST_DEPS=(orca at-spi2-core dbus-daemon speech-dispatch
 # Focus and placement only mean something under a window manager, so the
 # end-to-end run plays under a small one (openbox; xprop tells when it is up).
 # tmux runs the terminal front end at a known size and reads its screen.
-# The score board's tests start a private PostgreSQL server (postgresql).
-MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps openbox x11-utils tmux postgresql "${MARLOWICK_SOUND_TEST_DEPS[@]}"
+# The score board's tests start a private PostgreSQL server (postgresql),
+# talk HTTP from Python and read its page in headless Chromium.
+MARLOWICK_TEST_DEPS=(xvfb xauth imagemagick xdotool procps openbox x11-utils tmux postgresql python3 chromium "${MARLOWICK_SOUND_TEST_DEPS[@]}"
                      "${MARLOWICK_SCREEN_READER_TEST_DEPS[@]}")
 # Building the Debian package (CPack needs dpkg-shlibdeps and file) and
 # Debian's own checks on it, which the package test runs.

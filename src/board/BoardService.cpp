@@ -103,6 +103,7 @@ QByteArray page(const QString& title, const QString& content)
                           "th,td{padding:.3em .5em;border-bottom:1px solid #ccc;text-align:left}\n"
                           "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}\n"
                           "td.name{overflow-wrap:anywhere}\n"
+                          "td.d{white-space:nowrap}\n"
                           "</style>\n</head>\n<body>\n%2</body>\n</html>\n")
         .arg(escaped(title), content)
         .toUtf8();
@@ -273,7 +274,7 @@ BoardResponse BoardService::boardPage(const QString& code, qint64 now)
         for (const BoardStore::Result& r : results)
             content += QStringLiteral("<tr><td class=\"n\">%1</td><td class=\"name\">%2</td>"
                                       "<td class=\"n\"><a href=\"%3/results/%4\">%5</a></td>"
-                                      "<td class=\"n\">%6</td><td>%7</td></tr>\n")
+                                      "<td class=\"n\">%6</td><td class=\"d\">%7</td></tr>\n")
                            .arg(QString::number(++rank), escaped(r.name), pageOf(code), r.hash,
                                 MoneyText(double(r.score)), QString::number(r.days), r.played.toString(Qt::ISODate));
         content += QStringLiteral("</tbody>\n</table>\n<p>Each score links to its record, which anyone can check "
