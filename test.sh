@@ -26,9 +26,10 @@ if [ "$mode" = fuzz ]; then
     marlowick_install clang libclang-rt-14-dev
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
         -DMARLOWICK_FUZZ=ON >/dev/null
-    cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_numbers fuzz_highscores fuzz_savedgame fuzz_gamelog fuzz_record
+    cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_numbers fuzz_highscores fuzz_savedgame fuzz_gamelog fuzz_record \
+        fuzz_board
     export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="detect_leaks=0"
-    for target in numbers highscores savedgame gamelog record; do
+    for target in numbers highscores savedgame gamelog record board; do
         work=$(mktemp -d)
         mkdir "$work/corpus"
         echo "== fuzz_$target: 60 s"
@@ -44,7 +45,7 @@ if [ "$mode" = fuzz ]; then
         [ "$status" -eq 0 ] || { tail -n 60 "$work/log"; rm -rf "$work"; exit 1; }
         rm -rf "$work"
     done
-    echo "fuzz: 5 passed, 0 failed"
+    echo "fuzz: 6 passed, 0 failed"
     exit 0
 fi
 

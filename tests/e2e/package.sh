@@ -91,6 +91,27 @@ term=$(readlink -f "$root/usr/games/marlowick-term")
 [ -f "$root/usr/share/man/man6/marlowick-term.6.gz" ] || fail "no manual page for marlowick-term"
 "$term" --verify "$source/tests/fuzz/corpus/record/whole-game" >/dev/null || fail "marlowick-term --verify"
 
+# The score board with the system's programs, its manual page in section 8,
+# and its unit, hardened, which systemd reads without a complaint.
+board="$root/usr/sbin/marlowick-board"
+[ -x "$board" ] || fail "no /usr/sbin/marlowick-board"
+[ -f "$root/usr/share/man/man8/marlowick-board.8.gz" ] || fail "no manual page for marlowick-board"
+unit="$root/lib/systemd/system/marlowick-board.service"
+[ -f "$unit" ] || unit="$root/usr/lib/systemd/system/marlowick-board.service"
+[ -f "$unit" ] || fail "no marlowick-board.service"
+for setting in DynamicUser=yes ProtectSystem=strict ProtectHome=yes NoNewPrivileges=yes StateDirectory=marlowick-board; do
+    grep -qx "$setting" "$unit" || fail "the unit has no $setting"
+done
+dpkg-deb -f "$deb" Depends | grep -q libqt6sql6-sqlite || fail "the package does not depend on Qt's SQLite driver"
+"$board" --help >/dev/null || fail "marlowick-board --help"
+if command -v systemd-analyze >/dev/null; then
+    mkdir -p "$work/unit"
+    sed "s|/usr/sbin/marlowick-board|$board|" "$unit" >"$work/unit/marlowick-board.service"
+    report=$(systemd-analyze verify --man=no "$work/unit/marlowick-board.service" 2>&1) ||
+        fail "systemd-analyze verify: $report"
+    [ -z "$report" ] || fail "systemd-analyze verify: $report"
+fi
+
 step "one id, one version"
 desktop="$root/usr/share/applications/$id.desktop"
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
