@@ -106,6 +106,7 @@ private Q_SLOTS:
     void theSameRecordIsTakenOnceHoweverItIsSpaced();
     void theBoardIsOrderedTiesByTime();
     void theBoardShowsTheBestHundred();
+    void theBoardsJsonIsWhatQtsWriterWrites();
     void aStoredRecordIsServedToCheckAnywhere();
     void thePageEscapesNames();
     void requestsOutsideTheBoardAreRefused_data();
@@ -209,6 +210,9 @@ void tst_board::aSubmissionIsTakenOrRefusedWithItsReason_data()
     QTest::newRow("a name of a character nobody has given a meaning")
         << recordWithLine(good, 0, [](QJsonObject& o) { o[QStringLiteral("name")] = QStringLiteral("A\u0378b"); })
         << kCode.text() << 400 << QStringLiteral("A name on the board");
+    QTest::newRow("a name with a letter beyond the first plane")
+        << recordWithLine(good, 0, [](QJsonObject& o) { o[QStringLiteral("name")] = QStringLiteral("Zoë 😀"); })
+        << kCode.text() << 201 << QString();
     QTest::newRow("a name of spaces") << recordWithLine(good, 0, [](QJsonObject& o) {
         o[QStringLiteral("name")] = QStringLiteral("   ");
     }) << kCode.text() << 400 << QStringLiteral("A name on the board");
@@ -311,6 +315,28 @@ void tst_board::theBoardShowsTheBestHundred()
     QCOMPARE(board.last().toObject()[QStringLiteral("name")].toString(), QStringLiteral("P099"));
     const QByteArray page = get("/challenges/" + kCode.text().toLatin1()).body;
     QCOMPARE(page.count("<tr><td"), BoardService::kBoardLength);
+}
+
+void tst_board::theBoardsJsonIsWhatQtsWriterWrites()
+{
+    // The board's JSON is written by hand for speed: byte for byte what Qt
+    // writes of the same results, names with quotes, backslashes, markup and
+    // letters beyond ASCII included.
+    const QStringList names = {QStringLiteral("Robyn"), QStringLiteral("\"Bo\" \\ <i>"), QStringLiteral("Zoë 😀"),
+                               QStringLiteral("a/b\u00a0c")};
+    QJsonArray expected;
+    for (int i = 0; i < names.size(); ++i) {
+        ChallengeRecord r = busyGame();
+        r.name = names[i];
+        const QJsonObject o = jsonOf(post(GameRecord::write(r), kCode.text(), kNow + i));
+        QCOMPARE(o[QStringLiteral("rank")].toInt(), i + 1);
+        QJsonObject row = o;
+        row.remove(QStringLiteral("page"));
+        expected.append(row);
+    }
+    const QJsonObject board{{QStringLiteral("code"), kCode.text()}, {QStringLiteral("results"), expected}};
+    QCOMPARE(get("/challenges/" + kCode.text().toLatin1() + "/board").body,
+             QJsonDocument(board).toJson(QJsonDocument::Compact));
 }
 
 void tst_board::aStoredRecordIsServedToCheckAnywhere()

@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
@@ -52,6 +51,53 @@ QJsonObject resultObject(const BoardStore::Result& r, int rank)
             {QStringLiteral("hash"), r.hash}};
 }
 
+// A text as a JSON string, in UTF-8.
+void appendJsonString(QByteArray& out, const QString& text)
+{
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// The board is read far more often than anything else: its JSON is written
+// directly, the same fields as resultObject() in the same order as Qt's
+// writer puts them (alphabetical), without building an object per row.
+QByteArray boardJsonText(const QString& code, const std::vector<BoardStore::Result>& results)
+{
+    QByteArray out;
+    out.reserve(64 + qsizetype(results.size()) * 160);
+    out += "{\"code\":";
+    appendJsonString(out, code);
+    out += ",\"results\":[";
+    int rank = 0;
+    for (const BoardStore::Result& r : results) {
+        if (rank)
+            out += ',';
+        out += "{\"days\":" + QByteArray::number(r.days) + ",\"hash\":";
+        appendJsonString(out, r.hash);
+        out += ",\"name\":";
+        appendJsonString(out, r.name);
+        out += ",\"played\":";
+        appendJsonString(out, r.played.toString(Qt::ISODate));
+        out += ",\"rank\":" + QByteArray::number(++rank) + ",\"score\":" + QByteArray::number(r.score) + '}';
+    }
+    out += "]}";
+    return out;
+}
+
 // A code in a path: a few letters, digits and dashes that read as a code.
 std::optional<ChallengeCode> codeIn(const QByteArray& segment, QString* why = nullptr)
 {
@@ -80,10 +126,13 @@ bool nameFitsTheBoard(const QString& name)
 {
     if (name.trimmed().isEmpty() || name.size() > GameRecord::kMaxNameLength)
         return false;
-    return std::all_of(name.begin(), name.end(), [](QChar c) {
-        const QChar::Category category = c.category();
-        return c.isPrint() && category != QChar::Other_Format && category != QChar::Other_PrivateUse
-            && category != QChar::Other_NotAssigned;
+    // Whole characters, so that a letter beyond the first plane (an emoji)
+    // is judged as itself, not as the two halves that spell it.
+    const QList<uint> characters = name.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [](uint c) {
+        const QChar::Category category = QChar::category(char32_t(c));
+        return QChar::isPrint(char32_t(c)) && category != QChar::Other_Format && category != QChar::Other_PrivateUse
+            && category != QChar::Other_NotAssigned && category != QChar::Other_Surrogate;
     });
 }
 
@@ -250,11 +299,7 @@ BoardResponse BoardService::submit(const QString& code, const BoardRequest& requ
 
 BoardResponse BoardService::boardJson(const QString& code)
 {
-    QJsonArray results;
-    int rank = 0;
-    for (const BoardStore::Result& r : m_store.board(code, kBoardLength))
-        results.append(resultObject(r, ++rank));
-    return json(200, {{QStringLiteral("code"), code}, {QStringLiteral("results"), results}});
+    return {200, kJson, boardJsonText(code, m_store.board(code, kBoardLength)), {}};
 }
 
 BoardResponse BoardService::boardPage(const QString& code, qint64 now)

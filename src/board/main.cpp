@@ -98,6 +98,9 @@ int main(int argc, char* argv[])
     // Nothing it runs can gain privileges it was not started with.
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
 
+    // A service waits in its own loop: Qt's plain event dispatcher, not
+    // GLib's, which only a desktop needs.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Marlowick"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kAppVersion));
