@@ -8,13 +8,17 @@ with no sound server, and with a private PulseAudio daemon whose null sink is
 recorded (tools/sound_server.sh; never the user's own server)."""
 import contextlib
 import argparse
+import fcntl
 import os
 import resource
+import select
 import shutil
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 RUNS = 15
@@ -88,6 +92,129 @@ def until_mapped(display, program, home):
     if elapsed is None:
         raise RuntimeError(f"{program} mapped no window")
     return elapsed, usage.ru_maxrss / 1024.0
+
+
+def term_env(home, extra=None):
+    """A terminal program's surroundings: an 80x24 xterm speaking UTF-8 and a
+    private home."""
+    env = spawn_env({"TERM": "xterm-256color", "LANG": "C.UTF-8", "HOME": home,
+                     "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                     "XDG_DATA_HOME": os.path.join(home, ".local", "share"), "XDG_RUNTIME_DIR": home})
+    for name in ("LC_ALL", "NO_COLOR", "COLUMNS", "LINES", "MARLOWICK_EXIT_ON_FIRST_SCREEN"):
+        env.pop(name, None)
+    env.update(extra or {})
+    return env
+
+
+class TermRun:
+    """A program started on a pseudo-terminal of 80x24 through bench/measured,
+    which says when it execs the program and, at its end, the program's own
+    peak memory. The terminal's master side is non-blocking."""
+
+    def __init__(self, measured, argv, env, stderr=subprocess.DEVNULL):
+        master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
+        os.set_blocking(master, False)
+        facts, facts_writer = os.pipe()
+        try:
+            self.proc = subprocess.Popen([measured, str(facts_writer)] + argv, stdin=slave, stdout=slave,
+                                         stderr=stderr, env=env, start_new_session=True, pass_fds=(facts_writer,))
+        finally:
+            os.close(slave)
+            os.close(facts_writer)
+        self.master = master
+        self.facts = facts
+
+    def finish(self, kill=False):
+        """Waits for the end; returns the exec's CLOCK_MONOTONIC in ns and the
+        peak memory in MiB."""
+        if kill:
+            self.proc.kill()
+        self.proc.wait()
+        os.close(self.master)
+        with os.fdopen(self.facts, "rb") as f:
+            facts = dict(line.split() for line in f.read().decode().splitlines() if line.strip())
+        if "peak" not in facts:
+            raise RuntimeError("bench/measured said nothing of the program")
+        return int(facts["exec"]), int(facts["peak"]) / 1024.0
+
+
+def read_some(fd):
+    """What is there to read on fd now: bytes, or None once it is closed."""
+    try:
+        data = os.read(fd, 65536)
+    except BlockingIOError:
+        return b""
+    except OSError:  # EIO: the terminal's last program has ended
+        return None
+    return data if data else None
+
+
+def until_first_screen(measured, program, home):
+    """Seconds from exec to the first screen drawn on an 80x24 terminal, and
+    peak memory in MiB."""
+    report, report_writer = os.pipe()
+    run = TermRun(measured, [program], term_env(home, {"MARLOWICK_EXIT_ON_FIRST_SCREEN": "1"}), report_writer)
+    os.close(report_writer)
+    said = b""
+    drawn = None
+    deadline = time.monotonic() + 20
+    try:
+        # The screen is read as it comes, so that the program never waits on
+        # a full terminal.
+        while drawn is None and time.monotonic() < deadline:
+            ready, _, _ = select.select([run.master, report], [], [], 0.5)
+            if run.master in ready:
+                read_some(run.master)
+            if report in ready:
+                data = read_some(report)
+                if data is None:
+                    break
+                said += data
+                if b"drawn\n" in said:
+                    drawn = time.monotonic_ns()
+    finally:
+        os.close(report)
+        exec_ns, peak = run.finish(kill=drawn is None)
+    if drawn is None:
+        raise RuntimeError(f"{program} did not report its first screen")
+    return (drawn - exec_ns) / 1e9, peak
+
+
+def whole_term_game(measured, program, home):
+    """Plays a whole challenge in the terminal's screen mode by keys (the name,
+    35 trips between two supermarkets, its result), then quits; returns the
+    peak memory in MiB. Each key goes once the screen has answered the one
+    before; the screen is read as it comes."""
+    keys = [b"Robyn\r"] + [k for day in range(35) for k in (b"d", b"m" if day % 2 == 0 else b"i")]
+    run = TermRun(measured, [program, "--challenge", "3HGU-RRFT"], term_env(home))
+    deadline = time.monotonic() + 120
+    answered = True
+    quit_sent = 0.0
+    ended = False
+    screen = b""
+    try:
+        while time.monotonic() < deadline:
+            if answered and keys:
+                os.write(run.master, keys.pop(0))
+                answered = False
+            elif not keys and time.monotonic() - quit_sent > 0.5:
+                # The end's result and scores: q leaves each, then quits.
+                os.write(run.master, b"q")
+                quit_sent = time.monotonic()
+            ready, _, _ = select.select([run.master], [], [], 0.1)
+            if ready:
+                data = read_some(run.master)
+                if data is None:
+                    ended = True
+                    break
+                screen = (screen + data)[-65536:]
+                answered = answered or bool(data)
+    finally:
+        _, peak = run.finish(kill=not ended)
+    if keys or not ended or b"3HGU-RRFT" not in screen:
+        raise RuntimeError(f"{program} did not play its whole game to its result")
+    return peak
 
 
 def alternate(measure, hello, game, runs):

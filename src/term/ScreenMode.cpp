@@ -12,6 +12,7 @@
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "term/FirstScreenProbe.h"
 #include "term/TermCommands.h"
 
 // Last: curses' names would otherwise reach into Qt's headers.
@@ -77,6 +78,7 @@ std::optional<int> ScreenMode::key()
             ::init_pair(WordsPair, COLOR_GREEN, -1);
         }
         draw();
+        FirstScreenDrawn();
     }
     for (;;) {
         const int k = ::getch();
