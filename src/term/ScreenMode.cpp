@@ -51,6 +51,7 @@ bool ScreenMode::available()
 void ScreenMode::end()
 {
     if (m_started && !m_ended) {
+        flush();
         m_ended = true;
         ::endwin();
     }
@@ -80,6 +81,7 @@ std::optional<int> ScreenMode::key()
         draw();
         FirstScreenDrawn();
     }
+    flush();
     for (;;) {
         const int k = ::getch();
         if (k != ERR)
@@ -167,7 +169,15 @@ void ScreenMode::writeLine(const QString& line)
     m_words << line;
     while (m_words.size() > 200)
         m_words.removeFirst();
-    if (m_started)
+    if (m_busy)
+        m_unshown = true;
+    else if (m_started)
+        draw();
+}
+
+void ScreenMode::flush()
+{
+    if (m_unshown)
         draw();
 }
 
@@ -215,6 +225,7 @@ void ScreenMode::draw()
 {
     if (!m_started || m_ended)
         return;
+    m_unshown = false;
     ::erase();
     const int rows = LINES;
     const int columns = COLS;
@@ -334,6 +345,8 @@ void ScreenMode::drawWords(int top, int rows)
 void ScreenMode::view(const QString& title, const QStringList& lines)
 {
     int first = 0;
+    // The words written meanwhile are shown once the view is left.
+    m_unshown = false;
     for (;;) {
         ::erase();
         const int rows = LINES - 3;
@@ -362,7 +375,11 @@ void ScreenMode::view(const QString& title, const QStringList& lines)
 
 void ScreenMode::command(const QString& line)
 {
-    if (m_commands->handle(line) == TermCommands::Result::Quit)
+    const bool busy = m_busy;
+    m_busy = true;
+    const TermCommands::Result result = m_commands->handle(line);
+    m_busy = busy;
+    if (result == TermCommands::Result::Quit)
         m_quit = true;
     m_marketRow = std::min(m_marketRow, std::max(0, int(marketFoods().size()) - 1));
     m_truckRow = std::min(m_truckRow, std::max(0, int(truckFoods().size()) - 1));

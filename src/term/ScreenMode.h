@@ -31,6 +31,7 @@ public:
 
     std::optional<QString> readLine() override;
     void writeLine(const QString& line) override;
+    void flush() override;
 
     // Plays until the player quits or the input ends; `start` first.
     void play(Game& game, const std::function<void()>& start);
@@ -69,4 +70,8 @@ private:
     bool m_colour = false;
     bool m_ended = false;
     bool m_quit = false;
+    // A command is being carried out: the lines it writes are drawn once,
+    // with the rest of what it changed, not a whole screen for each line.
+    bool m_busy = false;
+    bool m_unshown = false;
 };
