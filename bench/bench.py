@@ -192,7 +192,6 @@ def whole_term_game(measured, program, home):
     answered = True
     quit_sent = 0.0
     ended = False
-    screen = b""
     try:
         while time.monotonic() < deadline:
             if answered and keys:
@@ -200,7 +199,8 @@ def whole_term_game(measured, program, home):
                 answered = False
             elif not keys and time.monotonic() - quit_sent > 0.5:
                 # The end's result and scores: q leaves each, then quits.
-                os.write(run.master, b"q")
+                with contextlib.suppress(OSError):
+                    os.write(run.master, b"q")
                 quit_sent = time.monotonic()
             ready, _, _ = select.select([run.master], [], [], 0.1)
             if ready:
@@ -208,16 +208,17 @@ def whole_term_game(measured, program, home):
                 if data is None:
                     ended = True
                     break
-                screen = (screen + data)[-65536:]
                 answered = answered or bool(data)
     finally:
         _, peak = run.finish(kill=not ended)
-    if keys or not ended or b"3HGU-RRFT" not in screen:
+    records = os.path.join(home, ".local", "share", "Marlowick", "Records")
+    if keys or not ended or not os.path.isdir(records) or not os.listdir(records):
         raise RuntimeError(f"{program} did not play its whole game to its result")
     return peak
 
 
-def alternate(measure, hello, game, runs):
+def alternate_runs(measure, hello, game, runs):
+    """Every run's time in ms and peak memory in MiB, the two programs in turns."""
     hello_times, hello_mem, game_times, game_mem = [], [], [], []
     for _ in range(runs):
         for program, times, mem in ((hello, hello_times, hello_mem), (game, game_times, game_mem)):
@@ -225,8 +226,50 @@ def alternate(measure, hello, game, runs):
                 t, m = measure(program, home)
             times.append(t * 1000)
             mem.append(m)
-    return (statistics.median(hello_times), statistics.median(hello_mem),
-            statistics.median(game_times), statistics.median(game_mem))
+    return hello_times, hello_mem, game_times, game_mem
+
+
+def alternate(measure, hello, game, runs):
+    return tuple(statistics.median(values) for values in alternate_runs(measure, hello, game, runs))
+
+
+def spread(values):
+    """The median with the middle half of the runs around it."""
+    q = statistics.quantiles(values, n=4)
+    return f"{statistics.median(values):.1f} ({q[0]:.1f}..{q[2]:.1f})"
+
+
+def term_figures(build, runs):
+    """The terminal program against a bare Qt Core and ncurses program, both
+    on an 80x24 pseudo-terminal: the first screen, the peak over a whole game,
+    and a trip's key to its screen written."""
+    measured = os.path.join(build, "bench", "measured")
+    hello = os.path.join(build, "bench", "hello_term")
+    term = os.path.join(build, "marlowick-term")
+    for program in (hello, term):
+        with tempfile.TemporaryDirectory() as home:
+            until_first_screen(measured, program, home)
+    h_t, h_m, g_t, g_m = alternate_runs(lambda p, home: until_first_screen(measured, p, home), hello, term, runs)
+    print(f"terminal, 80x24, medians of {runs} (middle half): bare ncurses {spread(h_t)} ms {spread(h_m)} MiB, "
+          f"marlowick-term {spread(g_t)} ms {spread(g_m)} MiB")
+    ratio = statistics.median(g_t) / statistics.median(h_t)
+    row("terminal: start to first screen (ratio)", ratio, "x", "<= 1.5", ratio <= 1.5)
+    games = []
+    for _ in range(3):
+        with tempfile.TemporaryDirectory() as home:
+            games.append(whole_term_game(measured, term, home))
+    ratio = statistics.median(games) / statistics.median(h_m)
+    row("terminal: peak memory over a whole game (ratio)", ratio, "x", "<= 1.3", ratio <= 1.3)
+    print(f"  (whole game {statistics.median(games):.1f} MiB, median of {len(games)}; "
+          f"bare ncurses {statistics.median(h_m):.1f} MiB)")
+    out = subprocess.run([os.path.join(build, "bench", "bench_term"), "1000"], capture_output=True, text=True,
+                         env=spawn_env(), check=True).stdout
+    figures = dict((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
+    row("terminal: a trip, key to screen written (median)", figures["term_trip_median"], "ms", "<= 0.3",
+        figures["term_trip_median"] <= 0.3)
+    print(f"  (p10 {figures['term_trip_p10']:.3f} ms, p90 {figures['term_trip_p90']:.3f} ms of "
+          f"{figures['term_trips']:.0f} trips; {figures['term_trip_bytes_median']:.0f} bytes written a trip, "
+          f"at most {figures['term_trip_bytes_max']:.0f}; the first screen {figures['term_first_screen_bytes']:.0f})")
 
 
 def row(name, value, unit, goal, ok):
@@ -240,7 +283,11 @@ def main():
     parser.add_argument("--xvfb", action="store_true", help="also measure under the running X server")
     parser.add_argument("--cycles", type=int, default=1000,
                         help="start, play, quit cycles against the sound server (0: none)")
+    parser.add_argument("--only", choices=["term"], help="only these figures: term, the terminal program's")
     args = parser.parse_args()
+    if args.only == "term":
+        term_figures(args.build, args.runs)
+        return 0
     hello = os.path.join(args.build, "bench", "hello")
     game = os.path.join(args.build, "Marlowick")
     bench_game = os.path.join(args.build, "bench", "bench_game")
@@ -271,6 +318,8 @@ def main():
               f"Marlowick {g_t:.1f} ms {g_m:.1f} MiB")
         row("start-up to window mapped, Xvfb (ratio)", g_t / h_t, "x", "<= 1.05", g_t / h_t <= 1.05)
         row("peak memory at the name window, Xvfb (ratio)", g_m / h_m, "x", "-", True)
+
+    term_figures(args.build, args.runs)
 
     # The game in progress, kept in its log, on the file system of the
     # player's data folder.

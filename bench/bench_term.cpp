@@ -8,7 +8,7 @@
 // waiting for the next key; the bytes each trip writes are counted (only the
 // changed cells should be). A challenge's market, the same in every run, laid
 // out again after its last day.
-//   bench_term [TRIPS]
+//   bench_term [TRIPS [FILE]]   (FILE: every byte the screen wrote, to compare)
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -48,11 +48,12 @@ double quantile(std::vector<double> values, double q)
 // for a key, the screen it wrote is read and the next key typed.
 class Player {
 public:
-    Player(int master, Game& game, ChallengeCode code, int trips)
+    Player(int master, Game& game, ChallengeCode code, int trips, std::FILE* copy)
         : m_master(master)
         , m_game(game)
         , m_code(std::move(code))
         , m_trips(trips)
+        , m_copy(copy)
     {
         m_clock.start();
     }
@@ -132,6 +133,8 @@ private:
             const ssize_t got = ::read(m_master, buffer, sizeof buffer);
             if (got > 0) {
                 total += double(got);
+                if (m_copy)
+                    std::fwrite(buffer, 1, size_t(got), m_copy);
                 continue;
             }
             pollfd ready{m_master, POLLIN, 0};
@@ -144,6 +147,7 @@ private:
     Game& m_game;
     ChallengeCode m_code;
     int m_trips;
+    std::FILE* m_copy;
     QElapsedTimer m_clock;
     qint64 m_pressed = 0;
     bool m_pending = false;
@@ -202,12 +206,15 @@ int main(int argc, char* argv[])
     game.Load();
     game.beginChallenge(*code);
 
-    Player player(master, game, *code, trips);
+    std::FILE* copy = argc > 2 ? std::fopen(argv[2], "wb") : nullptr;
+    Player player(master, game, *code, trips, copy);
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [&player] { player.waiting(); });
     screen.play(game, {});
     screen.end();
     player.report(out);
+    if (copy)
+        std::fclose(copy);
     std::fclose(out);
     return player.finished() ? 0 : 1;
 }
