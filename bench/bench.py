@@ -8,13 +8,17 @@ with no sound server, and with a private PulseAudio daemon whose null sink is
 recorded (tools/sound_server.sh; never the user's own server)."""
 import contextlib
 import argparse
+import fcntl
 import os
 import resource
+import select
 import shutil
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 RUNS = 15
@@ -90,7 +94,131 @@ def until_mapped(display, program, home):
     return elapsed, usage.ru_maxrss / 1024.0
 
 
-def alternate(measure, hello, game, runs):
+def term_env(home, extra=None):
+    """A terminal program's surroundings: an 80x24 xterm speaking UTF-8 and a
+    private home."""
+    env = spawn_env({"TERM": "xterm-256color", "LANG": "C.UTF-8", "HOME": home,
+                     "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                     "XDG_DATA_HOME": os.path.join(home, ".local", "share"), "XDG_RUNTIME_DIR": home})
+    for name in ("LC_ALL", "NO_COLOR", "COLUMNS", "LINES", "MARLOWICK_EXIT_ON_FIRST_SCREEN"):
+        env.pop(name, None)
+    env.update(extra or {})
+    return env
+
+
+class TermRun:
+    """A program started on a pseudo-terminal of 80x24 through bench/measured,
+    which says when it execs the program and, at its end, the program's own
+    peak memory. The terminal's master side is non-blocking."""
+
+    def __init__(self, measured, argv, env, stderr=subprocess.DEVNULL):
+        master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
+        os.set_blocking(master, False)
+        facts, facts_writer = os.pipe()
+        try:
+            self.proc = subprocess.Popen([measured, str(facts_writer)] + argv, stdin=slave, stdout=slave,
+                                         stderr=stderr, env=env, start_new_session=True, pass_fds=(facts_writer,))
+        finally:
+            os.close(slave)
+            os.close(facts_writer)
+        self.master = master
+        self.facts = facts
+
+    def finish(self, kill=False):
+        """Waits for the end; returns the exec's CLOCK_MONOTONIC in ns and the
+        peak memory in MiB."""
+        if kill:
+            self.proc.kill()
+        self.proc.wait()
+        os.close(self.master)
+        with os.fdopen(self.facts, "rb") as f:
+            facts = dict(line.split() for line in f.read().decode().splitlines() if line.strip())
+        if "peak" not in facts:
+            raise RuntimeError("bench/measured said nothing of the program")
+        return int(facts["exec"]), int(facts["peak"]) / 1024.0
+
+
+def read_some(fd):
+    """What is there to read on fd now: bytes, or None once it is closed."""
+    try:
+        data = os.read(fd, 65536)
+    except BlockingIOError:
+        return b""
+    except OSError:  # EIO: the terminal's last program has ended
+        return None
+    return data if data else None
+
+
+def until_first_screen(measured, program, home):
+    """Seconds from exec to the first screen drawn on an 80x24 terminal, and
+    peak memory in MiB."""
+    report, report_writer = os.pipe()
+    run = TermRun(measured, [program], term_env(home, {"MARLOWICK_EXIT_ON_FIRST_SCREEN": "1"}), report_writer)
+    os.close(report_writer)
+    said = b""
+    drawn = None
+    deadline = time.monotonic() + 20
+    try:
+        # The screen is read as it comes, so that the program never waits on
+        # a full terminal.
+        while drawn is None and time.monotonic() < deadline:
+            ready, _, _ = select.select([run.master, report], [], [], 0.5)
+            if run.master in ready:
+                read_some(run.master)
+            if report in ready:
+                data = read_some(report)
+                if data is None:
+                    break
+                said += data
+                if b"drawn\n" in said:
+                    drawn = time.monotonic_ns()
+    finally:
+        os.close(report)
+        exec_ns, peak = run.finish(kill=drawn is None)
+    if drawn is None:
+        raise RuntimeError(f"{program} did not report its first screen")
+    return (drawn - exec_ns) / 1e9, peak
+
+
+def whole_term_game(measured, program, home):
+    """Plays a whole challenge in the terminal's screen mode by keys (the name,
+    35 trips between two supermarkets, its result), then quits; returns the
+    peak memory in MiB. Each key goes once the screen has answered the one
+    before; the screen is read as it comes."""
+    keys = [b"Robyn\r"] + [k for day in range(35) for k in (b"d", b"m" if day % 2 == 0 else b"i")]
+    run = TermRun(measured, [program, "--challenge", "3HGU-RRFT"], term_env(home))
+    deadline = time.monotonic() + 120
+    answered = True
+    quit_sent = 0.0
+    ended = False
+    try:
+        while time.monotonic() < deadline:
+            if answered and keys:
+                os.write(run.master, keys.pop(0))
+                answered = False
+            elif not keys and time.monotonic() - quit_sent > 0.5:
+                # The end's result and scores: q leaves each, then quits.
+                with contextlib.suppress(OSError):
+                    os.write(run.master, b"q")
+                quit_sent = time.monotonic()
+            ready, _, _ = select.select([run.master], [], [], 0.1)
+            if ready:
+                data = read_some(run.master)
+                if data is None:
+                    ended = True
+                    break
+                answered = answered or bool(data)
+    finally:
+        _, peak = run.finish(kill=not ended)
+    records = os.path.join(home, ".local", "share", "Marlowick", "Records")
+    if keys or not ended or not os.path.isdir(records) or not os.listdir(records):
+        raise RuntimeError(f"{program} did not play its whole game to its result")
+    return peak
+
+
+def alternate_runs(measure, hello, game, runs):
+    """Every run's time in ms and peak memory in MiB, the two programs in turns."""
     hello_times, hello_mem, game_times, game_mem = [], [], [], []
     for _ in range(runs):
         for program, times, mem in ((hello, hello_times, hello_mem), (game, game_times, game_mem)):
@@ -98,8 +226,50 @@ def alternate(measure, hello, game, runs):
                 t, m = measure(program, home)
             times.append(t * 1000)
             mem.append(m)
-    return (statistics.median(hello_times), statistics.median(hello_mem),
-            statistics.median(game_times), statistics.median(game_mem))
+    return hello_times, hello_mem, game_times, game_mem
+
+
+def alternate(measure, hello, game, runs):
+    return tuple(statistics.median(values) for values in alternate_runs(measure, hello, game, runs))
+
+
+def spread(values):
+    """The median with the middle half of the runs around it."""
+    q = statistics.quantiles(values, n=4)
+    return f"{statistics.median(values):.1f} ({q[0]:.1f}..{q[2]:.1f})"
+
+
+def term_figures(build, runs):
+    """The terminal program against a bare Qt Core and ncurses program, both
+    on an 80x24 pseudo-terminal: the first screen, the peak over a whole game,
+    and a trip's key to its screen written."""
+    measured = os.path.join(build, "bench", "measured")
+    hello = os.path.join(build, "bench", "hello_term")
+    term = os.path.join(build, "marlowick-term")
+    for program in (hello, term):
+        with tempfile.TemporaryDirectory() as home:
+            until_first_screen(measured, program, home)
+    h_t, h_m, g_t, g_m = alternate_runs(lambda p, home: until_first_screen(measured, p, home), hello, term, runs)
+    print(f"terminal, 80x24, medians of {runs} (middle half): bare ncurses {spread(h_t)} ms {spread(h_m)} MiB, "
+          f"marlowick-term {spread(g_t)} ms {spread(g_m)} MiB")
+    ratio = statistics.median(g_t) / statistics.median(h_t)
+    row("terminal: start to first screen (ratio)", ratio, "x", "<= 1.5", ratio <= 1.5)
+    games = []
+    for _ in range(3):
+        with tempfile.TemporaryDirectory() as home:
+            games.append(whole_term_game(measured, term, home))
+    ratio = statistics.median(games) / statistics.median(h_m)
+    row("terminal: peak memory over a whole game (ratio)", ratio, "x", "<= 1.3", ratio <= 1.3)
+    print(f"  (whole game {statistics.median(games):.1f} MiB, median of {len(games)}; "
+          f"bare ncurses {statistics.median(h_m):.1f} MiB)")
+    out = subprocess.run([os.path.join(build, "bench", "bench_term"), "1000"], capture_output=True, text=True,
+                         env=spawn_env(), check=True).stdout
+    figures = dict((line.split()[0], float(line.split()[1])) for line in out.splitlines() if line.strip())
+    row("terminal: a trip, key to screen written (median)", figures["term_trip_median"], "ms", "<= 0.3",
+        figures["term_trip_median"] <= 0.3)
+    print(f"  (p10 {figures['term_trip_p10']:.3f} ms, p90 {figures['term_trip_p90']:.3f} ms of "
+          f"{figures['term_trips']:.0f} trips; {figures['term_trip_bytes_median']:.0f} bytes written a trip, "
+          f"at most {figures['term_trip_bytes_max']:.0f}; the first screen {figures['term_first_screen_bytes']:.0f})")
 
 
 def row(name, value, unit, goal, ok):
@@ -113,7 +283,11 @@ def main():
     parser.add_argument("--xvfb", action="store_true", help="also measure under the running X server")
     parser.add_argument("--cycles", type=int, default=1000,
                         help="start, play, quit cycles against the sound server (0: none)")
+    parser.add_argument("--only", choices=["term"], help="only these figures: term, the terminal program's")
     args = parser.parse_args()
+    if args.only == "term":
+        term_figures(args.build, args.runs)
+        return 0
     hello = os.path.join(args.build, "bench", "hello")
     game = os.path.join(args.build, "Marlowick")
     bench_game = os.path.join(args.build, "bench", "bench_game")
@@ -144,6 +318,8 @@ def main():
               f"Marlowick {g_t:.1f} ms {g_m:.1f} MiB")
         row("start-up to window mapped, Xvfb (ratio)", g_t / h_t, "x", "<= 1.05", g_t / h_t <= 1.05)
         row("peak memory at the name window, Xvfb (ratio)", g_m / h_m, "x", "-", True)
+
+    term_figures(args.build, args.runs)
 
     # The game in progress, kept in its log, on the file system of the
     # player's data folder.

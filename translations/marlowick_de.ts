@@ -57,7 +57,7 @@
         <translation>Aufzeichnungen von Herausforderungen (*.marlowick-record);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>this computer keeps no games</source>
         <translation>dieser Computer behält keine Spiele</translation>
     </message>
@@ -860,7 +860,7 @@
 <context>
     <name>RecordCheck</name>
     <message>
-        <location filename="../src/save/RecordCheck.cpp" line="+24"/>
+        <location filename="../src/save/RecordCheck.cpp" line="+25"/>
         <source>(no number)</source>
         <translation>(keine Zahl)</translation>
     </message>
@@ -1009,19 +1009,19 @@
 <context>
     <name>ScreenMode</name>
     <message>
-        <location filename="../src/term/ScreenMode.cpp" line="+141"/>
+        <location filename="../src/term/ScreenMode.cpp" line="+160"/>
         <source>&gt;</source>
         <extracomment>The screen mode&apos;s prompt for a line of text, after the question.</extracomment>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+87"/>
         <source>Make the terminal at least %1 by %2.</source>
         <extracomment>The screen mode needs a terminal at least this big: %1 columns, %2 rows.</extracomment>
         <translation>Das Terminal muss mindestens %1 mal %2 groß sein.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>b Buy  s Sell  t Steal  d Drive  l Borrow  p Pay  w Weapons  o Doctor  u Undo
 n New  j Journal  r Prices  h Scores  Tab Market/Truck  ? Help  q Quit</source>
         <extracomment>The screen mode&apos;s keys at rest, one letter for each command. Two lines of at most 80 characters, split at the line break.</extracomment>
@@ -1044,7 +1044,7 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <translation>p Zahlen  l Leihen  Esc Bank verlassen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+42"/>
         <source>Market</source>
         <extracomment>The screen mode&apos;s list headings.</extracomment>
         <translation>Markt</translation>
@@ -1055,13 +1055,13 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <translation>Laster</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+62"/>
         <source>Up/Down PgUp/PgDn Scroll  Esc Back</source>
         <extracomment>The keys of a list on the whole screen.</extracomment>
         <translation>Auf/Ab Bild auf/ab Blättern  Esc Zurück</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+67"/>
         <location line="+15"/>
         <source>How many %1?</source>
         <extracomment>How many to buy or steal: %1 is the food.</extracomment>
@@ -1512,7 +1512,7 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
 <context>
     <name>TermMain</name>
     <message>
-        <location filename="../src/term/main.cpp" line="+65"/>
+        <location filename="../src/term/main.cpp" line="+63"/>
         <source>Marlowick in a terminal.</source>
         <extracomment>The terminal program&apos;s description in its --help.</extracomment>
         <translation>Marlowick im Terminal.</translation>

@@ -15,6 +15,9 @@ public:
     // input has ended.
     virtual std::optional<QString> readLine() = 0;
     virtual void writeLine(const QString& line) = 0;
+    // Shows every line written so far, before the program waits on
+    // something other than the player (a sound to its end).
+    virtual void flush() {}
 };
 
 // Standard input and output. While it waits for a line, Qt's events are

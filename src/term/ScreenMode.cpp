@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <clocale>
 #include <langinfo.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "core/Catalogue.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "term/FirstScreenProbe.h"
 #include "term/TermCommands.h"
 
 // Last: curses' names would otherwise reach into Qt's headers.
@@ -50,6 +52,7 @@ bool ScreenMode::available()
 void ScreenMode::end()
 {
     if (m_started && !m_ended) {
+        flush();
         m_ended = true;
         ::endwin();
     }
@@ -77,7 +80,9 @@ std::optional<int> ScreenMode::key()
             ::init_pair(WordsPair, COLOR_GREEN, -1);
         }
         draw();
+        FirstScreenDrawn();
     }
+    flush();
     for (;;) {
         const int k = ::getch();
         if (k != ERR)
@@ -165,7 +170,15 @@ void ScreenMode::writeLine(const QString& line)
     m_words << line;
     while (m_words.size() > 200)
         m_words.removeFirst();
-    if (m_started)
+    if (m_busy)
+        m_unshown = true;
+    else if (m_started)
+        draw();
+}
+
+void ScreenMode::flush()
+{
+    if (m_unshown)
         draw();
 }
 
@@ -175,9 +188,20 @@ void ScreenMode::put(int row, int column, const QString& text, int width, int at
         return;
     QString shown = text.left(width);
     shown = shown.leftJustified(width, QLatin1Char(' '));
+    if (m_framing) {
+        m_frame.push_back({row, column, shown, attributes});
+        return;
+    }
     if (attributes)
         ::attron(attributes);
-    ::mvaddstr(row, column, bytesOf(shown).constData());
+    if (m_utf8) {
+        // Characters as they are: in UTF-8 the same cells as the bytes would
+        // make, without ncurses taking each character apart from its bytes.
+        const std::wstring wide = shown.toStdWString();
+        ::mvaddnwstr(row, column, wide.c_str(), int(wide.size()));
+    } else {
+        ::mvaddstr(row, column, bytesOf(shown).constData());
+    }
     if (attributes)
         ::attroff(attributes);
 }
@@ -213,15 +237,25 @@ void ScreenMode::draw()
 {
     if (!m_started || m_ended)
         return;
-    ::erase();
+    m_unshown = false;
     const int rows = LINES;
     const int columns = COLS;
     if (rows < kMinRows || columns < kMinColumns) {
+        ::erase();
+        m_shown.clear();
         //: The screen mode needs a terminal at least this big: %1 columns, %2 rows.
         put(0, 0, tr("Make the terminal at least %1 by %2.").arg(kMinColumns).arg(kMinRows), columns);
         ::refresh();
         return;
     }
+    if (m_shown.empty() || rows != m_shownLines || columns != m_shownColumns) {
+        ::erase();
+        m_shown.clear();
+        m_shownLines = rows;
+        m_shownColumns = columns;
+    }
+    m_frame.clear();
+    m_framing = true;
     const int status = m_colour ? int(COLOR_PAIR(StatusPair)) : int(A_REVERSE);
     const int keys = m_colour ? int(COLOR_PAIR(KeysPair)) : int(A_REVERSE);
     if (m_game && m_commands) {
@@ -268,7 +302,31 @@ void ScreenMode::draw()
     const QStringList helpRows = help.split(QLatin1Char('\n'));
     put(rows - 2, 0, helpRows.value(0), columns, keys);
     put(rows - 1, 0, helpRows.value(1), columns, keys);
+    m_framing = false;
+    showFrame();
     ::refresh();
+}
+
+void ScreenMode::showFrame()
+{
+    // Blank what was put and is no longer, as erasing would, first: it is
+    // never under a text put now in the same size of screen.
+    for (const Put& old : m_shown) {
+        const bool kept = std::any_of(m_frame.begin(), m_frame.end(), [&old](const Put& now) {
+            return now.row == old.row && now.column == old.column && now.text.size() >= old.text.size();
+        });
+        if (!kept)
+            put(old.row, old.column, QString(), int(old.text.size()));
+    }
+    // The last text is written whatever it is: the cursor stays after it,
+    // where a whole screen written leaves it.
+    for (size_t i = 0; i < m_frame.size(); ++i) {
+        const Put& now = m_frame.at(i);
+        if (i + 1 == m_frame.size() || std::find(m_shown.begin(), m_shown.end(), now) == m_shown.end())
+            put(now.row, now.column, now.text, int(now.text.size()), now.attributes);
+    }
+    m_shown.swap(m_frame);
+    m_frame.clear();
 }
 
 void ScreenMode::drawLists(int top, int rows)
@@ -332,6 +390,9 @@ void ScreenMode::drawWords(int top, int rows)
 void ScreenMode::view(const QString& title, const QStringList& lines)
 {
     int first = 0;
+    // The words written meanwhile are shown once the view is left.
+    m_unshown = false;
+    m_shown.clear();
     for (;;) {
         ::erase();
         const int rows = LINES - 3;
@@ -360,7 +421,11 @@ void ScreenMode::view(const QString& title, const QStringList& lines)
 
 void ScreenMode::command(const QString& line)
 {
-    if (m_commands->handle(line) == TermCommands::Result::Quit)
+    const bool busy = m_busy;
+    m_busy = true;
+    const TermCommands::Result result = m_commands->handle(line);
+    m_busy = busy;
+    if (result == TermCommands::Result::Quit)
         m_quit = true;
     m_marketRow = std::min(m_marketRow, std::max(0, int(marketFoods().size()) - 1));
     m_truckRow = std::min(m_truckRow, std::max(0, int(truckFoods().size()) - 1));

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Happening.h"
 #include "term/LineIo.h"
@@ -31,6 +32,7 @@ public:
 
     std::optional<QString> readLine() override;
     void writeLine(const QString& line) override;
+    void flush() override;
 
     // Plays until the player quits or the input ends; `start` first.
     void play(Game& game, const std::function<void()>& start);
@@ -54,6 +56,9 @@ private:
     QList<int> truckFoods() const;
     void command(const QString& line);
     void put(int row, int column, const QString& text, int width, int attributes = 0);
+    // Writes what the screen just put that the terminal's screen does not
+    // show yet, and blanks what it no longer puts.
+    void showFrame();
     void tellHappening(const Happening& what);
 
     Game* m_game = nullptr;
@@ -69,4 +74,26 @@ private:
     bool m_colour = false;
     bool m_ended = false;
     bool m_quit = false;
+    // A command is being carried out: the lines it writes are drawn once,
+    // with the rest of what it changed, not a whole screen for each line.
+    bool m_busy = false;
+    bool m_unshown = false;
+    // The main screen's texts as put, row, column and all: ncurses takes a
+    // whole screen written again cell by cell, and only what changed is
+    // handed to it. Nothing known after another screen or a resize.
+    struct Put {
+        int row = 0;
+        int column = 0;
+        QString text;
+        int attributes = 0;
+        bool operator==(const Put& other) const
+        {
+            return row == other.row && column == other.column && text == other.text && attributes == other.attributes;
+        }
+    };
+    std::vector<Put> m_frame;
+    std::vector<Put> m_shown;
+    bool m_framing = false;
+    int m_shownLines = 0;
+    int m_shownColumns = 0;
 };

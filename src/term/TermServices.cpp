@@ -85,8 +85,10 @@ void TermServices::PlaySoundFile(const QString& path)
 
 void TermServices::PlaySoundAndWait(const QString& path)
 {
-    if (m_sound)
+    if (m_sound) {
+        m_lines.flush();
         CoreServices::PlaySoundAndWait(path);
+    }
 }
 
 void TermServices::EndProgram()
