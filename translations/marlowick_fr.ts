@@ -15,6 +15,47 @@
     </message>
 </context>
 <context>
+    <name>BoardClient</name>
+    <message>
+        <location filename="../src/challenge/BoardClient.cpp" line="+114"/>
+        <source>The board placed your result at rank %1 with a score of %2.</source>
+        <translation>Le tableau place votre résultat au rang %1 avec un score de %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This result is already on the board, at rank %1 with a score of %2.</source>
+        <translation>Ce résultat figure déjà au tableau, au rang %1 avec un score de %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The board refused the result: %1</source>
+        <extracomment>%1 is the board&apos;s own sentence, in the board&apos;s language.</extracomment>
+        <translation>Le tableau a refusé le résultat : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board&apos;s answer could not be read (HTTP %1 %2).</source>
+        <extracomment>%1 and %2: the HTTP status, such as &quot;502 Bad Gateway&quot;.</extracomment>
+        <translation>La réponse du tableau est illisible (HTTP %1 %2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No answer from the board at %1: %2</source>
+        <extracomment>%2 says what went wrong, such as &quot;Connection refused&quot;.</extracomment>
+        <translation>Pas de réponse du tableau à %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board at %1 took too long to answer.</source>
+        <translation>Le tableau à %1 a mis trop de temps à répondre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its page: %1</source>
+        <translation>Sa page : %1</translation>
+    </message>
+</context>
+<context>
     <name>ChallengeCode</name>
     <message>
         <location filename="../src/core/Challenge.cpp" line="+95"/>
@@ -35,7 +76,7 @@
 <context>
     <name>ChallengeCommands</name>
     <message>
-        <location filename="../src/challenge/ChallengeCommands.cpp" line="+34"/>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+36"/>
         <source>New &amp;Challenge...</source>
         <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
         <translation>Nouveau &amp;défi...</translation>
@@ -47,7 +88,13 @@
         <translation>&amp;Regarder une partie...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+16"/>
+        <source>Score &amp;Board...</source>
+        <extracomment>Sets the address of the score board a challenge&apos;s result can be sent to.</extracomment>
+        <translation>&amp;Tableau des scores...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Watch a Game</source>
         <translation>Regarder une partie</translation>
     </message>
@@ -57,7 +104,7 @@
         <translation>Enregistrements de défis (*.marlowick-record);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>this computer keeps no games</source>
         <translation>cet ordinateur ne garde aucune partie</translation>
     </message>
@@ -860,7 +907,7 @@
 <context>
     <name>RecordCheck</name>
     <message>
-        <location filename="../src/save/RecordCheck.cpp" line="+24"/>
+        <location filename="../src/save/RecordCheck.cpp" line="+25"/>
         <source>(no number)</source>
         <translation>(pas un nombre)</translation>
     </message>
@@ -1009,7 +1056,7 @@
 <context>
     <name>ScreenMode</name>
     <message>
-        <location filename="../src/term/ScreenMode.cpp" line="+141"/>
+        <location filename="../src/term/ScreenMode.cpp" line="+155"/>
         <source>&gt;</source>
         <extracomment>The screen mode&apos;s prompt for a line of text, after the question.</extracomment>
         <translation>&gt;</translation>
@@ -1021,7 +1068,7 @@
         <translation>Agrandissez le terminal à au moins %1 sur %2.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>b Buy  s Sell  t Steal  d Drive  l Borrow  p Pay  w Weapons  o Doctor  u Undo
 n New  j Journal  r Prices  h Scores  Tab Market/Truck  ? Help  q Quit</source>
         <extracomment>The screen mode&apos;s keys at rest, one letter for each command. Two lines of at most 80 characters, split at the line break.</extracomment>
@@ -1512,7 +1559,7 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
 <context>
     <name>TermMain</name>
     <message>
-        <location filename="../src/term/main.cpp" line="+65"/>
+        <location filename="../src/term/main.cpp" line="+63"/>
         <source>Marlowick in a terminal.</source>
         <extracomment>The terminal program&apos;s description in its --help.</extracomment>
         <translation>Marlowick dans un terminal.</translation>
@@ -1783,12 +1830,12 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
 <context>
     <name>frmChallengeResult</name>
     <message>
-        <location filename="../src/challenge/frmChallengeResult.cpp" line="+29"/>
+        <location filename="../src/challenge/frmChallengeResult.cpp" line="+57"/>
         <source>Challenge %1</source>
         <translation>Défi %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Your score: %1</source>
         <translation>Votre score : %1</translation>
     </message>
@@ -1853,9 +1900,24 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <translation>L’enregistrement qui prouve ce score est sauvegardé sous %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>A score board&apos;s address can be set in Options &gt; Score Board, to send this result there.</source>
+        <translation>L&apos;adresse d&apos;un tableau des scores se règle dans Options &gt; Tableau des scores, pour y envoyer ce résultat.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Send my result</source>
+        <translation>&amp;Envoyer mon résultat</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Sending...</source>
+        <translation>Envoi en cours...</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2486,7 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <translation>&amp;Autres sons</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
@@ -2587,6 +2649,44 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
     </message>
 </context>
 <context>
+    <name>frmScoreBoard</name>
+    <message>
+        <location filename="../src/challenge/frmScoreBoard.cpp" line="+19"/>
+        <source>Score Board</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A score board plays each challenge&apos;s record it is sent through the rules and ranks the results on the same code. Leave the address empty to send nothing.</source>
+        <translation>Un tableau des scores rejoue selon les règles chaque enregistrement de défi qu&apos;il reçoit et classe les résultats d&apos;un même code. Sans adresse, rien n&apos;est envoyé.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Board &amp;address:</source>
+        <translation>&amp;Adresse du tableau :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score board address</source>
+        <translation>Adresse du tableau des scores</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>An address starts with http:// or https:// and names a host.</source>
+        <translation>Une adresse commence par http:// ou https:// et nomme un hôte.</translation>
+    </message>
+</context>
+<context>
     <name>frmScores</name>
     <message>
         <location filename="../src/scores/frmScores.cpp" line="+71"/>
@@ -2626,6 +2726,59 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <location line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>frmSendResult</name>
+    <message>
+        <location filename="../src/challenge/frmSendResult.cpp" line="+23"/>
+        <source>Send My Result</source>
+        <translation>Envoyer mon résultat</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record of this game goes to the score board, which plays it through the rules before the result stands there.</source>
+        <translation>L&apos;enregistrement de cette partie part vers le tableau des scores, qui le rejoue selon les règles avant d&apos;y inscrire le résultat.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Sent to:</source>
+        <translation>Envoyé à :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code:</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decisions:</source>
+        <translation>Décisions :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record&apos;s size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
