@@ -1042,8 +1042,9 @@ void tst_views::sendingAResultShowsWhatTheBoardSaid()
     client->setTimeout(std::chrono::milliseconds(300));
     QStringList asked;
     fx.onModal(QStringLiteral("frmSendResult"), [&](QDialog& d) {
-        for (const char* name : {"txtSendTo", "txtSendCode", "txtSendName", "txtSendScore", "txtSendDecisions"})
-            asked << d.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+        asked << d.findChild<QLineEdit*>(QStringLiteral("txtSendTo"))->text();
+        for (const char* name : {"lblSentCode", "lblSentName", "lblSentScore", "lblSentDecisions"})
+            asked << d.findChild<QLabel*>(QString::fromLatin1(name))->text();
         d.findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     });
     auto* send = result->findChild<QPushButton*>(QStringLiteral("cmdSendResult"));

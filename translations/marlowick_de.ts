@@ -2741,12 +2741,12 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <translation>Die Aufzeichnung dieser Partie geht an die Bestenliste, die sie nach den Regeln durchspielt, bevor das Ergebnis dort steht.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Sent to:</source>
-        <translation>Ziel:</translation>
+        <location line="+9"/>
+        <source>Sent &amp;to:</source>
+        <translation>&amp;Ziel:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+17"/>
         <source>Code:</source>
         <translation>Code:</translation>
     </message>

@@ -2741,12 +2741,12 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
         <translation>El registro de esta partida va a la tabla de puntuaciones, que lo repasa según las reglas antes de que el resultado figure en ella.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Sent to:</source>
-        <translation>Destino:</translation>
+        <location line="+9"/>
+        <source>Sent &amp;to:</source>
+        <translation>&amp;Destino:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+17"/>
         <source>Code:</source>
         <translation>Código:</translation>
     </message>

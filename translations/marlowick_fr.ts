@@ -2741,12 +2741,12 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <translation>L&apos;enregistrement de cette partie part vers le tableau des scores, qui le rejoue selon les règles avant d&apos;y inscrire le résultat.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Sent to:</source>
-        <translation>Envoyé à :</translation>
+        <location line="+9"/>
+        <source>Sent &amp;to:</source>
+        <translation>&amp;Destination :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+17"/>
         <source>Code:</source>
         <translation>Code :</translation>
     </message>

@@ -20,7 +20,7 @@ constexpr int kButtonWidth = 81;
 } // namespace
 
 frmSendResult::frmSendResult(const ChallengeRecord& record, qint64 recordSize, const QUrl& destination, QWidget* parent)
-    : GameDialog(parent, "frmSendResult", tr("Send My Result"), {kWidth, kFirstRow + 6 * kRowHeight + 45},
+    : GameDialog(parent, "frmSendResult", tr("Send My Result"), {kWidth, kFirstRow + 50 + 5 * kRowHeight + 45},
                  Placement::OverOwner)
 {
     QLabel* explain = NamedLabel(*this, "lblSendExplain",
@@ -31,27 +31,33 @@ frmSendResult::frmSendResult(const ChallengeRecord& record, qint64 recordSize, c
     explain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const ChallengeRecord::End end = record.end.value_or(ChallengeRecord::End{});
+    // The address on a line of its own, in a box that scrolls: a board's
+    // address can be longer than the window is wide.
+    QLabel* to = NamedLabel(*this, "lblSendTo", tr("Sent &to:"), {kMargin, kFirstRow, kWidth - 2 * kMargin, 18});
+    auto* address = Named<QLineEdit>(*this, "txtSendTo", {kMargin, kFirstRow + 20, kWidth - 2 * kMargin, 24});
+    address->setText(destination.toDisplayString());
+    address->setReadOnly(true);
+    address->setCursorPosition(0);
+    to->setBuddy(address);
+
     int row = 0;
     auto addRow = [&](const char* captionName, const QString& caption, const char* valueName, const QString& value) {
-        const int top = kFirstRow + row++ * kRowHeight;
-        NamedLabel(*this, captionName, caption, {kMargin, top, kCaptionWidth, 22});
-        auto* shown = Named<QLineEdit>(*this, valueName,
-                                       {kMargin + kCaptionWidth, top, kWidth - 2 * kMargin - kCaptionWidth, 22});
-        shown->setText(value);
-        shown->setReadOnly(true);
-        shown->setFrame(false);
-        shown->setCursorPosition(0);
-        shown->setAccessibleName(caption);
+        const int top = kFirstRow + 50 + row++ * kRowHeight;
+        QLabel* named = NamedLabel(*this, captionName, caption, {kMargin, top, kCaptionWidth, 22});
+        named->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QLabel* shown = NamedLabel(*this, valueName, value,
+                                   {kMargin + kCaptionWidth, top, kWidth - 2 * kMargin - kCaptionWidth, 22});
+        shown->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     };
-    addRow("lblSendTo", tr("Sent to:"), "txtSendTo", destination.toDisplayString());
-    addRow("lblSendCode", tr("Code:"), "txtSendCode", record.code.text());
-    addRow("lblSendName", tr("Name:"), "txtSendName", record.name);
-    addRow("lblSendScore", tr("Score:"), "txtSendScore", MoneyText(end.score));
-    addRow("lblSendDecisions", tr("Decisions:"), "txtSendDecisions",
+    addRow("lblSendCode", tr("Code:"), "lblSentCode", record.code.text());
+    addRow("lblSendName", tr("Name:"), "lblSentName", record.name);
+    addRow("lblSendScore", tr("Score:"), "lblSentScore", MoneyText(end.score));
+    addRow("lblSendDecisions", tr("Decisions:"), "lblSentDecisions",
            QLocale().toString(qulonglong(record.steps.size())));
-    addRow("lblSendSize", tr("Record's size:"), "txtSendSize", QLocale().formattedDataSize(recordSize));
+    addRow("lblSendSize", tr("Record's size:"), "lblSentSize", QLocale().formattedDataSize(recordSize));
 
-    const int buttonTop = kFirstRow + row * kRowHeight + 10;
+    const int buttonTop = kFirstRow + 50 + row * kRowHeight + 10;
     QPushButton* send = NamedButton(*this, "cmdSend", tr("&Send"),
                                     {kWidth - 2 * kMargin - 2 * kButtonWidth, buttonTop, kButtonWidth, 25});
     QPushButton* cancel =
