@@ -239,6 +239,8 @@ QPointer<frmChallengeResult> resultWindow(FakeServices& fx, const ChallengeRecor
 class tst_views : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The tests run from their own folder, away from the game's network module.
+    void initTestCase() { BoardClient::lookForModuleIn(QStringLiteral(MARLOWICK_NET_MODULE_DIR)); }
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void historyCommandsShowTodaysPricesOnDayOne_data();

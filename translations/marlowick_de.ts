@@ -17,7 +17,7 @@
 <context>
     <name>BoardClient</name>
     <message>
-        <location filename="../src/challenge/BoardClient.cpp" line="+114"/>
+        <location filename="../src/challenge/BoardClient.cpp" line="+136"/>
         <source>The board placed your result at rank %1 with a score of %2.</source>
         <translation>Die Bestenliste führt dein Ergebnis auf Platz %1 (Punkte: %2).</translation>
     </message>
@@ -53,6 +53,11 @@
         <location line="+3"/>
         <source>Its page: %1</source>
         <translation>Seite der Liste: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>this copy of the game has no network module</source>
+        <translation>dieser Kopie des Spiels fehlt das Netzwerkmodul</translation>
     </message>
 </context>
 <context>

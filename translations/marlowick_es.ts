@@ -17,7 +17,7 @@
 <context>
     <name>BoardClient</name>
     <message>
-        <location filename="../src/challenge/BoardClient.cpp" line="+114"/>
+        <location filename="../src/challenge/BoardClient.cpp" line="+136"/>
         <source>The board placed your result at rank %1 with a score of %2.</source>
         <translation>La tabla coloca tu resultado en el puesto %1 con una puntuación de %2.</translation>
     </message>
@@ -53,6 +53,11 @@
         <location line="+3"/>
         <source>Its page: %1</source>
         <translation>Su página: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>this copy of the game has no network module</source>
+        <translation>esta copia del juego no tiene el módulo de red</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "challenge/BoardClient.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QLibrary>
 #include <QRegularExpression>
 
+#include "challenge/BoardTransport.h"
 #include "core/Numbers.h"
 
 const char BoardClient::kContentType[] = "application/x-marlowick-record";
@@ -17,6 +18,27 @@ namespace {
 // The board's reason is shown in a line of the result window: a board that
 // sends a page of text is cut short rather than let it push the window apart.
 constexpr int kLongestReason = 300;
+
+QStringList& moduleFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+// The network module beside the program (or where the tests built it); null
+// without one.
+std::unique_ptr<BoardTransport> loadTransport()
+{
+    const QStringList folders = QStringList{QCoreApplication::applicationDirPath()} + moduleFolders();
+    for (const QString& folder : folders) {
+        // Never unloaded: Qt Network keeps threads and globals to the end.
+        QLibrary module(QDir(folder).filePath(QLatin1String(kNetModuleName)));
+        const auto create = reinterpret_cast<BoardTransportFactory>(module.resolve(kBoardTransportFactory));
+        if (create)
+            return std::unique_ptr<BoardTransport>(create());
+    }
+    return nullptr;
+}
 
 bool isWebScheme(const QUrl& url)
 {
@@ -137,52 +159,53 @@ QString BoardClient::describe(const Answer& answer, const QUrl& address)
     return text;
 }
 
+void BoardClient::lookForModuleIn(const QString& folder)
+{
+    moduleFolders() << folder;
+}
+
 BoardClient::BoardClient(const QUrl& address, QObject* parent)
     : QObject(parent)
     , m_address(address)
 {}
 
-BoardClient::~BoardClient()
-{
-    // A send still in flight when its window closes ends quietly.
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
-}
+// The transport, and with it any send in flight, ends here: its handler is
+// never called on a client half gone.
+BoardClient::~BoardClient() = default;
 
 void BoardClient::send(const ChallengeCode& code, const QByteArray& record)
 {
-    if (sending())
+    if (m_sending)
         return;
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(resultsUrl(m_address, code));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kContentType));
-    request.setTransferTimeout(int(m_timeout.count()));
-    m_reply = m_network->post(request, record);
-    connect(m_reply, &QNetworkReply::finished, this, &BoardClient::finish);
+    if (!m_transport)
+        m_transport = loadTransport();
+    if (!m_transport) {
+        BoardReply missing;
+        missing.failure = BoardReply::Failure::NoAnswer;
+        missing.error = tr("this copy of the game has no network module");
+        finish(missing);
+        return;
+    }
+    m_sending = true;
+    m_transport->post(resultsUrl(m_address, code), QByteArray(kContentType), record, int(m_timeout.count()),
+                      [this](const BoardReply& reply) { finish(reply); });
 }
 
-void BoardClient::finish()
+void BoardClient::finish(const BoardReply& reply)
 {
-    QNetworkReply* reply = m_reply;
-    m_reply.clear();
-    if (!reply)
-        return;
-    reply->deleteLater();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    m_sending = false;
     Answer answer;
-    if (status.isValid() && status.toInt() > 0) {
-        answer = readAnswer(m_address, status.toInt(),
-                            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), reply->readAll());
-    } else if (reply->error() == QNetworkReply::TimeoutError
-               || reply->error() == QNetworkReply::OperationCanceledError) {
-        // The transfer's timeout cancels the request; nothing else here does.
+    switch (reply.failure) {
+    case BoardReply::Failure::None:
+        answer = readAnswer(m_address, reply.status, reply.statusText, reply.body);
+        break;
+    case BoardReply::Failure::TimedOut:
         answer.outcome = Answer::Outcome::TimedOut;
-    } else {
+        break;
+    case BoardReply::Failure::NoAnswer:
         answer.outcome = Answer::Outcome::NoAnswer;
-        answer.reason = reply->errorString();
+        answer.reason = reply.error;
+        break;
     }
     Q_EMIT answered(answer);
 }

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QObject>
-#include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "core/Challenge.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class BoardTransport;
+struct BoardReply;
 
 // The game's side of a score board: it posts a challenge's record to the
 // board, which plays it through the rules before the result stands there,
@@ -25,7 +26,8 @@ class QNetworkReply;
 //   409 the same, with "error": the same record is on the board already
 //   4xx/5xx {"error":"<a sentence>"}: refused, for that reason
 //
-// A send runs in the background; the game goes on meanwhile.
+// A send runs in the background; the game goes on meanwhile. The network
+// itself is the marlowick_net module's, loaded at the first send.
 class BoardClient : public QObject {
     Q_OBJECT
 public:
@@ -70,7 +72,10 @@ public:
     QUrl address() const { return m_address; }
     // Tests shorten the wait for a board that never answers.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
-    bool sending() const { return !m_reply.isNull(); }
+    bool sending() const { return m_sending; }
+    // Where to look for the network module after the program's own folder
+    // (the tests' build folder).
+    static void lookForModuleIn(const QString& folder);
 
     // Posts the record; answered() follows, once. Ignored while a send is
     // in flight.
@@ -80,10 +85,10 @@ Q_SIGNALS:
     void answered(const BoardClient::Answer& answer);
 
 private:
-    void finish();
+    void finish(const BoardReply& reply);
 
     QUrl m_address;
     std::chrono::milliseconds m_timeout = kTimeout;
-    QNetworkAccessManager* m_network = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    bool m_sending = false;
+    std::unique_ptr<BoardTransport> m_transport;
 };
