@@ -13,6 +13,7 @@
 
 #include "challenge/BoardClient.h"
 #include "challenge/frmSendResult.h"
+#include "controls/Accessibility.h"
 #include "controls/NamedWidgets.h"
 #include "core/GameState.h"
 #include "core/Numbers.h"
@@ -130,10 +131,10 @@ BoardClient* frmChallengeResult::boardClient() const
     return m_board;
 }
 
-int frmChallengeResult::addBoardRow(int top, const QUrl& board)
+void frmChallengeResult::addBoardRow(int top, const QUrl& board)
 {
     if (!hasScore(m_record))
-        return top;
+        return;
     const int width = kWidth - 2 * kMargin;
     if (board.isEmpty()) {
         m_lblBoard = NamedLabel(*this, "lblBoardHint",
@@ -142,7 +143,7 @@ int frmChallengeResult::addBoardRow(int top, const QUrl& board)
                                 {kMargin, top, width, 36});
         m_lblBoard->setWordWrap(true);
         m_lblBoard->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return top + 40;
+        return;
     }
     m_board = new BoardClient(board, this);
     m_cmdSend = NamedButton(*this, "cmdSendResult", tr("&Send my result"), {kMargin, top, 150, kSendHeight});
@@ -152,14 +153,16 @@ int frmChallengeResult::addBoardRow(int top, const QUrl& board)
     m_lblBoard->setTextInteractionFlags(Qt::TextSelectableByMouse);
     connect(m_cmdSend, &QPushButton::clicked, this, &frmChallengeResult::sendToBoard);
     connect(m_board, &BoardClient::answered, this, [this](const BoardClient::Answer& answer) {
-        m_lblBoard->setText(BoardClient::describe(answer, m_board->address()));
+        const QString told = BoardClient::describe(answer, m_board->address());
+        m_lblBoard->setText(told);
+        // The answer comes while the player may be looking elsewhere.
+        Announce(*this, told);
         // A result the board holds is sent once; after a failure the
         // player may try again.
         const bool held = answer.outcome == BoardClient::Answer::Outcome::Placed
             || answer.outcome == BoardClient::Answer::Outcome::AlreadyThere;
         m_cmdSend->setEnabled(!held);
     });
-    return top + kSendHeight + 5 + kStatusHeight + 5;
 }
 
 void frmChallengeResult::sendToBoard()

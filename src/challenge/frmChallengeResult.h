@@ -36,7 +36,7 @@ public:
     BoardClient* boardClient() const;
 
 private:
-    int addBoardRow(int top, const QUrl& board);
+    void addBoardRow(int top, const QUrl& board);
     void sendToBoard();
 
     ChallengeRecord m_record;
