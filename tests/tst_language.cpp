@@ -17,6 +17,9 @@
 #include <tuple>
 
 #include "TestGame.h"
+#include "challenge/frmChallengeResult.h"
+#include "challenge/frmScoreBoard.h"
+#include "challenge/frmSendResult.h"
 #include "core/Figures.h"
 #include "core/Journal.h"
 #include "encounters/frmDoctor.h"
@@ -107,6 +110,9 @@ QStringList allClashes()
         found += clashes(menu->objectName(), menuKeys(*menu));
 
     Game& game = g.game();
+    // A challenge played to its end, whose result can go to a score board.
+    ChallengeRecord played;
+    played.end = ChallengeRecord::End{1000, kLastDay};
     const std::vector<std::shared_ptr<QWidget>> windows{
         std::make_shared<frmBuy>(game, 1, g.main.get()),
         std::make_shared<frmSell>(game, 1, g.main.get()),
@@ -124,6 +130,10 @@ QStringList allClashes()
         std::make_shared<frmHowToPlay>(g.main->actions(), g.main.get()),
         std::make_shared<frmSummary>(GameSummary{}, g.main.get()),
         std::make_shared<frmWatch>(ChallengeRecord{}, g.main.get()),
+        std::make_shared<frmScoreBoard>(QString(), g.main.get()),
+        std::make_shared<frmSendResult>(played, 1000, QUrl(QStringLiteral("http://localhost:8080")), g.main.get()),
+        std::make_shared<frmChallengeResult>(played, std::vector<ChallengeScores::Entry>{}, -1, QString(), QString(),
+                                             g.fx, QUrl(QStringLiteral("http://localhost:8080")), g.main.get()),
     };
     for (const auto& window : windows)
         found += clashes(window->objectName(), windowKeys(*window));

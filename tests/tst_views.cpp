@@ -6,16 +6,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
 #include "TestGame.h"
+#include "challenge/BoardClient.h"
+#include "challenge/frmChallengeResult.h"
 #include "core/Journal.h"
+#include "core/Numbers.h"
+#include "save/ChallengeScores.h"
 #include "save/GameRecord.h"
 #include "save/RecordCheck.h"
-#include "save/ChallengeScores.h"
 #include "views/frmHistory.h"
 #include "views/frmSplash.h"
 #include "views/frmWatch.h"
@@ -128,11 +133,114 @@ bool lastRowInView(QTreeView& view)
     return shown.isValid() && view.viewport()->rect().contains(shown.center());
 }
 
+// A score board on this computer that answers every request with one canned
+// HTTP answer (none at all: it never answers), and keeps what it was sent.
+class FakeBoard {
+public:
+    explicit FakeBoard(QByteArray answer)
+        : m_answer(std::move(answer))
+    {
+        QVERIFY(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [this, socket, buffer] { readFrom(*socket, *buffer); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                    ++disconnects;
+                    socket->deleteLater();
+                });
+            }
+        });
+    }
+
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    // Nobody listens at the address any more.
+    void stop() { m_server.close(); }
+
+    int requests = 0;
+    int disconnects = 0;
+    QByteArray method;
+    QByteArray path;
+    QByteArray contentType;
+    QByteArray body;
+
+private:
+    void readFrom(QTcpSocket& socket, QByteArray& buffer)
+    {
+        buffer += socket.readAll();
+        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+        qsizetype length = 0;
+        QByteArray type;
+        for (const QByteArray& line : lines.mid(1)) {
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-length")
+                length = value.toLongLong();
+            else if (name == "content-type")
+                type = value;
+        }
+        if (buffer.size() < headEnd + 4 + length)
+            return;
+        const QList<QByteArray> request = lines.first().trimmed().split(' ');
+        method = request.value(0);
+        path = request.value(1);
+        contentType = type;
+        body = buffer.mid(headEnd + 4, length);
+        ++requests;
+        if (!m_answer.isEmpty()) {
+            socket.write(m_answer);
+            socket.disconnectFromHost();
+        }
+    }
+
+    QTcpServer m_server;
+    QByteArray m_answer;
+};
+
+QByteArray httpAnswer(const QByteArray& status, const QByteArray& type, const QByteArray& body)
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+QByteArray boardJson(const QByteArray& extra = {})
+{
+    return "{\"hash\":\"" + QByteArray(64, 'a')
+        + "\",\"name\":\"Robyn\",\"score\":12556,\"days\":35,\"rank\":3,\"page\":\"/challenges/3HGU-RRFT\"" + extra
+        + "}";
+}
+
+// The shared record of a whole game, played to its last day.
+ChallengeRecord wholeGameRecord()
+{
+    QFile file(QStringLiteral(MARLOWICK_SOURCE_DIR "/tests/fuzz/corpus/record/whole-game"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return GameRecord::read(file.readAll()).record;
+}
+
+// A challenge's result window as the game opens it, for a board at `board`.
+QPointer<frmChallengeResult> resultWindow(FakeServices& fx, const ChallengeRecord& record, const QString& board)
+{
+    auto* window = new frmChallengeResult(record, {}, -1, QString(), QStringLiteral("no folder"), fx,
+                                          BoardClient::readAddress(board).value_or(QUrl()), nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
 } // namespace
 
 class tst_views : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The tests run from their own folder, away from the game's network module.
+    void initTestCase() { BoardClient::lookForModuleIn(QStringLiteral(MARLOWICK_NET_MODULE_DIR)); }
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void historyCommandsShowTodaysPricesOnDayOne_data();
@@ -166,6 +274,14 @@ private Q_SLOTS:
     void aChallengePlayedOnTheMainWindowEndsWithAProvenResult();
     void watchAGameOpensARecordAndRefusesWhatIsNone_data();
     void watchAGameOpensARecordAndRefusesWhatIsNone();
+
+    void scoreBoardKeepsOnlyAnAddressThatReads_data();
+    void scoreBoardKeepsOnlyAnAddressThatReads();
+    void scoreBoardOpensOnTheKeptAddressAndEscapeKeepsIt();
+    void theResultOffersTheBoardOnlyWithAnAddress();
+    void sendingAResultShowsWhatTheBoardSaid_data();
+    void sendingAResultShowsWhatTheBoardSaid();
+    void closingTheResultWhileSendingEndsTheSend();
 };
 
 // Both the button and the menu command open a new window on today's prices.
@@ -673,6 +789,7 @@ void tst_views::aChallengePlayedOnTheMainWindowEndsWithAProvenResult()
 {
     TestGame g;
     g.fx.savedGameFile = g.dir.filePath(QStringLiteral("data/SavedGame.json"));
+    g.fx.settings.insert(QStringLiteral("ScoreBoard/Address"), QStringLiteral("https://board.example.org"));
     const ChallengeCode code = ChallengeCode::fromNumber(777);
     g.fx.onModal(QStringLiteral("frmChallenge"), [&](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("txtCode"))->setText(code.text());
@@ -701,6 +818,9 @@ void tst_views::aChallengePlayedOnTheMainWindowEndsWithAProvenResult()
     QVERIFY(result->isVisible());
     QCOMPARE(result->findChild<QLineEdit*>(QStringLiteral("txtResult"))->text(), record.resultLine());
     QVERIFY(record.resultLine().startsWith(QStringLiteral("Marlowick challenge ") + code.text()));
+    // The score board set in the options is offered, and nothing is sent unasked.
+    QVERIFY(result->findChild<QPushButton*>(QStringLiteral("cmdSendResult")));
+    QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblBoardStatus"))->text(), QString());
 
     const QStringList saved = QDir(g.dir.filePath(QStringLiteral("data/Records"))).entryList(QDir::Files);
     QCOMPARE(saved.size(), 1);
@@ -767,6 +887,211 @@ void tst_views::watchAGameOpensARecordAndRefusesWhatIsNone()
     }
     QCOMPARE(g.state.Cash, cash);
     QCOMPARE(g.main->Day, qint16(1));
+}
+
+// Options > Score Board keeps an http or https address with a host, tidied,
+// or none; anything else is refused as it is typed and Enter keeps nothing.
+void tst_views::scoreBoardKeepsOnlyAnAddressThatReads_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("kept");
+    QTest::addRow("https") << "https://board.example.org" << true << "https://board.example.org";
+    QTest::addRow("http with a port") << "http://localhost:8080" << true << "http://localhost:8080";
+    QTest::addRow("spaces and a last slash") << "  https://board.example.org/ " << true << "https://board.example.org";
+    QTest::addRow("below a path") << "https://example.org/marlowick/" << true << "https://example.org/marlowick";
+    QTest::addRow("empty: no board") << "" << true << "";
+    QTest::addRow("no scheme") << "board.example.org" << false << "";
+    QTest::addRow("host and port, no scheme") << "localhost:8080" << false << "";
+    QTest::addRow("another scheme") << "ftp://board.example.org" << false << "";
+    QTest::addRow("no host") << "https://" << false << "";
+    QTest::addRow("a path, no host") << "https:///challenges" << false << "";
+    QTest::addRow("a query") << "https://board.example.org/?name=x" << false << "";
+    QTest::addRow("a space in the host") << "http://board example.org" << false << "";
+    QTest::addRow("a password") << "https://me:secret@board.example.org" << false << "";
+}
+
+void tst_views::scoreBoardKeepsOnlyAnAddressThatReads()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, kept);
+    TestGame g;
+    const QString key = QStringLiteral("ScoreBoard/Address");
+    g.fx.settings.insert(key, QStringLiteral("http://old.example.org"));
+    QString problem;
+    bool saveOffered = false;
+    g.fx.onModal(QStringLiteral("frmScoreBoard"), [&](QDialog& d) {
+        d.show();
+        auto* box = d.findChild<QLineEdit*>(QStringLiteral("txtBoardAddress"));
+        box->setText(typed);
+        problem = d.findChild<QLabel*>(QStringLiteral("lblBoardProblem"))->text();
+        saveOffered = d.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    g.find<QAction>(QStringLiteral("mnuScoreBoard"))->trigger();
+    QCOMPARE(g.fx.modals, QStringList{QStringLiteral("frmScoreBoard")});
+    QCOMPARE(saveOffered, accepted);
+    QCOMPARE(problem.isEmpty(), accepted);
+    QCOMPARE(g.fx.settings.value(key), accepted ? kept : QStringLiteral("http://old.example.org"));
+}
+
+void tst_views::scoreBoardOpensOnTheKeptAddressAndEscapeKeepsIt()
+{
+    TestGame g;
+    const QString key = QStringLiteral("ScoreBoard/Address");
+    g.fx.settings.insert(key, QStringLiteral("http://localhost:8080"));
+    QString shown;
+    bool focused = false;
+    g.fx.onModal(QStringLiteral("frmScoreBoard"), [&](QDialog& d) {
+        d.show();
+        auto* box = d.findChild<QLineEdit*>(QStringLiteral("txtBoardAddress"));
+        shown = box->text();
+        focused = d.focusWidget() == box;
+        box->setText(QStringLiteral("https://elsewhere.example.org"));
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    g.find<QAction>(QStringLiteral("mnuScoreBoard"))->trigger();
+    QCOMPARE(shown, QStringLiteral("http://localhost:8080"));
+    QVERIFY(focused);
+    QCOMPARE(g.fx.settings.value(key), QStringLiteral("http://localhost:8080"));
+}
+
+// Without an address the result says where one is set; with one, Send asks
+// first, and a question cancelled sends nothing.
+void tst_views::theResultOffersTheBoardOnlyWithAnAddress()
+{
+    FakeServices fx;
+    const ChallengeRecord record = wholeGameRecord();
+    QVERIFY(record.end);
+    {
+        QPointer<frmChallengeResult> result = resultWindow(fx, record, QString());
+        QVERIFY(!result->findChild<QPushButton*>(QStringLiteral("cmdSendResult")));
+        QVERIFY(result->findChild<QLabel*>(QStringLiteral("lblBoardHint"))->isVisible());
+        QVERIFY(!result->boardClient());
+        result->close();
+    }
+    FakeBoard board({});
+    QPointer<frmChallengeResult> result = resultWindow(fx, record, board.address());
+    QVERIFY(!result->findChild<QLabel*>(QStringLiteral("lblBoardHint")));
+    fx.onModal(QStringLiteral("frmSendResult"), [](QDialog& d) {
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    result->findChild<QPushButton*>(QStringLiteral("cmdSendResult"))->click();
+    QCOMPARE(fx.modals, QStringList{QStringLiteral("frmSendResult")});
+    QVERIFY(!result->boardClient()->sending());
+    QCOMPARE(result->findChild<QLabel*>(QStringLiteral("lblBoardStatus"))->text(), QString());
+    QVERIFY(result->findChild<QPushButton*>(QStringLiteral("cmdSendResult"))->isEnabled());
+    result->close();
+    QCOMPARE(board.requests, 0);
+}
+
+// What the board answers, as the player reads it: %1 in `told` stands for
+// the board's address.
+void tst_views::sendingAResultShowsWhatTheBoardSaid_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("sendAgain");
+    const QString page = QStringLiteral(" Its page: %1/challenges/3HGU-RRFT");
+    QTest::addRow("placed")
+        << httpAnswer("201 Created", "application/json", boardJson()) << true
+        << QStringLiteral("The board placed your result at rank 3 with a score of %1.").arg(MoneyText(12556)) + page
+        << false;
+    QTest::addRow("already on the board")
+        << httpAnswer("409 Conflict", "application/json",
+                      boardJson(",\"error\":\"This record is on the board already.\""))
+        << true
+        << QStringLiteral("This result is already on the board, at rank 3 with a score of %1.").arg(MoneyText(12556))
+            + page
+        << false;
+    QTest::addRow("refused with a reason")
+        << httpAnswer("400 Bad Request", "application/json",
+                      "{\"error\":\"The record does not play through: step 12 differs.\"}")
+        << true << QStringLiteral("The board refused the result: The record does not play through: step 12 differs.")
+        << true;
+    QTest::addRow("an error page, no JSON")
+        << httpAnswer("502 Bad Gateway", "text/html", "<html><body>Bad gateway</body></html>") << true
+        << QStringLiteral("The board's answer could not be read (HTTP 502 Bad Gateway).") << true;
+    // A success that does not say where the result stands is not taken for one.
+    QTest::addRow("created without a rank")
+        << httpAnswer("201 Created", "application/json", "{\"name\":\"Robyn\"}") << true
+        << QStringLiteral("The board's answer could not be read (HTTP 201 Created).") << true;
+    QTest::addRow("no answer in time") << QByteArray() << true
+                                       << QStringLiteral("The board at %1 took too long to answer.") << true;
+    QTest::addRow("nobody listening") << QByteArray() << false << QStringLiteral("No answer from the board at %1: ")
+                                      << true;
+}
+
+void tst_views::sendingAResultShowsWhatTheBoardSaid()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, listening);
+    QFETCH(QString, told);
+    QFETCH(bool, sendAgain);
+    FakeServices fx;
+    const ChallengeRecord record = wholeGameRecord();
+    QVERIFY(record.end);
+    FakeBoard board(answer);
+    const QString address = board.address();
+    if (!listening)
+        board.stop();
+    QPointer<frmChallengeResult> result = resultWindow(fx, record, address);
+    BoardClient* client = result->boardClient();
+    QVERIFY(client);
+    client->setTimeout(std::chrono::milliseconds(300));
+    QStringList asked;
+    fx.onModal(QStringLiteral("frmSendResult"), [&](QDialog& d) {
+        asked << d.findChild<QLineEdit*>(QStringLiteral("txtSendTo"))->text();
+        for (const char* name : {"lblSentCode", "lblSentName", "lblSentScore", "lblSentDecisions"})
+            asked << d.findChild<QLabel*>(QString::fromLatin1(name))->text();
+        d.findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
+    });
+    auto* send = result->findChild<QPushButton*>(QStringLiteral("cmdSendResult"));
+    auto* status = result->findChild<QLabel*>(QStringLiteral("lblBoardStatus"));
+    QSignalSpy answered(client, &BoardClient::answered);
+    send->click();
+    QCOMPARE(asked,
+             (QStringList{address + QStringLiteral("/challenges/3HGU-RRFT/results"), QStringLiteral("3HGU-RRFT"),
+                          record.name, MoneyText(record.end->score), QString::number(record.steps.size())}));
+    QCOMPARE(status->text(), QStringLiteral("Sending..."));
+    QVERIFY(!send->isEnabled());
+    QVERIFY(answered.wait(20000));
+    if (told.contains(QLatin1String("%1")))
+        told = told.arg(address);
+    // The system's words for a refused connection follow the game's.
+    if (told.endsWith(QLatin1Char(' ')))
+        QVERIFY2(status->text().startsWith(told), qPrintable(status->text()));
+    else
+        QCOMPARE(status->text(), told);
+    QCOMPARE(send->isEnabled(), sendAgain);
+    if (listening) {
+        QCOMPARE(board.requests, 1);
+        QCOMPARE(board.method, QByteArray("POST"));
+        QCOMPARE(board.path, QByteArray("/challenges/3HGU-RRFT/results"));
+        QCOMPARE(board.contentType, QByteArray("application/x-marlowick-record"));
+        QCOMPARE(board.body, GameRecord::write(record));
+    }
+    result->close();
+}
+
+// The player may close the result while its send is in flight: the window
+// goes, the send with it, and the board sees the connection end.
+void tst_views::closingTheResultWhileSendingEndsTheSend()
+{
+    FakeServices fx;
+    FakeBoard board({});
+    QPointer<frmChallengeResult> result = resultWindow(fx, wholeGameRecord(), board.address());
+    fx.onModal(QStringLiteral("frmSendResult"),
+               [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdSend"))->click(); });
+    result->findChild<QPushButton*>(QStringLiteral("cmdSendResult"))->click();
+    QTRY_COMPARE(board.requests, 1);
+    QVERIFY(result->boardClient()->sending());
+    result->close();
+    QTRY_VERIFY(!result);
+    QTRY_COMPARE(board.disconnects, 1);
 }
 
 QTEST_MAIN(tst_views)

@@ -15,6 +15,52 @@
     </message>
 </context>
 <context>
+    <name>BoardClient</name>
+    <message>
+        <location filename="../src/challenge/BoardClient.cpp" line="+136"/>
+        <source>The board placed your result at rank %1 with a score of %2.</source>
+        <translation>Die Bestenliste führt dein Ergebnis auf Platz %1 (Punkte: %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This result is already on the board, at rank %1 with a score of %2.</source>
+        <translation>Dieses Ergebnis steht schon in der Bestenliste, auf Platz %1 (Punkte: %2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The board refused the result: %1</source>
+        <extracomment>%1 is the board&apos;s own sentence, in the board&apos;s language.</extracomment>
+        <translation>Die Bestenliste hat das Ergebnis abgelehnt: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board&apos;s answer could not be read (HTTP %1 %2).</source>
+        <extracomment>%1 and %2: the HTTP status, such as &quot;502 Bad Gateway&quot;.</extracomment>
+        <translation>Die Antwort der Bestenliste war nicht lesbar (HTTP %1 %2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No answer from the board at %1: %2</source>
+        <extracomment>%2 says what went wrong, such as &quot;Connection refused&quot;.</extracomment>
+        <translation>Keine Antwort von der Bestenliste unter %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board at %1 took too long to answer.</source>
+        <translation>Die Bestenliste unter %1 hat zu lange nicht geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its page: %1</source>
+        <translation>Seite der Liste: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>this copy of the game has no network module</source>
+        <translation>dieser Kopie des Spiels fehlt das Netzwerkmodul</translation>
+    </message>
+</context>
+<context>
     <name>ChallengeCode</name>
     <message>
         <location filename="../src/core/Challenge.cpp" line="+95"/>
@@ -35,7 +81,7 @@
 <context>
     <name>ChallengeCommands</name>
     <message>
-        <location filename="../src/challenge/ChallengeCommands.cpp" line="+34"/>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+36"/>
         <source>New &amp;Challenge...</source>
         <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
         <translation>Neue &amp;Herausforderung...</translation>
@@ -47,7 +93,13 @@
         <translation>Partie &amp;ansehen...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+16"/>
+        <source>Score &amp;Board...</source>
+        <extracomment>Sets the address of the score board a challenge&apos;s result can be sent to.</extracomment>
+        <translation>&amp;Online-Bestenliste...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Watch a Game</source>
         <translation>Partie ansehen</translation>
     </message>
@@ -1783,12 +1835,12 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
 <context>
     <name>frmChallengeResult</name>
     <message>
-        <location filename="../src/challenge/frmChallengeResult.cpp" line="+29"/>
+        <location filename="../src/challenge/frmChallengeResult.cpp" line="+58"/>
         <source>Challenge %1</source>
         <translation>Herausforderung %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Your score: %1</source>
         <translation>Deine Punkte: %1</translation>
     </message>
@@ -1853,9 +1905,24 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <translation>Die Aufzeichnung, die diese Punkte beweist, ist gespeichert als %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>C&amp;lose</source>
         <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>A score board&apos;s address can be set in Options &gt; Score Board, to send this result there.</source>
+        <translation>Unter Optionen &gt; Online-Bestenliste lässt sich die Adresse einer Bestenliste eintragen, um dieses Ergebnis dorthin zu senden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Send my result</source>
+        <translation>Ergebnis &amp;senden</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Sending...</source>
+        <translation>Wird gesendet...</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2491,7 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <translation>&amp;Andere Geräusche</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
@@ -2587,6 +2654,44 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
     </message>
 </context>
 <context>
+    <name>frmScoreBoard</name>
+    <message>
+        <location filename="../src/challenge/frmScoreBoard.cpp" line="+19"/>
+        <source>Score Board</source>
+        <translation>Online-Bestenliste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A score board plays each challenge&apos;s record it is sent through the rules and ranks the results on the same code. Leave the address empty to send nothing.</source>
+        <translation>Eine Bestenliste spielt jede Aufzeichnung einer Herausforderung, die sie erhält, nach den Regeln durch und ordnet die Ergebnisse desselben Codes. Ohne Adresse wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Board &amp;address:</source>
+        <translation>&amp;Adresse der Bestenliste:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score board address</source>
+        <translation>Adresse der Bestenliste</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>An address starts with http:// or https:// and names a host.</source>
+        <translation>Eine Adresse beginnt mit http:// oder https:// und nennt einen Rechner.</translation>
+    </message>
+</context>
+<context>
     <name>frmScores</name>
     <message>
         <location filename="../src/scores/frmScores.cpp" line="+71"/>
@@ -2626,6 +2731,59 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <location line="+1"/>
         <source>Total</source>
         <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>frmSendResult</name>
+    <message>
+        <location filename="../src/challenge/frmSendResult.cpp" line="+23"/>
+        <source>Send My Result</source>
+        <translation>Ergebnis senden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record of this game goes to the score board, which plays it through the rules before the result stands there.</source>
+        <translation>Die Aufzeichnung dieser Partie geht an die Bestenliste, die sie nach den Regeln durchspielt, bevor das Ergebnis dort steht.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sent &amp;to:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Code:</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decisions:</source>
+        <translation>Entscheidungen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record&apos;s size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

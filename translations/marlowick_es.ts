@@ -15,6 +15,52 @@
     </message>
 </context>
 <context>
+    <name>BoardClient</name>
+    <message>
+        <location filename="../src/challenge/BoardClient.cpp" line="+136"/>
+        <source>The board placed your result at rank %1 with a score of %2.</source>
+        <translation>La tabla coloca tu resultado en el puesto %1 con una puntuación de %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This result is already on the board, at rank %1 with a score of %2.</source>
+        <translation>Este resultado ya está en la tabla, en el puesto %1 con una puntuación de %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The board refused the result: %1</source>
+        <extracomment>%1 is the board&apos;s own sentence, in the board&apos;s language.</extracomment>
+        <translation>La tabla rechazó el resultado: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board&apos;s answer could not be read (HTTP %1 %2).</source>
+        <extracomment>%1 and %2: the HTTP status, such as &quot;502 Bad Gateway&quot;.</extracomment>
+        <translation>No se pudo leer la respuesta de la tabla (HTTP %1 %2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No answer from the board at %1: %2</source>
+        <extracomment>%2 says what went wrong, such as &quot;Connection refused&quot;.</extracomment>
+        <translation>Sin respuesta de la tabla en %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board at %1 took too long to answer.</source>
+        <translation>La tabla en %1 tardó demasiado en responder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its page: %1</source>
+        <translation>Su página: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>this copy of the game has no network module</source>
+        <translation>esta copia del juego no tiene el módulo de red</translation>
+    </message>
+</context>
+<context>
     <name>ChallengeCode</name>
     <message>
         <location filename="../src/core/Challenge.cpp" line="+95"/>
@@ -35,7 +81,7 @@
 <context>
     <name>ChallengeCommands</name>
     <message>
-        <location filename="../src/challenge/ChallengeCommands.cpp" line="+34"/>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+36"/>
         <source>New &amp;Challenge...</source>
         <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
         <translation>Nuevo &amp;reto...</translation>
@@ -47,7 +93,13 @@
         <translation>&amp;Ver una partida...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+16"/>
+        <source>Score &amp;Board...</source>
+        <extracomment>Sets the address of the score board a challenge&apos;s result can be sent to.</extracomment>
+        <translation>&amp;Tabla de puntuaciones...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Watch a Game</source>
         <translation>Ver una partida</translation>
     </message>
@@ -1783,12 +1835,12 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
 <context>
     <name>frmChallengeResult</name>
     <message>
-        <location filename="../src/challenge/frmChallengeResult.cpp" line="+29"/>
+        <location filename="../src/challenge/frmChallengeResult.cpp" line="+58"/>
         <source>Challenge %1</source>
         <translation>Reto %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Your score: %1</source>
         <translation>Tu puntuación: %1</translation>
     </message>
@@ -1853,9 +1905,24 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
         <translation>El registro que prueba esta puntuación está guardado como %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>C&amp;lose</source>
         <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>A score board&apos;s address can be set in Options &gt; Score Board, to send this result there.</source>
+        <translation>La dirección de una tabla de puntuaciones se indica en Opciones &gt; Tabla de puntuaciones, para enviar allí este resultado.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Send my result</source>
+        <translation>En&amp;viar mi resultado</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Sending...</source>
+        <translation>Enviando...</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2491,7 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
         <translation>&amp;Otros sonidos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+1"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
@@ -2587,6 +2654,44 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
     </message>
 </context>
 <context>
+    <name>frmScoreBoard</name>
+    <message>
+        <location filename="../src/challenge/frmScoreBoard.cpp" line="+19"/>
+        <source>Score Board</source>
+        <translation>Tabla de puntuaciones</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A score board plays each challenge&apos;s record it is sent through the rules and ranks the results on the same code. Leave the address empty to send nothing.</source>
+        <translation>Una tabla de puntuaciones repasa según las reglas cada registro de desafío que recibe y ordena los resultados de un mismo código. Sin dirección no se envía nada.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Board &amp;address:</source>
+        <translation>&amp;Dirección de la tabla:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score board address</source>
+        <translation>Dirección de la tabla de puntuaciones</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>An address starts with http:// or https:// and names a host.</source>
+        <translation>Una dirección empieza por http:// o https:// y nombra un servidor.</translation>
+    </message>
+</context>
+<context>
     <name>frmScores</name>
     <message>
         <location filename="../src/scores/frmScores.cpp" line="+71"/>
@@ -2626,6 +2731,59 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
         <location line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>frmSendResult</name>
+    <message>
+        <location filename="../src/challenge/frmSendResult.cpp" line="+23"/>
+        <source>Send My Result</source>
+        <translation>Enviar mi resultado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record of this game goes to the score board, which plays it through the rules before the result stands there.</source>
+        <translation>El registro de esta partida va a la tabla de puntuaciones, que lo repasa según las reglas antes de que el resultado figure en ella.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sent &amp;to:</source>
+        <translation>&amp;Destino:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Code:</source>
+        <translation>Código:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score:</source>
+        <translation>Puntuación:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decisions:</source>
+        <translation>Decisiones:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record&apos;s size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Send</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

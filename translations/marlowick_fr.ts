@@ -15,6 +15,52 @@
     </message>
 </context>
 <context>
+    <name>BoardClient</name>
+    <message>
+        <location filename="../src/challenge/BoardClient.cpp" line="+136"/>
+        <source>The board placed your result at rank %1 with a score of %2.</source>
+        <translation>Le tableau place votre résultat au rang %1 avec un score de %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This result is already on the board, at rank %1 with a score of %2.</source>
+        <translation>Ce résultat figure déjà au tableau, au rang %1 avec un score de %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The board refused the result: %1</source>
+        <extracomment>%1 is the board&apos;s own sentence, in the board&apos;s language.</extracomment>
+        <translation>Le tableau a refusé le résultat : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board&apos;s answer could not be read (HTTP %1 %2).</source>
+        <extracomment>%1 and %2: the HTTP status, such as &quot;502 Bad Gateway&quot;.</extracomment>
+        <translation>La réponse du tableau est illisible (HTTP %1 %2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No answer from the board at %1: %2</source>
+        <extracomment>%2 says what went wrong, such as &quot;Connection refused&quot;.</extracomment>
+        <translation>Pas de réponse du tableau à %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board at %1 took too long to answer.</source>
+        <translation>Le tableau à %1 a mis trop de temps à répondre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its page: %1</source>
+        <translation>Sa page : %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>this copy of the game has no network module</source>
+        <translation>cette copie du jeu n&apos;a pas de module réseau</translation>
+    </message>
+</context>
+<context>
     <name>ChallengeCode</name>
     <message>
         <location filename="../src/core/Challenge.cpp" line="+95"/>
@@ -35,7 +81,7 @@
 <context>
     <name>ChallengeCommands</name>
     <message>
-        <location filename="../src/challenge/ChallengeCommands.cpp" line="+34"/>
+        <location filename="../src/challenge/ChallengeCommands.cpp" line="+36"/>
         <source>New &amp;Challenge...</source>
         <extracomment>Begins a game on a challenge&apos;s market, shared by everyone who plays its code.</extracomment>
         <translation>Nouveau &amp;défi...</translation>
@@ -47,7 +93,13 @@
         <translation>&amp;Regarder une partie...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+16"/>
+        <source>Score &amp;Board...</source>
+        <extracomment>Sets the address of the score board a challenge&apos;s result can be sent to.</extracomment>
+        <translation>&amp;Tableau des scores...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Watch a Game</source>
         <translation>Regarder une partie</translation>
     </message>
@@ -1783,12 +1835,12 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
 <context>
     <name>frmChallengeResult</name>
     <message>
-        <location filename="../src/challenge/frmChallengeResult.cpp" line="+29"/>
+        <location filename="../src/challenge/frmChallengeResult.cpp" line="+58"/>
         <source>Challenge %1</source>
         <translation>Défi %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Your score: %1</source>
         <translation>Votre score : %1</translation>
     </message>
@@ -1853,9 +1905,24 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <translation>L’enregistrement qui prouve ce score est sauvegardé sous %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>A score board&apos;s address can be set in Options &gt; Score Board, to send this result there.</source>
+        <translation>L&apos;adresse d&apos;un tableau des scores se règle dans Options &gt; Tableau des scores, pour y envoyer ce résultat.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Send my result</source>
+        <translation>&amp;Envoyer mon résultat</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Sending...</source>
+        <translation>Envoi en cours...</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2491,7 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <translation>&amp;Autres sons</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
@@ -2587,6 +2654,44 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
     </message>
 </context>
 <context>
+    <name>frmScoreBoard</name>
+    <message>
+        <location filename="../src/challenge/frmScoreBoard.cpp" line="+19"/>
+        <source>Score Board</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A score board plays each challenge&apos;s record it is sent through the rules and ranks the results on the same code. Leave the address empty to send nothing.</source>
+        <translation>Un tableau des scores rejoue selon les règles chaque enregistrement de défi qu&apos;il reçoit et classe les résultats d&apos;un même code. Sans adresse, rien n&apos;est envoyé.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Board &amp;address:</source>
+        <translation>&amp;Adresse du tableau :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score board address</source>
+        <translation>Adresse du tableau des scores</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>An address starts with http:// or https:// and names a host.</source>
+        <translation>Une adresse commence par http:// ou https:// et nomme un hôte.</translation>
+    </message>
+</context>
+<context>
     <name>frmScores</name>
     <message>
         <location filename="../src/scores/frmScores.cpp" line="+71"/>
@@ -2626,6 +2731,59 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <location line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>frmSendResult</name>
+    <message>
+        <location filename="../src/challenge/frmSendResult.cpp" line="+23"/>
+        <source>Send My Result</source>
+        <translation>Envoyer mon résultat</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record of this game goes to the score board, which plays it through the rules before the result stands there.</source>
+        <translation>L&apos;enregistrement de cette partie part vers le tableau des scores, qui le rejoue selon les règles avant d&apos;y inscrire le résultat.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sent &amp;to:</source>
+        <translation>&amp;Destination :</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Code:</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decisions:</source>
+        <translation>Décisions :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record&apos;s size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

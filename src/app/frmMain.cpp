@@ -219,6 +219,7 @@ void frmMain::buildMenus()
         option->setChecked(true);
     }
     addHighContrastOption(*options);
+    m_challenges->addOptionsTo(*options);
 
     QMenu* help = menu("mnuHelpMenu", tr("&Help"));
     QAction* helpCommand = action(help, "mnuHelp", tr("&Help"), QKeySequence(Qt::Key_F1));

@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "challenge/BoardClient.h"
 #include "challenge/frmChallenge.h"
 #include "challenge/frmChallengeResult.h"
+#include "challenge/frmScoreBoard.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "platform/RegularFile.h"
@@ -42,6 +44,33 @@ void ChallengeCommands::addTo(QMenu& file, QAction& before)
     file.insertAction(&before, watch);
     connect(challenge, &QAction::triggered, this, &ChallengeCommands::newChallenge);
     connect(watch, &QAction::triggered, this, &ChallengeCommands::watchAGame);
+}
+
+namespace {
+const QString kBoardSection = QStringLiteral("ScoreBoard");
+const QString kBoardKey = QStringLiteral("Address");
+} // namespace
+
+void ChallengeCommands::addOptionsTo(QMenu& options)
+{
+    //: Sets the address of the score board a challenge's result can be sent to.
+    QAction* board = options.addAction(tr("Score &Board..."));
+    board->setObjectName(QStringLiteral("mnuScoreBoard"));
+    connect(board, &QAction::triggered, this, &ChallengeCommands::scoreBoard);
+}
+
+void ChallengeCommands::scoreBoard()
+{
+    frmScoreBoard dialog(m_services.ReadSetting(kBoardSection, kBoardKey, QString()).trimmed(), &m_owner);
+    if (m_services.ShowModal(dialog) != QDialog::Accepted)
+        return;
+    m_services.WriteSetting(kBoardSection, kBoardKey, dialog.address());
+}
+
+QUrl ChallengeCommands::boardAddress() const
+{
+    // A setting edited by hand into something that is no address sets no board.
+    return BoardClient::readAddress(m_services.ReadSetting(kBoardSection, kBoardKey, QString())).value_or(QUrl());
 }
 
 QString ChallengeCommands::dataFolder() const
@@ -113,7 +142,7 @@ void ChallengeCommands::showResult()
     }
     if (m_result)
         m_result->close();
-    m_result = new frmChallengeResult(*record, best, place, path, problem, &m_owner);
+    m_result = new frmChallengeResult(*record, best, place, path, problem, m_services, boardAddress(), &m_owner);
     m_result->setAttribute(Qt::WA_DeleteOnClose);
     // Beside the messages of the game's end, which keep the keyboard.
     m_result->setAttribute(Qt::WA_ShowWithoutActivating);

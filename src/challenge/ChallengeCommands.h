@@ -3,6 +3,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 class Game;
 class QAction;
@@ -24,9 +25,14 @@ public:
 
     // Adds the commands to `file`, before `before`.
     void addTo(QMenu& file, QAction& before);
+    // Adds Score Board to the end of `options`.
+    void addOptionsTo(QMenu& options);
 
     void newChallenge();
     void watchAGame();
+    void scoreBoard();
+    // The score board's address the player set; empty when none is.
+    QUrl boardAddress() const;
     // The folder the records and the challenge scores are kept in (the
     // saved game's); empty when the game keeps nothing.
     QString dataFolder() const;

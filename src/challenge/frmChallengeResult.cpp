@@ -11,9 +11,14 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "challenge/BoardClient.h"
+#include "challenge/frmSendResult.h"
+#include "controls/Accessibility.h"
 #include "controls/NamedWidgets.h"
 #include "core/GameState.h"
 #include "core/Numbers.h"
+#include "platform/Services.h"
+#include "save/GameRecord.h"
 
 namespace {
 constexpr int kWidth = 430;
@@ -21,13 +26,39 @@ constexpr int kMargin = 10;
 constexpr int kListTop = 112;
 constexpr int kListHeight = 170;
 constexpr int kRecordTop = kListTop + kListHeight + 8;
-constexpr int kButtonTop = kRecordTop + 40;
+constexpr int kBoardTop = kRecordTop + 40;
+constexpr int kSendHeight = 25;
+constexpr int kStatusHeight = 50;
+
+// Only a game played to its last day has a score to rank.
+bool hasScore(const ChallengeRecord& record)
+{
+    return record.end && record.end->days == kLastDay;
+}
+
+// The score board's row: a hint where the address is set when none is, the
+// send button and its status line when one is; nothing for a game without a
+// score.
+int boardRowHeight(const ChallengeRecord& record, const QUrl& board)
+{
+    if (!hasScore(record))
+        return 0;
+    return board.isEmpty() ? 40 : kSendHeight + 5 + kStatusHeight + 5;
+}
+
+int buttonTop(const ChallengeRecord& record, const QUrl& board)
+{
+    return kBoardTop + boardRowHeight(record, board);
+}
 } // namespace
 
 frmChallengeResult::frmChallengeResult(const ChallengeRecord& record, const std::vector<ChallengeScores::Entry>& best,
-                                       int place, const QString& recordPath, const QString& problem, QWidget* parent)
+                                       int place, const QString& recordPath, const QString& problem, Services& services,
+                                       const QUrl& board, QWidget* parent)
     : ToolWindow(parent, "frmChallengeResult", tr("Challenge %1").arg(record.code.text()),
-                 {kWidth, kButtonTop + 25 + kMargin})
+                 {kWidth, buttonTop(record, board) + 25 + kMargin})
+    , m_record(record)
+    , m_services(services)
 {
     const ChallengeRecord::End end = record.end.value_or(ChallengeRecord::End{});
     QLabel* score =
@@ -81,7 +112,10 @@ frmChallengeResult::frmChallengeResult(const ChallengeRecord& record, const std:
     saved->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    QPushButton* close = NamedButton(*this, "cmdClose", tr("C&lose"), {kWidth - kMargin - 81, kButtonTop, 81, 25});
+    addBoardRow(kBoardTop, board);
+
+    QPushButton* close =
+        NamedButton(*this, "cmdClose", tr("C&lose"), {kWidth - kMargin - 81, buttonTop(record, board), 81, 25});
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     m_cmdCopy->setFocus();
@@ -90,4 +124,63 @@ frmChallengeResult::frmChallengeResult(const ChallengeRecord& record, const std:
 QString frmChallengeResult::resultLine() const
 {
     return m_txtResult->text();
+}
+
+BoardClient* frmChallengeResult::boardClient() const
+{
+    return m_board;
+}
+
+void frmChallengeResult::addBoardRow(int top, const QUrl& board)
+{
+    if (!hasScore(m_record))
+        return;
+    const int width = kWidth - 2 * kMargin;
+    if (board.isEmpty()) {
+        m_lblBoard = NamedLabel(*this, "lblBoardHint",
+                                tr("A score board's address can be set in Options > Score Board, to send this "
+                                   "result there."),
+                                {kMargin, top, width, 36});
+        m_lblBoard->setWordWrap(true);
+        m_lblBoard->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return;
+    }
+    m_board = new BoardClient(board, this);
+    m_cmdSend = NamedButton(*this, "cmdSendResult", tr("&Send my result"), {kMargin, top, 150, kSendHeight});
+    m_lblBoard = NamedLabel(*this, "lblBoardStatus", QString(), {kMargin, top + kSendHeight + 5, width, kStatusHeight});
+    m_lblBoard->setWordWrap(true);
+    m_lblBoard->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblBoard->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(m_cmdSend, &QPushButton::clicked, this, &frmChallengeResult::sendToBoard);
+    connect(m_board, &BoardClient::answered, this, [this](const BoardClient::Answer& answer) {
+        const QString told = BoardClient::describe(answer, m_board->address());
+        m_lblBoard->setText(told);
+        // The answer comes while the player may be looking elsewhere.
+        Announce(*this, told);
+        // A result the board holds is sent once; after a failure the
+        // player may try again.
+        const bool held = answer.outcome == BoardClient::Answer::Outcome::Placed
+            || answer.outcome == BoardClient::Answer::Outcome::AlreadyThere;
+        m_cmdSend->setEnabled(!held);
+    });
+}
+
+void frmChallengeResult::sendToBoard()
+{
+    if (!m_board || m_board->sending())
+        return;
+    const QByteArray bytes = GameRecord::write(m_record);
+    // Asked over this window. Should the window go while the question is
+    // open, the question goes with it (its child): both are watched, not
+    // owned on the stack.
+    const QPointer<frmChallengeResult> self(this);
+    const QPointer<frmSendResult> confirm =
+        new frmSendResult(m_record, bytes.size(), BoardClient::resultsUrl(m_board->address(), m_record.code), this);
+    const int answer = m_services.ShowModal(*confirm);
+    delete confirm.data();
+    if (!self || answer != QDialog::Accepted)
+        return;
+    m_cmdSend->setEnabled(false);
+    m_lblBoard->setText(tr("Sending..."));
+    m_board->send(m_record.code, bytes);
 }
