@@ -10,12 +10,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
 marlowick_install "${MARLOWICK_BUILD_DEPS[@]}" "${MARLOWICK_RUN_DEPS[@]}" "${MARLOWICK_SOUND_TEST_DEPS[@]}" \
-    xvfb xauth python3 python3-xlib
+    xvfb xauth python3 python3-xlib postgresql
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMARLOWICK_BENCH=ON >/dev/null
 # The terminal program's figures alone need only its targets.
 targets=()
 if [[ " $* " == *" --only term "* ]]; then
     targets=(--target marlowick-term hello_term measured bench_term)
+elif [[ " $* " == *" --only board "* ]]; then
+    targets=(--target marlowick-board board_load)
 fi
 cmake --build build-bench --parallel "$(nproc)" "${targets[@]}"
 # One long-lived X server for every start-up under X.

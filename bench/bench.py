@@ -272,6 +272,20 @@ def term_figures(build, runs):
           f"at most {figures['term_trip_bytes_max']:.0f}; the first screen {figures['term_first_screen_bytes']:.0f})")
 
 
+def board_figures(build):
+    """The score board on SQLite, then on a private PostgreSQL server whose
+    every commit is synced, both with their data on the disk."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    source = os.path.dirname(here)
+    record = os.path.join(source, "tests", "fuzz", "corpus", "record", "whole-game")
+    # On the disk: /var/tmp outlives a restart, so no system puts it in memory.
+    data = os.environ.get("MARLOWICK_BENCH_DATA") or "/var/tmp"
+    script = [sys.executable, os.path.join(here, "board_bench.py"), build, record, data]
+    subprocess.run(script, check=True)
+    subprocess.run(["bash", os.path.join(source, "tests", "with_postgresql.sh")] + script, check=True,
+                   env=dict(os.environ, MARLOWICK_POSTGRESQL_FSYNC="on", MARLOWICK_POSTGRESQL_DATA=data))
+
+
 def row(name, value, unit, goal, ok):
     print(f"{name:<44} {value:>10.2f} {unit:<4} goal {goal:<10} {'ok' if ok else 'MISSED'}")
 
@@ -283,10 +297,14 @@ def main():
     parser.add_argument("--xvfb", action="store_true", help="also measure under the running X server")
     parser.add_argument("--cycles", type=int, default=1000,
                         help="start, play, quit cycles against the sound server (0: none)")
-    parser.add_argument("--only", choices=["term"], help="only these figures: term, the terminal program's")
+    parser.add_argument("--only", choices=["term", "board"],
+                        help="only these figures: term, the terminal program's; board, the score board's")
     args = parser.parse_args()
     if args.only == "term":
         term_figures(args.build, args.runs)
+        return 0
+    if args.only == "board":
+        board_figures(args.build)
         return 0
     hello = os.path.join(args.build, "bench", "hello")
     game = os.path.join(args.build, "Marlowick")
@@ -320,6 +338,7 @@ def main():
         row("peak memory at the name window, Xvfb (ratio)", g_m / h_m, "x", "-", True)
 
     term_figures(args.build, args.runs)
+    board_figures(args.build)
 
     # The game in progress, kept in its log, on the file system of the
     # player's data folder.

@@ -448,22 +448,29 @@ void tst_board::twoBoardsOnOneDatabaseAgree()
     BoardStore otherStore;
     QVERIFY(openStore(otherStore).isEmpty());
     BoardService other(otherStore, m_limits);
+    const QByteArray results = "/challenges/" + kCode.text().toLatin1() + "/results";
+    const QByteArray target = "/challenges/" + kCode.text().toLatin1() + "/board";
+    auto getThere = [&] { return other.handle({"GET", target, QByteArray(), QStringLiteral("192.0.2.2"), kNow}).body; };
     QCOMPARE(post(GameRecord::write(busyGame(QStringLiteral("A")))).status, 201);
+    // Each has read the board as it stood with one result.
+    QCOMPARE(get(target).body, getThere());
     QCOMPARE(other
-                 .handle({"POST", "/challenges/" + kCode.text().toLatin1() + "/results",
-                          GameRecord::write(busyGame(QStringLiteral("B"))), QStringLiteral("192.0.2.2"), kNow + 5})
+                 .handle({"POST", results, GameRecord::write(busyGame(QStringLiteral("B"))),
+                          QStringLiteral("192.0.2.2"), kNow + 5})
                  .status,
              201);
-    const QByteArray target = "/challenges/" + kCode.text().toLatin1() + "/board";
     const QByteArray here = get(target).body;
-    QCOMPARE(other.handle({"GET", target, QByteArray(), QStringLiteral("192.0.2.2"), kNow}).body, here);
+    QCOMPARE(getThere(), here);
     QCOMPARE(QJsonDocument::fromJson(here)[QStringLiteral("results")].toArray().size(), 2);
     // The same record sent to the other board is the same result.
     QCOMPARE(other
-                 .handle({"POST", "/challenges/" + kCode.text().toLatin1() + "/results",
-                          GameRecord::write(busyGame(QStringLiteral("A"))), QStringLiteral("192.0.2.2"), kNow + 9})
+                 .handle({"POST", results, GameRecord::write(busyGame(QStringLiteral("A"))),
+                          QStringLiteral("192.0.2.2"), kNow + 9})
                  .status,
              409);
+    // A board started over is read as empty, not as it stood before.
+    QVERIFY(otherStore.clear());
+    QCOMPARE(QJsonDocument::fromJson(get(target).body)[QStringLiteral("results")].toArray().size(), 0);
 }
 
 void tst_board::resultsSentAtOnceAreEachStoredOnce()

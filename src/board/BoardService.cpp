@@ -299,7 +299,23 @@ BoardResponse BoardService::submit(const QString& code, const BoardRequest& requ
 
 BoardResponse BoardService::boardJson(const QString& code)
 {
-    return {200, kJson, boardJsonText(code, m_store.board(code, kBoardLength)), {}};
+    const qint64 version = m_store.boardVersion(code);
+    if (version > 0) {
+        QMutexLocker lock(&m_writtenLock);
+        const auto it = m_written.constFind(code);
+        if (it != m_written.cend() && it->version == version)
+            return {200, kJson, it->json, {}};
+    }
+    QByteArray json = boardJsonText(code, m_store.board(code, kBoardLength));
+    if (version > 0) {
+        QMutexLocker lock(&m_writtenLock);
+        // A few hundred boards are read at once at most: today's and the
+        // last days'. More are forgotten rather than kept without end.
+        if (m_written.size() >= 256)
+            m_written.clear();
+        m_written.insert(code, {version, json});
+    }
+    return {200, kJson, json, {}};
 }
 
 BoardResponse BoardService::boardPage(const QString& code, qint64 now)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <QByteArray>
+#include <QHash>
+#include <QMutex>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -65,4 +67,13 @@ private:
 
     BoardStore& m_store;
     Limits m_limits;
+    // The boards' JSON as last written, each with the version it shows: a
+    // read asks the database for the version alone, and the whole board
+    // only when another result has joined it, here or in another process.
+    struct Written {
+        qint64 version = 0;
+        QByteArray json;
+    };
+    QHash<QString, Written> m_written;
+    QMutex m_writtenLock;
 };

@@ -81,6 +81,9 @@ bool BoardStore::open(const QString& address, QString& problem)
                        "played VARCHAR(10) NOT NULL, received BIGINT NOT NULL, record %1 NOT NULL)")
             .arg(postgres ? QStringLiteral("BYTEA") : QStringLiteral("BLOB")),
         QStringLiteral("CREATE INDEX IF NOT EXISTS results_by_rank ON results (code, score DESC, received, hash)"),
+        // Each board's version: a reader that has the board as it stood at a
+        // version asks only for the version.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS boards (code VARCHAR(9) PRIMARY KEY, version BIGINT NOT NULL)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS attempts (address VARCHAR(64) NOT NULL, at BIGINT NOT NULL)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_address ON attempts (address, at)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS attempts_by_time ON attempts (at)"),
@@ -149,7 +152,10 @@ BoardStore::Added BoardStore::add(const Result& r, const QByteArray& record)
     const QString name = connectionForThisThread();
     if (name.isEmpty())
         return Added::Failed;
-    QSqlQuery q(QSqlDatabase::database(name, false));
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.transaction())
+        return Added::Failed;
+    QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO results (hash, code, name, score, days, played, received, record) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(r.hash);
@@ -160,10 +166,29 @@ BoardStore::Added BoardStore::add(const Result& r, const QByteArray& record)
     q.addBindValue(dateText(r.played));
     q.addBindValue(r.received);
     q.addBindValue(record);
-    if (q.exec())
+    QSqlQuery version(db);
+    version.prepare(QStringLiteral("INSERT INTO boards (code, version) VALUES (?, 1) "
+                                   "ON CONFLICT (code) DO UPDATE SET version = boards.version + 1"));
+    version.addBindValue(r.code);
+    if (q.exec() && version.exec() && db.commit())
         return Added::Added;
+    db.rollback();
     // The same record sent twice at once: the second insert meets the first.
     return contains(r.hash) ? Added::Duplicate : Added::Failed;
+}
+
+qint64 BoardStore::boardVersion(const QString& code)
+{
+    const QString name = connectionForThisThread();
+    if (name.isEmpty())
+        return -1;
+    QSqlQuery q(QSqlDatabase::database(name, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT version FROM boards WHERE code = ?"));
+    q.addBindValue(code);
+    if (!q.exec())
+        return -1;
+    return q.next() ? q.value(0).toLongLong() : 0;
 }
 
 bool BoardStore::contains(const QString& hash)
@@ -268,6 +293,9 @@ bool BoardStore::clear()
     if (name.isEmpty())
         return false;
     QSqlDatabase db = QSqlDatabase::database(name, false);
+    // The versions go on rather than start again, so that no reader takes
+    // a board from before for one after.
     return QSqlQuery(db).exec(QStringLiteral("DELETE FROM results"))
-        && QSqlQuery(db).exec(QStringLiteral("DELETE FROM attempts"));
+        && QSqlQuery(db).exec(QStringLiteral("DELETE FROM attempts"))
+        && QSqlQuery(db).exec(QStringLiteral("UPDATE boards SET version = version + 1"));
 }

@@ -36,7 +36,11 @@ public:
     bool open(const QString& address, QString& problem);
     ~BoardStore();
 
+    // Stores the result and moves its board's version on, in one transaction.
     Added add(const Result& result, const QByteArray& record);
+    // A number that changes whenever a result joins the board of `code`,
+    // in any process on the database (0: no result yet; -1: no answer).
+    qint64 boardVersion(const QString& code);
     bool contains(const QString& hash);
     // The best `count` results of a challenge, the best first.
     std::vector<Result> board(const QString& code, int count);
