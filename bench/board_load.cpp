@@ -10,7 +10,8 @@
 //     reads the record's challenge's board at RATE requests a second, spread over
 //     CLIENTS kept-alive connections, each request at its appointed time
 //     (open loop: a slow answer delays none after it, and its wait counts
-//     from when it was due); prints the latencies' percentiles in ms.
+//     from when it was due), after a second's warming up not counted;
+//     prints the latencies' percentiles in ms.
 #include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
@@ -85,7 +86,10 @@ int submit(const std::string& host, int port, double seconds, int clients, const
 int read(const std::string& host, int port, double rate, double seconds, int clients, const ChallengeRecord& record)
 {
     const std::string path = "/challenges/" + record.code.text().toStdString() + "/board";
-    const long total = long(rate * seconds);
+    // A second's requests first, not counted: each connection's first
+    // requests find the board opening its database connection.
+    const long warm = long(rate);
+    const long total = warm + long(rate * seconds);
     const auto interval = std::chrono::duration<double>(1.0 / rate);
     std::vector<double> latencies;
     std::mutex lock;
@@ -105,14 +109,15 @@ int read(const std::string& host, int port, double rate, double seconds, int cli
                 auto res = client.Get(path);
                 if (!res || res->status != 200)
                     ++failed;
-                mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - due).count());
+                if (i >= warm)
+                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - due).count());
             }
             std::lock_guard<std::mutex> guard(lock);
             latencies.insert(latencies.end(), mine.begin(), mine.end());
         });
     for (std::thread& t : threads)
         t.join();
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count() - 1.0;
     std::sort(latencies.begin(), latencies.end());
     auto at = [&](double q) {
         return latencies[std::min(latencies.size() - 1, std::size_t(q * double(latencies.size())))];

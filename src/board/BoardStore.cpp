@@ -147,6 +147,12 @@ QString BoardStore::connectionForThisThread(QString* problem)
     return name;
 }
 
+bool BoardStore::openForThisThread()
+{
+    const QString name = connectionForThisThread();
+    return !name.isEmpty() && boardVersion(QString()) >= 0;
+}
+
 BoardStore::Added BoardStore::add(const Result& r, const QByteArray& record)
 {
     const QString name = connectionForThisThread();

@@ -36,6 +36,10 @@ public:
     bool open(const QString& address, QString& problem);
     ~BoardStore();
 
+    // Opens this thread's connection now rather than at its first request
+    // (for PostgreSQL a new server process, which takes a moment).
+    bool openForThisThread();
+
     // Stores the result and moves its board's version on, in one transaction.
     Added add(const Result& result, const QByteArray& record);
     // A number that changes whenever a result joins the board of `code`,

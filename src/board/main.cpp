@@ -8,9 +8,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <condition_variable>
 #include <cstdio>
 #include <grp.h>
 #include <httplib.h>
+#include <mutex>
 #include <pthread.h>
 #include <pwd.h>
 #include <signal.h>
@@ -120,8 +122,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption perMinute(QStringLiteral("submissions-per-minute"),
                                        QStringLiteral("Results taken from one address in a minute (30)."),
                                        QStringLiteral("N"), QStringLiteral("30"));
-    const QCommandLineOption threads(QStringLiteral("threads"), QStringLiteral("Requests answered at once (8)."),
-                                     QStringLiteral("N"), QStringLiteral("8"));
+    // Each connection holds a thread while it is kept alive: as many as a
+    // load balancer keeps open, and a few slow clients besides.
+    const QCommandLineOption threads(QStringLiteral("threads"),
+                                     QStringLiteral("Connections served at once (32); a kept-alive connection holds "
+                                                    "one."),
+                                     QStringLiteral("N"), QStringLiteral("32"));
     const QCommandLineOption user(QStringLiteral("user"),
                                   QStringLiteral("Started as root: the user to become once listening."),
                                   QStringLiteral("NAME"));
@@ -153,12 +159,33 @@ int main(int argc, char* argv[])
     BoardStore store;
     BoardService service(store, limits);
     httplib::Server server;
-    server.new_task_queue = [threadCount] { return new httplib::ThreadPool(std::size_t(threadCount)); };
+    // On PostgreSQL every thread of the pool opens its database connection
+    // before the first request, each at once with the others so that each
+    // opens its own: a server process started in the middle of the load
+    // would hold up the requests behind it. SQLite opens a file at once, and
+    // a connection kept idle costs memory.
+    std::mutex opening;
+    std::condition_variable allStarted;
+    int started = 0;
+    server.new_task_queue = [&] {
+        auto* pool = new httplib::ThreadPool(std::size_t(threadCount));
+        for (int i = 0; i < threadCount && store.kind() == QLatin1String("postgresql"); ++i)
+            pool->enqueue([&] {
+                {
+                    std::unique_lock<std::mutex> lock(opening);
+                    ++started;
+                    allStarted.notify_all();
+                    allStarted.wait(lock, [&] { return started >= threadCount; });
+                }
+                store.openForThisThread();
+            });
+        return pool;
+    };
     server.set_payload_max_length(std::size_t(limits.maxBody));
     // A client that sends slowly gives up its thread after a few seconds.
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
-    server.set_keep_alive_max_count(1000);
+    server.set_keep_alive_max_count(10000);
     server.set_keep_alive_timeout(5);
     server.set_tcp_nodelay(true);
     auto handler = [&service](const httplib::Request& req, httplib::Response& res) {
