@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -12,6 +14,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 #include "TestGame.h"
 #include "challenge/BoardClient.h"
@@ -281,6 +284,7 @@ private Q_SLOTS:
     void theResultOffersTheBoardOnlyWithAnAddress();
     void sendingAResultShowsWhatTheBoardSaid_data();
     void sendingAResultShowsWhatTheBoardSaid();
+    void aResultSentToARealBoardStandsOnItsPage();
     void closingTheResultWhileSendingEndsTheSend();
 };
 
@@ -1075,6 +1079,72 @@ void tst_views::sendingAResultShowsWhatTheBoardSaid()
         QCOMPARE(board.body, GameRecord::write(record));
     }
     result->close();
+}
+
+// The game and the board program together: a whole challenge's record sent
+// from the result window stands on the board's page with the score the
+// board's own replay gave it; a tampered copy is refused with the step.
+void tst_views::aResultSentToARealBoardStandsOnItsPage()
+{
+    QTemporaryDir folder;
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    QProcess boardProgram;
+    QStringList arguments = {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--database"),
+                             QStringLiteral("sqlite:") + folder.filePath(QStringLiteral("board.db"))};
+    // Started by root (as CI runs), the board becomes nobody.
+    if (geteuid() == 0)
+        arguments << QStringLiteral("--user") << QStringLiteral("nobody");
+    boardProgram.start(QStringLiteral(MARLOWICK_BOARD_PROGRAM), arguments);
+    QVERIFY(boardProgram.waitForReadyRead(20000));
+    const QByteArray said = boardProgram.readLine();
+    const QRegularExpressionMatch listening =
+        QRegularExpression(QStringLiteral("listening on (http://[0-9.]+:[0-9]+)/")).match(QString::fromUtf8(said));
+    QVERIFY2(listening.hasMatch(), said.constData());
+    const QString address = listening.captured(1);
+
+    FakeServices fx;
+    ChallengeRecord record = wholeGameRecord();
+    QVERIFY(record.end);
+    auto send = [&](const ChallengeRecord& r) {
+        fx.onModal(QStringLiteral("frmSendResult"),
+                   [&](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdSend"))->click(); });
+        QPointer<frmChallengeResult> result = resultWindow(fx, r, address);
+        QSignalSpy answered(result->boardClient(), &BoardClient::answered);
+        result->findChild<QPushButton*>(QStringLiteral("cmdSendResult"))->click();
+        [&] { QVERIFY(answered.wait(20000)); }();
+        const QString status = result->findChild<QLabel*>(QStringLiteral("lblBoardStatus"))->text();
+        result->close();
+        return status;
+    };
+    QCOMPARE(send(record),
+             QStringLiteral("The board placed your result at rank 1 with a score of %1. Its page: %2/challenges/%3")
+                 .arg(MoneyText(record.end->score), address, record.code.text()));
+
+    // The page, as a browser asks for it.
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(QUrl(address).port()));
+    QVERIFY(socket.waitForConnected(20000));
+    socket.write("GET /challenges/" + record.code.text().toLatin1()
+                 + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QByteArray page;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(20000))
+        page += socket.readAll();
+    page += socket.readAll();
+    QVERIFY2(page.startsWith("HTTP/1.1 200"), page.left(200).constData());
+    QVERIFY(page.contains("<td class=\"name\">" + record.name.toUtf8() + "</td>"));
+    QVERIFY(page.contains(">" + MoneyText(record.end->score).toUtf8() + "</a>"));
+
+    // A copy whose cash after its fifth decision was raised.
+    record.steps[4].after->cash += 100;
+    record.name = QStringLiteral("Cheat");
+    const QString refused = send(record);
+    QVERIFY2(refused.startsWith(QStringLiteral("The board refused the result: Step 5 (")), qPrintable(refused));
+
+    boardProgram.terminate();
+    QVERIFY(boardProgram.waitForFinished(20000));
+    QCOMPARE(boardProgram.exitCode(), 0);
 }
 
 // The player may close the result while its send is in flight: the window
