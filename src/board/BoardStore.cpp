@@ -149,8 +149,23 @@ QString BoardStore::connectionForThisThread(QString* problem)
 
 bool BoardStore::openForThisThread()
 {
+    return boardVersion(QString()) >= 0;
+}
+
+std::optional<QSqlQuery> BoardStore::run(const QString& statement, std::initializer_list<QVariant> values)
+{
     const QString name = connectionForThisThread();
-    return !name.isEmpty() && boardVersion(QString()) >= 0;
+    if (name.isEmpty())
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(name, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(statement))
+        return std::nullopt;
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    if (!q.exec())
+        return std::nullopt;
+    return q;
 }
 
 BoardStore::Added BoardStore::add(const Result& r, const QByteArray& record)
@@ -161,22 +176,13 @@ BoardStore::Added BoardStore::add(const Result& r, const QByteArray& record)
     QSqlDatabase db = QSqlDatabase::database(name, false);
     if (!db.transaction())
         return Added::Failed;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO results (hash, code, name, score, days, played, received, record) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(r.hash);
-    q.addBindValue(r.code);
-    q.addBindValue(r.name);
-    q.addBindValue(r.score);
-    q.addBindValue(r.days);
-    q.addBindValue(dateText(r.played));
-    q.addBindValue(r.received);
-    q.addBindValue(record);
-    QSqlQuery version(db);
-    version.prepare(QStringLiteral("INSERT INTO boards (code, version) VALUES (?, 1) "
-                                   "ON CONFLICT (code) DO UPDATE SET version = boards.version + 1"));
-    version.addBindValue(r.code);
-    if (q.exec() && version.exec() && db.commit())
+    if (run(QStringLiteral("INSERT INTO results (hash, code, name, score, days, played, received, record) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {r.hash, r.code, r.name, r.score, r.days, dateText(r.played), r.received, record})
+        && run(QStringLiteral("INSERT INTO boards (code, version) VALUES (?, 1) "
+                              "ON CONFLICT (code) DO UPDATE SET version = boards.version + 1"),
+               {r.code})
+        && db.commit())
         return Added::Added;
     db.rollback();
     // The same record sent twice at once: the second insert meets the first.
@@ -185,16 +191,10 @@ BoardStore::Added BoardStore::add(const Result& r, const QByteArray& record)
 
 qint64 BoardStore::boardVersion(const QString& code)
 {
-    const QString name = connectionForThisThread();
-    if (name.isEmpty())
+    std::optional<QSqlQuery> q = run(QStringLiteral("SELECT version FROM boards WHERE code = ?"), {code});
+    if (!q)
         return -1;
-    QSqlQuery q(QSqlDatabase::database(name, false));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT version FROM boards WHERE code = ?"));
-    q.addBindValue(code);
-    if (!q.exec())
-        return -1;
-    return q.next() ? q.value(0).toLongLong() : 0;
+    return q->next() ? q->value(0).toLongLong() : 0;
 }
 
 bool BoardStore::contains(const QString& hash)
@@ -205,103 +205,55 @@ bool BoardStore::contains(const QString& hash)
 std::vector<BoardStore::Result> BoardStore::board(const QString& code, int count)
 {
     std::vector<Result> results;
-    const QString name = connectionForThisThread();
-    if (name.isEmpty())
-        return results;
-    QSqlQuery q(QSqlDatabase::database(name, false));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM results WHERE code = ? ORDER BY score DESC, received, hash LIMIT ?")
-                  .arg(QLatin1String(kResultColumns)));
-    q.addBindValue(code);
-    q.addBindValue(count);
-    if (!q.exec())
-        return results;
-    while (q.next())
-        results.push_back(resultOf(q));
+    std::optional<QSqlQuery> q =
+        run(QStringLiteral("SELECT %1 FROM results WHERE code = ? ORDER BY score DESC, received, hash LIMIT ?")
+                .arg(QLatin1String(kResultColumns)),
+            {code, count});
+    while (q && q->next())
+        results.push_back(resultOf(*q));
     return results;
 }
 
 int BoardStore::rankOf(const Result& r)
 {
-    const QString name = connectionForThisThread();
-    if (name.isEmpty())
-        return 0;
-    QSqlQuery q(QSqlDatabase::database(name, false));
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM results WHERE code = ? AND (score > ? OR (score = ? AND "
-                             "(received < ? OR (received = ? AND hash < ?))))"));
-    q.addBindValue(r.code);
-    q.addBindValue(r.score);
-    q.addBindValue(r.score);
-    q.addBindValue(r.received);
-    q.addBindValue(r.received);
-    q.addBindValue(r.hash);
-    if (!q.exec() || !q.next())
-        return 0;
-    return q.value(0).toInt() + 1;
+    std::optional<QSqlQuery> q =
+        run(QStringLiteral("SELECT COUNT(*) FROM results WHERE code = ? AND (score > ? OR (score = ? AND "
+                           "(received < ? OR (received = ? AND hash < ?))))"),
+            {r.code, r.score, r.score, r.received, r.received, r.hash});
+    return q && q->next() ? q->value(0).toInt() + 1 : 0;
 }
 
 std::optional<BoardStore::Result> BoardStore::result(const QString& hash)
 {
-    const QString name = connectionForThisThread();
-    if (name.isEmpty())
+    std::optional<QSqlQuery> q =
+        run(QStringLiteral("SELECT %1 FROM results WHERE hash = ?").arg(QLatin1String(kResultColumns)), {hash});
+    if (!q || !q->next())
         return std::nullopt;
-    QSqlQuery q(QSqlDatabase::database(name, false));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM results WHERE hash = ?").arg(QLatin1String(kResultColumns)));
-    q.addBindValue(hash);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return resultOf(q);
+    return resultOf(*q);
 }
 
 std::optional<QByteArray> BoardStore::record(const QString& hash)
 {
-    const QString name = connectionForThisThread();
-    if (name.isEmpty())
+    std::optional<QSqlQuery> q = run(QStringLiteral("SELECT record FROM results WHERE hash = ?"), {hash});
+    if (!q || !q->next())
         return std::nullopt;
-    QSqlQuery q(QSqlDatabase::database(name, false));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT record FROM results WHERE hash = ?"));
-    q.addBindValue(hash);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return q.value(0).toByteArray();
+    return q->value(0).toByteArray();
 }
 
 int BoardStore::attemptsInLastMinute(const QString& address, qint64 now)
 {
-    const QString name = connectionForThisThread();
-    if (name.isEmpty())
-        return 0;
-    QSqlDatabase db = QSqlDatabase::database(name, false);
     const qint64 minuteAgo = now - 60000;
-    QSqlQuery forget(db);
-    forget.prepare(QStringLiteral("DELETE FROM attempts WHERE at <= ?"));
-    forget.addBindValue(minuteAgo);
-    forget.exec();
-    QSqlQuery note(db);
-    note.prepare(QStringLiteral("INSERT INTO attempts (address, at) VALUES (?, ?)"));
-    note.addBindValue(address);
-    note.addBindValue(now);
-    note.exec();
-    QSqlQuery count(db);
-    count.prepare(QStringLiteral("SELECT COUNT(*) FROM attempts WHERE address = ? AND at > ?"));
-    count.addBindValue(address);
-    count.addBindValue(minuteAgo);
-    if (!count.exec() || !count.next())
-        return 0;
-    return count.value(0).toInt();
+    run(QStringLiteral("DELETE FROM attempts WHERE at <= ?"), {minuteAgo});
+    run(QStringLiteral("INSERT INTO attempts (address, at) VALUES (?, ?)"), {address, now});
+    std::optional<QSqlQuery> q =
+        run(QStringLiteral("SELECT COUNT(*) FROM attempts WHERE address = ? AND at > ?"), {address, minuteAgo});
+    return q && q->next() ? q->value(0).toInt() : 0;
 }
 
 bool BoardStore::clear()
 {
-    const QString name = connectionForThisThread();
-    if (name.isEmpty())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(name, false);
     // The versions go on rather than start again, so that no reader takes
     // a board from before for one after.
-    return QSqlQuery(db).exec(QStringLiteral("DELETE FROM results"))
-        && QSqlQuery(db).exec(QStringLiteral("DELETE FROM attempts"))
-        && QSqlQuery(db).exec(QStringLiteral("UPDATE boards SET version = version + 1"));
+    return run(QStringLiteral("DELETE FROM results"), {}) && run(QStringLiteral("DELETE FROM attempts"), {})
+        && run(QStringLiteral("UPDATE boards SET version = version + 1"), {});
 }

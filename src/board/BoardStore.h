@@ -3,7 +3,10 @@
 #pragma once
 #include <QByteArray>
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -68,6 +71,9 @@ public:
 
 private:
     QString connectionForThisThread(QString* problem = nullptr);
+    // A statement prepared on this thread's connection, its values bound in
+    // order, run; nothing when the connection or the statement failed.
+    std::optional<QSqlQuery> run(const QString& statement, std::initializer_list<QVariant> values);
 
     QString m_driver;
     QString m_database;
