@@ -46,11 +46,18 @@ step "lintian"
 # /usr/lib/games/marlowick with its sound module and its Sounds link, where
 # Debian's games keep their architecture-dependent files; /usr/games holds
 # only the command.
-# hardening-no-fortify-functions (information) on marlowick-term alone: it is
+# hardening-no-fortify-functions (information) on marlowick-term: it is
 # built with -D_FORTIFY_SOURCE=2 like the rest, but none of its calls has a
 # size the compiler can check, so it carries no checked function for lintian
 # to find (the desktop's program has some, through the PNG library's code).
-accepted='executable-in-usr-lib|hardening-no-fortify-functions \[usr/lib/games/marlowick/marlowick-term\]'
+# The same on marlowick-board, for the same reason (its calls into the C
+# library are the HTTP library's and Qt's, built elsewhere).
+# package-supports-alternative-init-but-no-init.d-script (information) on
+# the board's unit: the board is a service for systemd's sandbox (a dynamic
+# user, nothing writable but its state folder); elsewhere an administrator
+# runs it by hand with --user, as its manual page says.
+accepted='executable-in-usr-lib|hardening-no-fortify-functions \[usr/(lib/games/marlowick/marlowick-term|sbin/marlowick-board)\]'
+accepted+='|package-supports-alternative-init-but-no-init.d-script \[usr/lib/systemd/system/marlowick-board.service\]'
 status=0
 lintian --display-info --display-experimental --pedantic --tag-display-limit 0 \
     --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
