@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLibrary>
 #include <QRegularExpression>
 
 #include "challenge/BoardTransport.h"
 #include "core/Numbers.h"
+#include "platform/Modules.h"
 
 const char BoardClient::kContentType[] = "application/x-marlowick-record";
 
@@ -29,15 +29,12 @@ QStringList& moduleFolders()
 // without one.
 std::unique_ptr<BoardTransport> loadTransport()
 {
-    const QStringList folders = QStringList{QCoreApplication::applicationDirPath()} + moduleFolders();
-    for (const QString& folder : folders) {
-        // Never unloaded: Qt Network keeps threads and globals to the end.
-        QLibrary module(QDir(folder).filePath(QLatin1String(kNetModuleName)));
-        const auto create = reinterpret_cast<BoardTransportFactory>(module.resolve(kBoardTransportFactory));
-        if (create)
-            return std::unique_ptr<BoardTransport>(create());
-    }
-    return nullptr;
+    std::unique_ptr<BoardTransport> transport;
+    LoadModule(kNetModuleName, kBoardTransportFactory, moduleFolders(), [&](QFunctionPointer create, const QString&) {
+        transport.reset(reinterpret_cast<BoardTransportFactory>(create)());
+        return true;
+    });
+    return transport;
 }
 
 bool isWebScheme(const QUrl& url)

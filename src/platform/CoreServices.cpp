@@ -9,7 +9,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
@@ -27,6 +26,7 @@
 
 #include "platform/FirstCopy.h"
 #include "platform/Logging.h"
+#include "platform/Modules.h"
 #include "platform/RegularFile.h"
 #include "platform/WavInfo.h"
 
@@ -119,20 +119,15 @@ QString CoreServices::resolveSoundFile(const QString& path)
 
 std::unique_ptr<SoundPlayer> CoreServices::loadSoundPlayer()
 {
-    const QStringList folders = QStringList{QCoreApplication::applicationDirPath()} + m_soundModuleFolders;
-    for (const QString& folder : folders) {
-        // Never unloaded: Qt Multimedia keeps threads and globals to the end.
-        QLibrary module(QDir(folder).filePath(QLatin1String(kSoundModuleName)));
-        const auto create = reinterpret_cast<SoundPlayerFactory>(module.resolve(kSoundPlayerFactory));
-        if (!create)
-            continue;
-        std::unique_ptr<SoundPlayer> player(create());
-        if (player) {
-            m_soundModuleFile = module.fileName();
-            return player;
-        }
-    }
-    return nullptr;
+    std::unique_ptr<SoundPlayer> player;
+    LoadModule(kSoundModuleName, kSoundPlayerFactory, m_soundModuleFolders,
+               [&](QFunctionPointer create, const QString& file) {
+                   player.reset(reinterpret_cast<SoundPlayerFactory>(create)());
+                   if (player)
+                       m_soundModuleFile = file;
+                   return player != nullptr;
+               });
+    return player;
 }
 
 SoundEffect* CoreServices::effectFor(const QString& file)
