@@ -169,7 +169,8 @@ int main(int argc, char* argv[])
     int started = 0;
     server.new_task_queue = [&] {
         auto* pool = new httplib::ThreadPool(std::size_t(threadCount));
-        for (int i = 0; i < threadCount && store.kind() == QLatin1String("postgresql"); ++i)
+        const int openedEarly = store.kind() == QLatin1String("postgresql") ? threadCount : 0;
+        for (int i = 0; i < openedEarly; ++i)
             pool->enqueue([&] {
                 {
                     std::unique_lock<std::mutex> lock(opening);
