@@ -15,7 +15,9 @@
 #include "core/Game.h"
 #include "core/Journal.h"
 #include "platform/HeadlessServices.h"
+#include "platform/Language.h"
 #include "save/RecordCheck.h"
+#include "scores/HighScoreList.h"
 #include "term/LineIo.h"
 #include "term/PlainSession.h"
 #include "term/TermCommands.h"
@@ -107,14 +109,21 @@ class tst_term : public QObject {
 private Q_SLOTS:
     void readsTypedWords_data();
     void readsTypedWords();
+    void readsTheLanguagesWords_data();
+    void readsTheLanguagesWords();
+    void typesEachCommandAsItIsShown_data();
+    void typesEachCommandAsItIsShown();
     void carriesOutCommands_data();
     void carriesOutCommands();
     void questionsSayTheirChoices_data();
     void questionsSayTheirChoices();
+    void scoresSayTheFreePlacesOnce_data();
+    void scoresSayTheFreePlacesOnce();
     void chaseSaysItsChoices_data();
     void chaseSaysItsChoices();
     void chaseTakesTheTypedMove();
     void bankHoldsThePlayerUntilPaid();
+    void wholeChallengeThroughLines_data();
     void wholeChallengeThroughLines();
     void keptGameContinues();
     void secondCopyEnds();
@@ -181,6 +190,144 @@ void tst_term::readsTypedWords()
     if (command.amount)
         QCOMPARE(*command.amount, amount);
     QCOMPARE(command.notUnderstood, notUnderstood);
+}
+
+namespace {
+
+// The player's language for the length of a test.
+struct InLanguage {
+    explicit InLanguage(const QString& language)
+    {
+        if (language != "en")
+            QVERIFY2(InstallLanguage(*QCoreApplication::instance(), language), qPrintable(language));
+    }
+    ~InLanguage() { RemoveLanguage(*QCoreApplication::instance()); }
+};
+
+using K = TermCommand::Kind;
+
+// Every command with a word, and where the game waits for it.
+const QList<QPair<K, Game::Waiting>> kCommands = {
+    {K::Help, Game::Waiting::Nothing},   {K::Market, Game::Waiting::Nothing},  {K::Truck, Game::Waiting::Nothing},
+    {K::Prices, Game::Waiting::Nothing}, {K::Journal, Game::Waiting::Nothing}, {K::Scores, Game::Waiting::Nothing},
+    {K::Status, Game::Waiting::Nothing}, {K::Buy, Game::Waiting::Nothing},     {K::Sell, Game::Waiting::Nothing},
+    {K::Steal, Game::Waiting::Nothing},  {K::Drive, Game::Waiting::Nothing},   {K::Borrow, Game::Waiting::Nothing},
+    {K::Pay, Game::Waiting::Nothing},    {K::Store, Game::Waiting::Nothing},   {K::Doctor, Game::Waiting::Nothing},
+    {K::Undo, Game::Waiting::Nothing},   {K::New, Game::Waiting::Nothing},     {K::Quit, Game::Waiting::Nothing},
+    {K::Run, Game::Waiting::Chase},      {K::Stay, Game::Waiting::Chase},      {K::Fight, Game::Waiting::Chase},
+    {K::Pay, Game::Waiting::Payment},    {K::Leave, Game::Waiting::Payment},
+};
+
+// A new game waiting for `waiting`.
+void waitFor(TermGame& t, Game::Waiting waiting)
+{
+    switch (waiting) {
+    case Game::Waiting::Nothing:
+        break;
+    case Game::Waiting::Chase:
+        t.game.startChase(Chaser::Manager);
+        break;
+    case Game::Waiting::Payment:
+        t.state.Cash = 5000000;
+        t.state.Debit = 4100000;
+        t.game.ShowDebit();
+        break;
+    case Game::Waiting::Answer:
+        t.game.Dead();
+        break;
+    }
+    QCOMPARE(t.game.waitingFor(), waiting);
+}
+
+} // namespace
+
+void tst_term::readsTheLanguagesWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("waiting");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("target");
+    const int rest = int(Game::Waiting::Nothing);
+    const int question = int(Game::Waiting::Answer);
+    const int chase = int(Game::Waiting::Chase);
+    const int bank = int(Game::Waiting::Payment);
+    // A question's letters are its language's: "j" answers a German yes
+    // rather than showing the journal.
+    QTest::newRow("de: j answers yes") << "de" << question << "j" << int(K::Yes) << 0;
+    QTest::newRow("de: ja") << "de" << question << "Ja" << int(K::Yes) << 0;
+    QTest::newRow("de: nein") << "de" << question << "nein" << int(K::No) << 0;
+    QTest::newRow("de: y still answers") << "de" << question << "y" << int(K::Yes) << 0;
+    QTest::newRow("de: j at rest is the journal") << "de" << rest << "j" << int(K::Journal) << 0;
+    QTest::newRow("fr: o answers yes") << "fr" << question << "o" << int(K::Yes) << 0;
+    QTest::newRow("es: s answers yes") << "es" << question << "s" << int(K::Yes) << 0;
+    QTest::newRow("es: s at rest sells") << "es" << rest << "s 1" << int(K::Sell) << 1;
+    // The words are the language's, and English goes on working.
+    QTest::newRow("de: kaufen") << "de" << rest << "kaufen 3 12" << int(K::Buy) << 3;
+    QTest::newRow("de: a start of verkaufen") << "de" << rest << "verk 2" << int(K::Sell) << 2;
+    QTest::newRow("de: English buy") << "de" << rest << "buy 3" << int(K::Buy) << 3;
+    QTest::newRow("de: the screen's letter") << "de" << rest << "b 3" << int(K::Buy) << 3;
+    QTest::newRow("de: capitals") << "de" << rest << "FAHREN maxi" << int(K::Drive) << 2;
+    QTest::newRow("de: a start of several") << "de" << rest << "st" << int(K::Unknown) << 0;
+    QTest::newRow("de: zurück") << "de" << rest << "zurück" << int(K::Undo) << 0;
+    QTest::newRow("de: rennen in a chase") << "de" << chase << "rennen" << int(K::Run) << 0;
+    QTest::newRow("de: gehen at the bank") << "de" << bank << "gehen" << int(K::Leave) << 0;
+    QTest::newRow("fr: acheter") << "fr" << rest << "acheter 1" << int(K::Buy) << 1;
+    QTest::newRow("fr: marché") << "fr" << rest << "marché" << int(K::Market) << 0;
+    QTest::newRow("es: comprar") << "es" << rest << "comprar 1" << int(K::Buy) << 1;
+    QTest::newRow("es: correr in a chase") << "es" << chase << "correr" << int(K::Run) << 0;
+}
+
+void tst_term::readsTheLanguagesWords()
+{
+    QFETCH(QString, language);
+    QFETCH(int, waiting);
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(int, target);
+    const InLanguage inLanguage(language);
+    TermGame t;
+    waitFor(t, Game::Waiting(waiting));
+    const TermCommand command = t.commands.read(typed);
+    QCOMPARE(int(command.kind), kind);
+    QCOMPARE(command.target, target);
+}
+
+void tst_term::typesEachCommandAsItIsShown_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void tst_term::typesEachCommandAsItIsShown()
+{
+    // What the help and the questions show to type is what reads as the
+    // command, in every language: each word is one word of its own, and
+    // each short form names its command alone where it is shown.
+    QFETCH(QString, language);
+    const InLanguage inLanguage(language);
+    QSet<QString> words;
+    for (const auto& [kind, waiting] : kCommands) {
+        const QString word = TermCommands::word(kind);
+        const QString shortForm = TermCommands::shortForm(kind, waiting);
+        QVERIFY2(!word.isEmpty() && word == word.simplified().toLower() && !word.contains(' '), qPrintable(word));
+        QVERIFY2(!words.contains(word) || kind == K::Pay, qPrintable(word));
+        words.insert(word);
+        TermGame t;
+        waitFor(t, waiting);
+        QCOMPARE(int(t.commands.read(word).kind), int(kind));
+        QCOMPARE(int(t.commands.read(shortForm).kind), int(kind));
+        QVERIFY2(shortForm.size() <= word.size(), qPrintable(shortForm));
+    }
+    // The help names each word with its short form.
+    TermGame t;
+    const QString help = t.commands.helpLines().join('\n');
+    for (const auto& [kind, waiting] : kCommands) {
+        if (waiting == Game::Waiting::Nothing)
+            QVERIFY2(help.contains(TermCommands::word(kind)), qPrintable(help));
+    }
+    QVERIFY2(t.commands.possibleLine().contains(TermCommands::word(K::Steal)), qPrintable(t.commands.possibleLine()));
 }
 
 void tst_term::carriesOutCommands_data()
@@ -267,6 +414,34 @@ void tst_term::questionsSayTheirChoices()
     QCOMPARE(lines.said.size(), 1 + reminders);
 }
 
+void tst_term::scoresSayTheFreePlacesOnce_data()
+{
+    // The list has twenty places; scores of 100, 99, ... are added.
+    QTest::addColumn<int>("scores");
+    QTest::addColumn<QString>("free");
+    QTest::newRow("a fresh list") << 0 << "Places 1 to 20 are free.";
+    QTest::newRow("one score") << 1 << "Places 2 to 20 are free.";
+    QTest::newRow("one place left") << 19 << "Place 20 is free.";
+    QTest::newRow("a full list") << 20 << "";
+}
+
+void tst_term::scoresSayTheFreePlacesOnce()
+{
+    QFETCH(int, scores);
+    QFETCH(QString, free);
+    TermGame t;
+    HighScoreList& list = *t.state.ScoreList;
+    list.fill();
+    QStringList said{"High scores:"};
+    for (int place = 1; place <= scores; ++place) {
+        QVERIFY(list.add("Robyn", 101 - place));
+        said << QString("%1. Robyn %2").arg(place).arg(101 - place);
+    }
+    if (!free.isEmpty())
+        said << free;
+    QCOMPARE(t.commands.scoresLines(), said);
+}
+
 void tst_term::chaseSaysItsChoices_data()
 {
     QTest::addColumn<bool>("police");
@@ -347,12 +522,49 @@ void tst_term::bankHoldsThePlayerUntilPaid()
              qPrintable(lines.all()));
 }
 
+void tst_term::wholeChallengeThroughLines_data()
+{
+    // What the player reads and types, in each language.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("statusPattern"); // the day and the place
+    QTest::addColumn<QString>("recordSaid");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("yesTo");
+    QTest::addColumn<QStringList>("yesNo");
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QStringList>("commands"); // sell, buy, drive, pay
+    QTest::addColumn<QString>("bought");
+    QTest::newRow("English") << "en"
+                             << "^Day (\\d+) of 35\\. (\\S+)\\."
+                             << "The game's record"
+                             << "(y, n)" << QStringList{"again", "dead"} << QStringList{"y", "n"}
+                             << "(pay AMOUNT, leave)" << QStringList{"s biscuits", "b biscuits 20", "d", "pay"}
+                             << "Bought 20 Biscuits";
+    QTest::newRow("German") << "de"
+                            << "^Tag (\\d+) von 35\\. (\\S+)\\."
+                            << "Die Aufzeichnung des Spiels"
+                            << "(j, n)" << QStringList{"noch einmal", "tot"} << QStringList{"ja", "nein"}
+                            << "(zahlen BETRAG, gehen)"
+                            << QStringList{"verkaufen kekse", "kaufen kekse 20", "fahren", "zahlen"}
+                            << "20 × Kekse zu je";
+}
+
 void tst_term::wholeChallengeThroughLines()
 {
     // A player who plays by what the game says: runs from every chase, pays
     // the bank, turns down trucks, plays again when the game is lost, and
     // otherwise trades biscuits between two supermarkets, until the
     // challenge's record is told.
+    QFETCH(QString, language);
+    QFETCH(QString, statusPattern);
+    QFETCH(QString, recordSaid);
+    QFETCH(QString, question);
+    QFETCH(QStringList, yesTo);
+    QFETCH(QStringList, yesNo);
+    QFETCH(QString, bank);
+    QFETCH(QStringList, commands);
+    QFETCH(QString, bought);
+    const InLanguage inLanguage(language);
     QTemporaryDir folder;
     ScriptLines lines;
     LineHeadless platform(lines, folder.path() + "/SavedGame.json");
@@ -361,42 +573,43 @@ void tst_term::wholeChallengeThroughLines()
     QVERIFY(TermStart::askPlayersName(state, platform, lines));
     QCOMPARE(state.PlayerName, "Robyn");
 
-    const QRegularExpression statusLine("^Day (\\d+) of 35\\. (\\S+)\\.");
+    const QRegularExpression statusLine(statusPattern);
     int day = 0;
     QString place;
     qsizetype read = 0;
     std::deque<QString> plan;
+    const QString drive = commands.at(2);
     lines.player = [&]() -> std::optional<QString> {
         for (; read < lines.said.size(); ++read) {
             const QString& line = lines.said.at(read);
-            if (line.startsWith("The game's record"))
+            if (line.startsWith(recordSaid))
                 return std::nullopt;
             const QRegularExpressionMatch status = statusLine.match(line);
             if (status.hasMatch() && status.captured(1).toInt() != day) {
                 day = status.captured(1).toInt();
                 place = status.captured(2);
-                plan = {"s biscuits"};
+                plan = {commands.at(0)};
                 if (day < kLastDay - 2)
-                    plan.push_back("b biscuits 20");
-                plan.push_back(place == "Maxi" ? "d coles" : "d maxi");
+                    plan.push_back(commands.at(1));
+                plan.push_back(drive + (place == "Maxi" ? " coles" : " maxi"));
             }
         }
         const QString last = lines.said.last();
-        if (last.endsWith("(y, n)"))
-            return last.contains("again") || last.contains("dead") ? "y" : "n";
+        if (last.endsWith(question))
+            return last.contains(yesTo.at(0)) || last.contains(yesTo.at(1)) ? yesNo.at(0) : yesNo.at(1);
         if (last.contains("? (r"))
             return QStringLiteral("r");
-        if (last.contains("(pay AMOUNT, leave)"))
-            return QStringLiteral("pay");
+        if (last.contains(bank))
+            return commands.at(3);
         if (plan.empty())
-            return QStringLiteral("d safeway");
+            return drive + " safeway";
         const QString next = plan.front();
         plan.pop_front();
         return next;
     };
     const ChallengeCode code = ChallengeCode::fromNumber(0x7E57);
     QCOMPARE(TermStart::playPlain(state, platform, lines, code), 0);
-    QVERIFY(lines.all().contains("Bought 20 Biscuits"));
+    QVERIFY2(lines.all().contains(bought), qPrintable(lines.all()));
 
     // The record it leaves proves its score.
     const QStringList records = QDir(folder.path() + "/Records").entryList(QDir::Files);

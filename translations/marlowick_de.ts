@@ -17,7 +17,7 @@
 <context>
     <name>BoardClient</name>
     <message>
-        <location filename="../src/challenge/BoardClient.cpp" line="+136"/>
+        <location filename="../src/challenge/BoardClient.cpp" line="+133"/>
         <source>The board placed your result at rank %1 with a score of %2.</source>
         <translation>Die Bestenliste führt dein Ergebnis auf Platz %1 (Punkte: %2).</translation>
     </message>
@@ -1347,33 +1347,14 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
 <context>
     <name>TermCommands</name>
     <message>
-        <location filename="../src/term/TermCommands.cpp" line="+315"/>
-        <source>&quot;%1&quot; is not understood here. Type help for the commands.</source>
-        <extracomment>The player typed a command with something it cannot take: %1 is what was typed.</extracomment>
-        <translation>„%1“ wird hier nicht verstanden. Tippe help für die Befehle.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <location filename="../src/term/PlainSession.cpp" line="+43"/>
-        <source>The game is over: type new for a new game, or quit.</source>
-        <extracomment>The game has ended; only a new game (or quitting) is left.</extracomment>
-        <translation>Das Spiel ist aus: Tippe new für ein neues Spiel oder quit.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../src/term/TermCommands.cpp" line="+434"/>
         <location line="+20"/>
         <source>Say which food: a number or a name from the market.</source>
         <extracomment>Buying, selling or stealing needs a food.</extracomment>
         <translation>Nenne die Ware: eine Nummer oder einen Namen aus dem Markt.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Say which food and how many: steal FOOD QUANTITY.</source>
-        <extracomment>How to steal: the command, the food and how many.</extracomment>
-        <translation>Nenne Ware und Menge: steal WARE MENGE.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+29"/>
         <source>Say where: Coles, Maxi, Safeway, IGA, Franklins or BI-LO.</source>
         <extracomment>Driving needs a supermarket.</extracomment>
         <translation>Nenne das Ziel: Coles, Maxi, Safeway, IGA, Franklins oder BI-LO.</translation>
@@ -1385,13 +1366,7 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <translation>Du bist schon in %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Say how much: borrow AMOUNT.</source>
-        <extracomment>How to borrow: the command and the amount.</extracomment>
-        <translation>Nenne den Betrag: borrow BETRAG.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>You have the %1 already.</source>
         <extracomment>%1 is a weapon.</extracomment>
         <translation>Du hast %1 schon.</translation>
@@ -1409,13 +1384,163 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <translation>Ein neues Spiel kann ab Tag %1 beginnen.</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>The bank wants %1; you have %2. Pay how much? (pay AMOUNT, leave)</source>
-        <extracomment>The bank holds the player until the debt is paid: %1 the debt, %2 the cash.</extracomment>
-        <translation>Die Bank will %1; du hast %2. Wie viel zahlen? (pay BETRAG, leave)</translation>
+        <location line="-489"/>
+        <source>help</source>
+        <comment>A command the player types: one lower-case word, to show the help</comment>
+        <translation>hilfe</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+2"/>
+        <source>market</source>
+        <comment>A command the player types: one word, to list the market</comment>
+        <translation>markt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>truck</source>
+        <comment>A command the player types: one word, to list the truck</comment>
+        <translation>laster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>prices</source>
+        <comment>A command the player types: one word, to list the prices</comment>
+        <translation>preise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>journal</source>
+        <comment>A command the player types: one word, to read the journal</comment>
+        <translation>tagebuch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scores</source>
+        <comment>A command the player types: one word, to list the high scores</comment>
+        <translation>punkte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>status</source>
+        <comment>A command the player types: one word, to hear cash, debt and health</comment>
+        <translation>stand</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>buy</source>
+        <comment>A command the player types: one word, to buy food</comment>
+        <translation>kaufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sell</source>
+        <comment>A command the player types: one word, to sell food</comment>
+        <translation>verkaufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>steal</source>
+        <comment>A command the player types: one word, to steal food</comment>
+        <translation>stehlen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>drive</source>
+        <comment>A command the player types: one word, to drive to a supermarket</comment>
+        <translation>fahren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>borrow</source>
+        <comment>A command the player types: one word, to borrow from the bank</comment>
+        <translation>leihen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pay</source>
+        <comment>A command the player types: one word, to pay the bank</comment>
+        <translation>zahlen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>store</source>
+        <comment>A command the player types: one word, for the weapon store</comment>
+        <translation>waffen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>doctor</source>
+        <comment>A command the player types: one word, to call the doctor</comment>
+        <translation>arzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>undo</source>
+        <comment>A command the player types: one word, to undo</comment>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>new</source>
+        <comment>A command the player types: one word, to begin a new game</comment>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quit</source>
+        <comment>A command the player types: one word, to quit (the game is kept)</comment>
+        <translation>ende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>run</source>
+        <comment>A command the player types in a chase: one word, to run</comment>
+        <translation>rennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stay</source>
+        <comment>A command the player types in a chase: one word, to stand still</comment>
+        <translation>stehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fight</source>
+        <comment>A command the player types in a chase: one word, to fight</comment>
+        <translation>kämpfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave</source>
+        <comment>A command the player types at the bank: one word, to leave it</comment>
+        <translation>gehen</translation>
+    </message>
+    <message>
+        <location line="+322"/>
+        <source>&quot;%1&quot; is not understood here. Type %2 for the commands.</source>
+        <extracomment>The player typed a command with something it cannot take: %1 is what was typed. %2 is the word for the help.</extracomment>
+        <translation>„%1“ wird hier nicht verstanden. Tippe %2 für die Befehle.</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Say which food and how many: %1 FOOD QUANTITY.</source>
+        <extracomment>How to steal: the command, the food and how many.</extracomment>
+        <translation>Nenne Ware und Menge: %1 WARE MENGE.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Say how much: %1 AMOUNT.</source>
+        <extracomment>How to borrow: the command&apos;s word and the amount.</extracomment>
+        <translation>Nenne den Betrag: %1 BETRAG.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>The bank wants %1; you have %2. Pay how much? (%3 AMOUNT, %4)</source>
+        <extracomment>The bank holds the player until the debt is paid: %1 the debt, %2 the cash, %3 and %4 the words to pay and to leave.</extracomment>
+        <translation>Die Bank will %1; du hast %2. Wie viel zahlen? (%3 BETRAG, %4)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Run, or stand still? (%1)</source>
         <extracomment>A chase&apos;s question, with the letters to type in brackets.</extracomment>
         <translation>Rennen oder stehen bleiben? (%1)</translation>
@@ -1485,55 +1610,76 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <translation>Bestenliste:</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The weapon store (store NUMBER buys one):</source>
-        <extracomment>The heading of the weapon store&apos;s list.</extracomment>
-        <translation>Der Waffenladen (store NUMMER kauft eine):</translation>
+        <location line="+12"/>
+        <source>Place %1 is free.</source>
+        <extracomment>The last place of the high scores holds no score yet: %1 its number.</extracomment>
+        <translation>Platz %1 ist frei.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Places %1 to %2 are free.</source>
+        <extracomment>The last places of the high scores hold no score yet: %1 the first of them, %2 the last.</extracomment>
+        <translation>Die Plätze %1 bis %2 sind frei.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The weapon store (%1 NUMBER buys one):</source>
+        <extracomment>The heading of the weapon store&apos;s list: %1 the store&apos;s word.</extracomment>
+        <translation>Der Waffenladen (%1 NUMMER kauft eine):</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The game is over: type %1 for a new game, or %2.</source>
+        <extracomment>The game has ended; only a new game (or quitting) is left: %1 and %2 the words for them.</extracomment>
+        <translation>Das Spiel ist aus: Tippe %1 für ein neues Spiel oder %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (%2)</source>
+        <extracomment>A command in the help: %1 its word, %2 its short form.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 FOOD [QUANTITY] (%2): buy; the most you can without a quantity</source>
+        <extracomment>The terminal&apos;s help, one command a line: %1 its word, %2 its short form.</extracomment>
+        <translation>%1 WARE [MENGE] (%2): kaufen; ohne Menge so viel wie möglich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 FOOD [QUANTITY] (%2): sell; all you have without a quantity</source>
+        <translation>%1 WARE [MENGE] (%2): verkaufen; ohne Menge alles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 FOOD QUANTITY (%2)</source>
+        <translation>%1 WARE MENGE (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 SUPERMARKET (%2): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</source>
+        <translation>%1 SUPERMARKT (%2): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 AMOUNT (%2), %3 [AMOUNT] (%4), %5 [WEAPON] (%6), %7 [POINTS] (%8)</source>
+        <extracomment>The terminal&apos;s help: the bank, the weapon store and the doctor, each word with its short form.</extracomment>
+        <translation>%1 BETRAG (%2), %3 [BETRAG] (%4), %5 [WAFFE] (%6), %7 [PUNKTE] (%8)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Type %1 or %2.</source>
+        <extracomment>What can be typed when nothing is asked: %1 the commands&apos; words with commas between, %2 the word to quit.</extracomment>
+        <translation>Tippe %1 oder %2.</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>%1 (yours)</source>
         <extracomment>A weapon the player has, in the store&apos;s list.</extracomment>
         <translation>%1 (deine)</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>buy FOOD [QUANTITY] (b): buy; the most you can without a quantity</source>
-        <extracomment>The terminal&apos;s help: one command a line, its short form in brackets.</extracomment>
-        <translation>buy WARE [MENGE] (b): kaufen; ohne Menge so viel wie möglich</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>sell FOOD [QUANTITY] (s): sell; all you have without a quantity</source>
-        <translation>sell WARE [MENGE] (s): verkaufen; ohne Menge alles</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>steal FOOD QUANTITY (ste)</source>
-        <translation>steal WARE MENGE (ste)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>drive SUPERMARKET (d): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</source>
-        <translation>drive SUPERMARKT (d): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>borrow AMOUNT (bo), pay [AMOUNT] (pa), store [WEAPON] (sto), doctor [POINTS] (do)</source>
-        <translation>borrow BETRAG (bo), pay [BETRAG] (pa), store [WAFFE] (sto), doctor [PUNKTE] (do)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>market (m), truck (t), prices (p), journal (j), scores (sc), status (w)</source>
-        <translation>market (m), truck (t), prices (p), journal (j), scores (sc), status (w)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>undo (u), new, help (h), quit (q)</source>
-        <translation>undo (u), new, help (h), quit (q)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+71"/>
         <source>A food is its number in the market or the start of its name.</source>
         <translation>Eine Ware ist ihre Nummer im Markt oder der Anfang ihres Namens.</translation>
     </message>
@@ -1543,13 +1689,7 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
         <translation>In einer Verfolgung: r rennen, s stehen bleiben, f kämpfen. Auf eine Frage: j oder n.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Type buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, prices, journal, scores, status, help or quit.</source>
-        <extracomment>What can be typed when nothing is asked.</extracomment>
-        <translation>Tippe buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, prices, journal, scores, status, help oder quit.</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+68"/>
         <source>The game&apos;s record could not be kept: %1</source>
         <extracomment>The record of a challenge&apos;s game could not be written: %1 says why.</extracomment>
         <translation>Die Aufzeichnung des Spiels konnte nicht gespeichert werden: %1</translation>
@@ -1637,7 +1777,7 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/term/TermCommands.cpp" line="-594"/>
+        <location filename="../src/term/TermCommands.cpp" line="-668"/>
         <source>type a whole number</source>
         <translation>eine ganze Zahl eingeben</translation>
     </message>
@@ -1656,7 +1796,7 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
     <message numerus="yes">
         <location line="+1"/>
         <location filename="../src/term/TermCommands.cpp" line="+1"/>
-        <location line="+233"/>
+        <location line="+234"/>
         <source>only %n fit in the truck</source>
         <translation>
             <numerusform>nur %n passt in den LKW</numerusform>
@@ -1665,7 +1805,7 @@ n Neu  j Tagebuch  r Preise  h Punkte  Tab Markt/Laster  ? Hilfe  q Ende</transl
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/term/TermCommands.cpp" line="-231"/>
+        <location filename="../src/term/TermCommands.cpp" line="-232"/>
         <source>you have only %1</source>
         <extracomment>%1 is the number of units of the food in the truck.</extracomment>
         <translation>du hast nur %1</translation>

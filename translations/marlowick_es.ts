@@ -17,7 +17,7 @@
 <context>
     <name>BoardClient</name>
     <message>
-        <location filename="../src/challenge/BoardClient.cpp" line="+136"/>
+        <location filename="../src/challenge/BoardClient.cpp" line="+133"/>
         <source>The board placed your result at rank %1 with a score of %2.</source>
         <translation>La tabla coloca tu resultado en el puesto %1 con una puntuación de %2.</translation>
     </message>
@@ -1347,33 +1347,14 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
 <context>
     <name>TermCommands</name>
     <message>
-        <location filename="../src/term/TermCommands.cpp" line="+315"/>
-        <source>&quot;%1&quot; is not understood here. Type help for the commands.</source>
-        <extracomment>The player typed a command with something it cannot take: %1 is what was typed.</extracomment>
-        <translation>«%1» no se entiende aquí. Escribe help para ver las órdenes.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <location filename="../src/term/PlainSession.cpp" line="+43"/>
-        <source>The game is over: type new for a new game, or quit.</source>
-        <extracomment>The game has ended; only a new game (or quitting) is left.</extracomment>
-        <translation>La partida ha terminado: escribe new para una nueva, o quit.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../src/term/TermCommands.cpp" line="+434"/>
         <location line="+20"/>
         <source>Say which food: a number or a name from the market.</source>
         <extracomment>Buying, selling or stealing needs a food.</extracomment>
         <translation>Di qué producto: un número o un nombre del mercado.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Say which food and how many: steal FOOD QUANTITY.</source>
-        <extracomment>How to steal: the command, the food and how many.</extracomment>
-        <translation>Di qué producto y cuántos: steal PRODUCTO CANTIDAD.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+29"/>
         <source>Say where: Coles, Maxi, Safeway, IGA, Franklins or BI-LO.</source>
         <extracomment>Driving needs a supermarket.</extracomment>
         <translation>Di adónde: Coles, Maxi, Safeway, IGA, Franklins o BI-LO.</translation>
@@ -1385,13 +1366,7 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
         <translation>Ya estás en %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Say how much: borrow AMOUNT.</source>
-        <extracomment>How to borrow: the command and the amount.</extracomment>
-        <translation>Di cuánto: borrow CANTIDAD.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>You have the %1 already.</source>
         <extracomment>%1 is a weapon.</extracomment>
         <translation>Ya tienes: %1.</translation>
@@ -1409,13 +1384,163 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
         <translation>Una partida nueva puede empezar a partir del día %1.</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>The bank wants %1; you have %2. Pay how much? (pay AMOUNT, leave)</source>
-        <extracomment>The bank holds the player until the debt is paid: %1 the debt, %2 the cash.</extracomment>
-        <translation>El banco quiere %1; tienes %2. ¿Cuánto pagas? (pay CANTIDAD, leave)</translation>
+        <location line="-489"/>
+        <source>help</source>
+        <comment>A command the player types: one lower-case word, to show the help</comment>
+        <translation>ayuda</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+2"/>
+        <source>market</source>
+        <comment>A command the player types: one word, to list the market</comment>
+        <translation>mercado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>truck</source>
+        <comment>A command the player types: one word, to list the truck</comment>
+        <translation>camión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>prices</source>
+        <comment>A command the player types: one word, to list the prices</comment>
+        <translation>precios</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>journal</source>
+        <comment>A command the player types: one word, to read the journal</comment>
+        <translation>diario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scores</source>
+        <comment>A command the player types: one word, to list the high scores</comment>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>status</source>
+        <comment>A command the player types: one word, to hear cash, debt and health</comment>
+        <translation>estado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>buy</source>
+        <comment>A command the player types: one word, to buy food</comment>
+        <translation>comprar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sell</source>
+        <comment>A command the player types: one word, to sell food</comment>
+        <translation>vender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>steal</source>
+        <comment>A command the player types: one word, to steal food</comment>
+        <translation>robar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>drive</source>
+        <comment>A command the player types: one word, to drive to a supermarket</comment>
+        <translation>conducir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>borrow</source>
+        <comment>A command the player types: one word, to borrow from the bank</comment>
+        <translation>pedir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pay</source>
+        <comment>A command the player types: one word, to pay the bank</comment>
+        <translation>pagar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>store</source>
+        <comment>A command the player types: one word, for the weapon store</comment>
+        <translation>armas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>doctor</source>
+        <comment>A command the player types: one word, to call the doctor</comment>
+        <translation>médico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>undo</source>
+        <comment>A command the player types: one word, to undo</comment>
+        <translation>deshacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>new</source>
+        <comment>A command the player types: one word, to begin a new game</comment>
+        <translation>nueva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quit</source>
+        <comment>A command the player types: one word, to quit (the game is kept)</comment>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>run</source>
+        <comment>A command the player types in a chase: one word, to run</comment>
+        <translation>correr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stay</source>
+        <comment>A command the player types in a chase: one word, to stand still</comment>
+        <translation>quedarse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fight</source>
+        <comment>A command the player types in a chase: one word, to fight</comment>
+        <translation>luchar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave</source>
+        <comment>A command the player types at the bank: one word, to leave it</comment>
+        <translation>irse</translation>
+    </message>
+    <message>
+        <location line="+322"/>
+        <source>&quot;%1&quot; is not understood here. Type %2 for the commands.</source>
+        <extracomment>The player typed a command with something it cannot take: %1 is what was typed. %2 is the word for the help.</extracomment>
+        <translation>«%1» no se entiende aquí. Escribe %2 para ver las órdenes.</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Say which food and how many: %1 FOOD QUANTITY.</source>
+        <extracomment>How to steal: the command, the food and how many.</extracomment>
+        <translation>Di qué producto y cuántos: %1 PRODUCTO CANTIDAD.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Say how much: %1 AMOUNT.</source>
+        <extracomment>How to borrow: the command&apos;s word and the amount.</extracomment>
+        <translation>Di cuánto: %1 CANTIDAD.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>The bank wants %1; you have %2. Pay how much? (%3 AMOUNT, %4)</source>
+        <extracomment>The bank holds the player until the debt is paid: %1 the debt, %2 the cash, %3 and %4 the words to pay and to leave.</extracomment>
+        <translation>El banco quiere %1; tienes %2. ¿Cuánto pagas? (%3 CANTIDAD, %4)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Run, or stand still? (%1)</source>
         <extracomment>A chase&apos;s question, with the letters to type in brackets.</extracomment>
         <translation>¿Correr o quedarse? (%1)</translation>
@@ -1485,55 +1610,76 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
         <translation>Mejores puntuaciones:</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The weapon store (store NUMBER buys one):</source>
-        <extracomment>The heading of the weapon store&apos;s list.</extracomment>
-        <translation>La tienda de armas (store NÚMERO compra una):</translation>
+        <location line="+12"/>
+        <source>Place %1 is free.</source>
+        <extracomment>The last place of the high scores holds no score yet: %1 its number.</extracomment>
+        <translation>El puesto %1 está libre.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Places %1 to %2 are free.</source>
+        <extracomment>The last places of the high scores hold no score yet: %1 the first of them, %2 the last.</extracomment>
+        <translation>Los puestos del %1 al %2 están libres.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The weapon store (%1 NUMBER buys one):</source>
+        <extracomment>The heading of the weapon store&apos;s list: %1 the store&apos;s word.</extracomment>
+        <translation>La tienda de armas (%1 NÚMERO compra una):</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The game is over: type %1 for a new game, or %2.</source>
+        <extracomment>The game has ended; only a new game (or quitting) is left: %1 and %2 the words for them.</extracomment>
+        <translation>La partida ha terminado: escribe %1 para una nueva, o %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (%2)</source>
+        <extracomment>A command in the help: %1 its word, %2 its short form.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 FOOD [QUANTITY] (%2): buy; the most you can without a quantity</source>
+        <extracomment>The terminal&apos;s help, one command a line: %1 its word, %2 its short form.</extracomment>
+        <translation>%1 PRODUCTO [CANTIDAD] (%2): comprar; sin cantidad, lo máximo posible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 FOOD [QUANTITY] (%2): sell; all you have without a quantity</source>
+        <translation>%1 PRODUCTO [CANTIDAD] (%2): vender; sin cantidad, todo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 FOOD QUANTITY (%2)</source>
+        <translation>%1 PRODUCTO CANTIDAD (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 SUPERMARKET (%2): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</source>
+        <translation>%1 SUPERMERCADO (%2): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 AMOUNT (%2), %3 [AMOUNT] (%4), %5 [WEAPON] (%6), %7 [POINTS] (%8)</source>
+        <extracomment>The terminal&apos;s help: the bank, the weapon store and the doctor, each word with its short form.</extracomment>
+        <translation>%1 CANTIDAD (%2), %3 [CANTIDAD] (%4), %5 [ARMA] (%6), %7 [PUNTOS] (%8)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Type %1 or %2.</source>
+        <extracomment>What can be typed when nothing is asked: %1 the commands&apos; words with commas between, %2 the word to quit.</extracomment>
+        <translation>Escribe %1 o %2.</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>%1 (yours)</source>
         <extracomment>A weapon the player has, in the store&apos;s list.</extracomment>
         <translation>%1 (tuya)</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>buy FOOD [QUANTITY] (b): buy; the most you can without a quantity</source>
-        <extracomment>The terminal&apos;s help: one command a line, its short form in brackets.</extracomment>
-        <translation>buy PRODUCTO [CANTIDAD] (b): comprar; sin cantidad, lo máximo posible</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>sell FOOD [QUANTITY] (s): sell; all you have without a quantity</source>
-        <translation>sell PRODUCTO [CANTIDAD] (s): vender; sin cantidad, todo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>steal FOOD QUANTITY (ste)</source>
-        <translation>steal PRODUCTO CANTIDAD (ste)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>drive SUPERMARKET (d): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</source>
-        <translation>drive SUPERMERCADO (d): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>borrow AMOUNT (bo), pay [AMOUNT] (pa), store [WEAPON] (sto), doctor [POINTS] (do)</source>
-        <translation>borrow CANTIDAD (bo), pay [CANTIDAD] (pa), store [ARMA] (sto), doctor [PUNTOS] (do)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>market (m), truck (t), prices (p), journal (j), scores (sc), status (w)</source>
-        <translation>market (m), truck (t), prices (p), journal (j), scores (sc), status (w)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>undo (u), new, help (h), quit (q)</source>
-        <translation>undo (u), new, help (h), quit (q)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+71"/>
         <source>A food is its number in the market or the start of its name.</source>
         <translation>Un producto es su número en el mercado o el principio de su nombre.</translation>
     </message>
@@ -1543,13 +1689,7 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
         <translation>En una persecución: r para correr, s para quedarse, f para luchar. A una pregunta: s o n.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Type buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, prices, journal, scores, status, help or quit.</source>
-        <extracomment>What can be typed when nothing is asked.</extracomment>
-        <translation>Escribe buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, prices, journal, scores, status, help o quit.</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+68"/>
         <source>The game&apos;s record could not be kept: %1</source>
         <extracomment>The record of a challenge&apos;s game could not be written: %1 says why.</extracomment>
         <translation>No se pudo guardar el registro de la partida: %1</translation>
@@ -1637,7 +1777,7 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/term/TermCommands.cpp" line="-594"/>
+        <location filename="../src/term/TermCommands.cpp" line="-668"/>
         <source>type a whole number</source>
         <translation>escribe un número entero</translation>
     </message>
@@ -1656,7 +1796,7 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
     <message numerus="yes">
         <location line="+1"/>
         <location filename="../src/term/TermCommands.cpp" line="+1"/>
-        <location line="+233"/>
+        <location line="+234"/>
         <source>only %n fit in the truck</source>
         <translation>
             <numerusform>solo cabe %n en el camión</numerusform>
@@ -1665,7 +1805,7 @@ n Nueva  j Diario  r Precios  h Puntos  Tab Mercado/Camión  ? Ayuda  q Salir</t
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/term/TermCommands.cpp" line="-231"/>
+        <location filename="../src/term/TermCommands.cpp" line="-232"/>
         <source>you have only %1</source>
         <extracomment>%1 is the number of units of the food in the truck.</extracomment>
         <translation>solo tienes %1</translation>

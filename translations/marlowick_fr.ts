@@ -17,7 +17,7 @@
 <context>
     <name>BoardClient</name>
     <message>
-        <location filename="../src/challenge/BoardClient.cpp" line="+136"/>
+        <location filename="../src/challenge/BoardClient.cpp" line="+133"/>
         <source>The board placed your result at rank %1 with a score of %2.</source>
         <translation>Le tableau place votre résultat au rang %1 avec un score de %2.</translation>
     </message>
@@ -1347,33 +1347,14 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
 <context>
     <name>TermCommands</name>
     <message>
-        <location filename="../src/term/TermCommands.cpp" line="+315"/>
-        <source>&quot;%1&quot; is not understood here. Type help for the commands.</source>
-        <extracomment>The player typed a command with something it cannot take: %1 is what was typed.</extracomment>
-        <translation>« %1 » n’est pas compris ici. Tapez help pour les commandes.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <location filename="../src/term/PlainSession.cpp" line="+43"/>
-        <source>The game is over: type new for a new game, or quit.</source>
-        <extracomment>The game has ended; only a new game (or quitting) is left.</extracomment>
-        <translation>La partie est finie : tapez new pour une nouvelle partie, ou quit.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../src/term/TermCommands.cpp" line="+434"/>
         <location line="+20"/>
         <source>Say which food: a number or a name from the market.</source>
         <extracomment>Buying, selling or stealing needs a food.</extracomment>
         <translation>Dites quelle marchandise : un numéro ou un nom du marché.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Say which food and how many: steal FOOD QUANTITY.</source>
-        <extracomment>How to steal: the command, the food and how many.</extracomment>
-        <translation>Dites quelle marchandise et combien : steal MARCHANDISE QUANTITÉ.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+29"/>
         <source>Say where: Coles, Maxi, Safeway, IGA, Franklins or BI-LO.</source>
         <extracomment>Driving needs a supermarket.</extracomment>
         <translation>Dites où : Coles, Maxi, Safeway, IGA, Franklins ou BI-LO.</translation>
@@ -1385,13 +1366,7 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <translation>Vous êtes déjà à %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Say how much: borrow AMOUNT.</source>
-        <extracomment>How to borrow: the command and the amount.</extracomment>
-        <translation>Dites combien : borrow MONTANT.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>You have the %1 already.</source>
         <extracomment>%1 is a weapon.</extracomment>
         <translation>Vous avez déjà : %1.</translation>
@@ -1409,13 +1384,163 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <translation>Une nouvelle partie peut commencer à partir du jour %1.</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>The bank wants %1; you have %2. Pay how much? (pay AMOUNT, leave)</source>
-        <extracomment>The bank holds the player until the debt is paid: %1 the debt, %2 the cash.</extracomment>
-        <translation>La banque veut %1 ; vous avez %2. Payer combien ? (pay MONTANT, leave)</translation>
+        <location line="-489"/>
+        <source>help</source>
+        <comment>A command the player types: one lower-case word, to show the help</comment>
+        <translation>aide</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+2"/>
+        <source>market</source>
+        <comment>A command the player types: one word, to list the market</comment>
+        <translation>marché</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>truck</source>
+        <comment>A command the player types: one word, to list the truck</comment>
+        <translation>camion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>prices</source>
+        <comment>A command the player types: one word, to list the prices</comment>
+        <translation>prix</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>journal</source>
+        <comment>A command the player types: one word, to read the journal</comment>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scores</source>
+        <comment>A command the player types: one word, to list the high scores</comment>
+        <translation>scores</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>status</source>
+        <comment>A command the player types: one word, to hear cash, debt and health</comment>
+        <translation>état</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>buy</source>
+        <comment>A command the player types: one word, to buy food</comment>
+        <translation>acheter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sell</source>
+        <comment>A command the player types: one word, to sell food</comment>
+        <translation>vendre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>steal</source>
+        <comment>A command the player types: one word, to steal food</comment>
+        <translation>voler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>drive</source>
+        <comment>A command the player types: one word, to drive to a supermarket</comment>
+        <translation>conduire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>borrow</source>
+        <comment>A command the player types: one word, to borrow from the bank</comment>
+        <translation>emprunter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pay</source>
+        <comment>A command the player types: one word, to pay the bank</comment>
+        <translation>payer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>store</source>
+        <comment>A command the player types: one word, for the weapon store</comment>
+        <translation>armes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>doctor</source>
+        <comment>A command the player types: one word, to call the doctor</comment>
+        <translation>docteur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>undo</source>
+        <comment>A command the player types: one word, to undo</comment>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>new</source>
+        <comment>A command the player types: one word, to begin a new game</comment>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quit</source>
+        <comment>A command the player types: one word, to quit (the game is kept)</comment>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>run</source>
+        <comment>A command the player types in a chase: one word, to run</comment>
+        <translation>courir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stay</source>
+        <comment>A command the player types in a chase: one word, to stand still</comment>
+        <translation>rester</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fight</source>
+        <comment>A command the player types in a chase: one word, to fight</comment>
+        <translation>battre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leave</source>
+        <comment>A command the player types at the bank: one word, to leave it</comment>
+        <translation>partir</translation>
+    </message>
+    <message>
+        <location line="+322"/>
+        <source>&quot;%1&quot; is not understood here. Type %2 for the commands.</source>
+        <extracomment>The player typed a command with something it cannot take: %1 is what was typed. %2 is the word for the help.</extracomment>
+        <translation>« %1 » n’est pas compris ici. Tapez %2 pour les commandes.</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Say which food and how many: %1 FOOD QUANTITY.</source>
+        <extracomment>How to steal: the command, the food and how many.</extracomment>
+        <translation>Dites quelle marchandise et combien : %1 MARCHANDISE QUANTITÉ.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Say how much: %1 AMOUNT.</source>
+        <extracomment>How to borrow: the command&apos;s word and the amount.</extracomment>
+        <translation>Dites combien : %1 MONTANT.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>The bank wants %1; you have %2. Pay how much? (%3 AMOUNT, %4)</source>
+        <extracomment>The bank holds the player until the debt is paid: %1 the debt, %2 the cash, %3 and %4 the words to pay and to leave.</extracomment>
+        <translation>La banque veut %1 ; vous avez %2. Payer combien ? (%3 MONTANT, %4)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Run, or stand still? (%1)</source>
         <extracomment>A chase&apos;s question, with the letters to type in brackets.</extracomment>
         <translation>Courir ou rester ? (%1)</translation>
@@ -1485,55 +1610,76 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <translation>Meilleurs scores :</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The weapon store (store NUMBER buys one):</source>
-        <extracomment>The heading of the weapon store&apos;s list.</extracomment>
-        <translation>Le magasin d’armes (store NUMÉRO en achète une) :</translation>
+        <location line="+12"/>
+        <source>Place %1 is free.</source>
+        <extracomment>The last place of the high scores holds no score yet: %1 its number.</extracomment>
+        <translation>La place %1 est libre.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Places %1 to %2 are free.</source>
+        <extracomment>The last places of the high scores hold no score yet: %1 the first of them, %2 the last.</extracomment>
+        <translation>Les places %1 à %2 sont libres.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The weapon store (%1 NUMBER buys one):</source>
+        <extracomment>The heading of the weapon store&apos;s list: %1 the store&apos;s word.</extracomment>
+        <translation>Le magasin d’armes (%1 NUMÉRO en achète une) :</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The game is over: type %1 for a new game, or %2.</source>
+        <extracomment>The game has ended; only a new game (or quitting) is left: %1 and %2 the words for them.</extracomment>
+        <translation>La partie est finie : tapez %1 pour une nouvelle partie, ou %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (%2)</source>
+        <extracomment>A command in the help: %1 its word, %2 its short form.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 FOOD [QUANTITY] (%2): buy; the most you can without a quantity</source>
+        <extracomment>The terminal&apos;s help, one command a line: %1 its word, %2 its short form.</extracomment>
+        <translation>%1 MARCHANDISE [QUANTITÉ] (%2) : acheter ; sans quantité, le plus possible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 FOOD [QUANTITY] (%2): sell; all you have without a quantity</source>
+        <translation>%1 MARCHANDISE [QUANTITÉ] (%2) : vendre ; sans quantité, tout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 FOOD QUANTITY (%2)</source>
+        <translation>%1 MARCHANDISE QUANTITÉ (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 SUPERMARKET (%2): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</source>
+        <translation>%1 SUPERMARCHÉ (%2) : Coles, Maxi, Safeway, IGA, Franklins, BI-LO</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 AMOUNT (%2), %3 [AMOUNT] (%4), %5 [WEAPON] (%6), %7 [POINTS] (%8)</source>
+        <extracomment>The terminal&apos;s help: the bank, the weapon store and the doctor, each word with its short form.</extracomment>
+        <translation>%1 MONTANT (%2), %3 [MONTANT] (%4), %5 [ARME] (%6), %7 [POINTS] (%8)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Type %1 or %2.</source>
+        <extracomment>What can be typed when nothing is asked: %1 the commands&apos; words with commas between, %2 the word to quit.</extracomment>
+        <translation>Tapez %1 ou %2.</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>%1 (yours)</source>
         <extracomment>A weapon the player has, in the store&apos;s list.</extracomment>
         <translation>%1 (à vous)</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>buy FOOD [QUANTITY] (b): buy; the most you can without a quantity</source>
-        <extracomment>The terminal&apos;s help: one command a line, its short form in brackets.</extracomment>
-        <translation>buy MARCHANDISE [QUANTITÉ] (b) : acheter ; sans quantité, le plus possible</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>sell FOOD [QUANTITY] (s): sell; all you have without a quantity</source>
-        <translation>sell MARCHANDISE [QUANTITÉ] (s) : vendre ; sans quantité, tout</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>steal FOOD QUANTITY (ste)</source>
-        <translation>steal MARCHANDISE QUANTITÉ (ste)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>drive SUPERMARKET (d): Coles, Maxi, Safeway, IGA, Franklins, BI-LO</source>
-        <translation>drive SUPERMARCHÉ (d) : Coles, Maxi, Safeway, IGA, Franklins, BI-LO</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>borrow AMOUNT (bo), pay [AMOUNT] (pa), store [WEAPON] (sto), doctor [POINTS] (do)</source>
-        <translation>borrow MONTANT (bo), pay [MONTANT] (pa), store [ARME] (sto), doctor [POINTS] (do)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>market (m), truck (t), prices (p), journal (j), scores (sc), status (w)</source>
-        <translation>market (m), truck (t), prices (p), journal (j), scores (sc), status (w)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>undo (u), new, help (h), quit (q)</source>
-        <translation>undo (u), new, help (h), quit (q)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+71"/>
         <source>A food is its number in the market or the start of its name.</source>
         <translation>Une marchandise est son numéro au marché ou le début de son nom.</translation>
     </message>
@@ -1543,13 +1689,7 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
         <translation>Dans une poursuite : r pour courir, s pour rester, f pour se battre. À une question : o ou n.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Type buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, prices, journal, scores, status, help or quit.</source>
-        <extracomment>What can be typed when nothing is asked.</extracomment>
-        <translation>Tapez buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, prices, journal, scores, status, help ou quit.</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+68"/>
         <source>The game&apos;s record could not be kept: %1</source>
         <extracomment>The record of a challenge&apos;s game could not be written: %1 says why.</extracomment>
         <translation>L’enregistrement de la partie n’a pas pu être gardé : %1</translation>
@@ -1637,7 +1777,7 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/term/TermCommands.cpp" line="-594"/>
+        <location filename="../src/term/TermCommands.cpp" line="-668"/>
         <source>type a whole number</source>
         <translation>tape un nombre entier</translation>
     </message>
@@ -1656,7 +1796,7 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
     <message numerus="yes">
         <location line="+1"/>
         <location filename="../src/term/TermCommands.cpp" line="+1"/>
-        <location line="+233"/>
+        <location line="+234"/>
         <source>only %n fit in the truck</source>
         <translation>
             <numerusform>le camion n&apos;en prend que %n</numerusform>
@@ -1665,7 +1805,7 @@ n Nouvelle  j Journal  r Prix  h Scores  Tab Marché/Camion  ? Aide  q Quitter</
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/term/TermCommands.cpp" line="-231"/>
+        <location filename="../src/term/TermCommands.cpp" line="-232"/>
         <source>you have only %1</source>
         <extracomment>%1 is the number of units of the food in the truck.</extracomment>
         <translation>tu n&apos;en as que %1</translation>

@@ -319,6 +319,12 @@ QStringList HighScoreList::rows() const
     return out;
 }
 
+bool HighScoreList::isBlank(qsizetype row) const
+{
+    // The padding and the separator are spaces and tabs.
+    return row >= 0 && row < m_tails.size() && m_tails[row].simplified() == kBlank + QLatin1Char(' ') + kZero;
+}
+
 void HighScoreList::setNamePadding(NamePadding padding)
 {
     m_padding = std::move(padding);

@@ -56,6 +56,9 @@ public:
     bool add(const QString& PName, qint32 PScore);
     // The rows as a list shows them, best first.
     QStringList rows() const;
+    // Whether a row (0 the best) holds no one's score: "Blank" with 0, as a
+    // fresh list lays its places out.
+    bool isBlank(qsizetype row) const;
 
     // How a name is padded to the width of `length` capital N letters. A
     // list box measures in its fonts; a front end without fonts counts

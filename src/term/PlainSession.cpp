@@ -39,8 +39,7 @@ PlainSession::End PlainSession::play(const std::function<void()>& start)
         }
         if (m_game.isOver() && !m_overSaid) {
             m_overSaid = true;
-            //: The game has ended; only a new game (or quitting) is left.
-            say(TermCommands::tr("The game is over: type new for a new game, or quit."));
+            say(TermCommands::overLine());
         }
         if (!m_game.isOver())
             m_overSaid = false;

@@ -16,8 +16,8 @@
 #include "core/Journal.h"
 #include "core/Numbers.h"
 #include "core/Rules.h"
-#include "save/GameRecord.h"
 #include "save/ChallengeScores.h"
+#include "save/GameRecord.h"
 #include "scores/HighScoreList.h"
 #include "term/TermServices.h"
 
@@ -25,29 +25,97 @@ namespace {
 
 using Kind = TermCommand::Kind;
 
+// A command's word: English, and the player's language's (a translator's
+// choice of one lower-case word). Both are read in every language, so that
+// a script or a habit in English goes on working.
 struct Word {
-    const char* word;
+    struct {
+        const char* source;
+        const char* comment;
+    } text;
     Kind kind;
 };
 
-// The commands' words. They are typed in full, by a start that names one of
-// them alone, or by the letters below.
-constexpr std::array<Word, 27> kWords = {{
-    {"help", Kind::Help},     {"?", Kind::Help},          {"market", Kind::Market}, {"truck", Kind::Truck},
-    {"prices", Kind::Prices}, {"journal", Kind::Journal}, {"scores", Kind::Scores}, {"status", Kind::Status},
-    {"where", Kind::Status},  {"buy", Kind::Buy},         {"sell", Kind::Sell},     {"steal", Kind::Steal},
-    {"drive", Kind::Drive},   {"borrow", Kind::Borrow},   {"pay", Kind::Pay},       {"store", Kind::Store},
-    {"doctor", Kind::Doctor}, {"undo", Kind::Undo},       {"new", Kind::New},       {"quit", Kind::Quit},
-    {"yes", Kind::Yes},       {"no", Kind::No},           {"run", Kind::Run},       {"stay", Kind::Stay},
-    {"fight", Kind::Fight},   {"leave", Kind::Leave},     {"exit", Kind::Quit},
+constexpr std::array<Word, 22> kWords = {{
+    {QT_TRANSLATE_NOOP3("TermCommands", "help", "A command the player types: one lower-case word, to show the help"),
+     Kind::Help},
+    {QT_TRANSLATE_NOOP3("TermCommands", "market", "A command the player types: one word, to list the market"),
+     Kind::Market},
+    {QT_TRANSLATE_NOOP3("TermCommands", "truck", "A command the player types: one word, to list the truck"),
+     Kind::Truck},
+    {QT_TRANSLATE_NOOP3("TermCommands", "prices", "A command the player types: one word, to list the prices"),
+     Kind::Prices},
+    {QT_TRANSLATE_NOOP3("TermCommands", "journal", "A command the player types: one word, to read the journal"),
+     Kind::Journal},
+    {QT_TRANSLATE_NOOP3("TermCommands", "scores", "A command the player types: one word, to list the high scores"),
+     Kind::Scores},
+    {QT_TRANSLATE_NOOP3("TermCommands", "status",
+                        "A command the player types: one word, to hear cash, debt and health"),
+     Kind::Status},
+    {QT_TRANSLATE_NOOP3("TermCommands", "buy", "A command the player types: one word, to buy food"), Kind::Buy},
+    {QT_TRANSLATE_NOOP3("TermCommands", "sell", "A command the player types: one word, to sell food"), Kind::Sell},
+    {QT_TRANSLATE_NOOP3("TermCommands", "steal", "A command the player types: one word, to steal food"), Kind::Steal},
+    {QT_TRANSLATE_NOOP3("TermCommands", "drive", "A command the player types: one word, to drive to a supermarket"),
+     Kind::Drive},
+    {QT_TRANSLATE_NOOP3("TermCommands", "borrow", "A command the player types: one word, to borrow from the bank"),
+     Kind::Borrow},
+    {QT_TRANSLATE_NOOP3("TermCommands", "pay", "A command the player types: one word, to pay the bank"), Kind::Pay},
+    {QT_TRANSLATE_NOOP3("TermCommands", "store", "A command the player types: one word, for the weapon store"),
+     Kind::Store},
+    {QT_TRANSLATE_NOOP3("TermCommands", "doctor", "A command the player types: one word, to call the doctor"),
+     Kind::Doctor},
+    {QT_TRANSLATE_NOOP3("TermCommands", "undo", "A command the player types: one word, to undo"), Kind::Undo},
+    {QT_TRANSLATE_NOOP3("TermCommands", "new", "A command the player types: one word, to begin a new game"), Kind::New},
+    {QT_TRANSLATE_NOOP3("TermCommands", "quit", "A command the player types: one word, to quit (the game is kept)"),
+     Kind::Quit},
+    {QT_TRANSLATE_NOOP3("TermCommands", "run", "A command the player types in a chase: one word, to run"), Kind::Run},
+    {QT_TRANSLATE_NOOP3("TermCommands", "stay", "A command the player types in a chase: one word, to stand still"),
+     Kind::Stay},
+    {QT_TRANSLATE_NOOP3("TermCommands", "fight", "A command the player types in a chase: one word, to fight"),
+     Kind::Fight},
+    {QT_TRANSLATE_NOOP3("TermCommands", "leave", "A command the player types at the bank: one word, to leave it"),
+     Kind::Leave},
 }};
 
-// Single letters, first those of what the game waits for.
+// Words read in English only: another name for a command.
+struct Alias {
+    const char* word;
+    Kind kind;
+};
+constexpr std::array<Alias, 5> kAliases = {{
+    {"?", Kind::Help},
+    {"where", Kind::Status},
+    {"exit", Kind::Quit},
+    {"yes", Kind::Yes},
+    {"no", Kind::No},
+}};
+
+QString englishWord(const Word& w)
+{
+    return QLatin1String(w.text.source);
+}
+
+QString translatedWord(const Word& w)
+{
+    return QCoreApplication::translate("TermCommands", w.text.source, w.text.comment).toLower();
+}
+
+const Word* wordOf(Kind kind)
+{
+    for (const Word& w : kWords) {
+        if (w.kind == kind)
+            return &w;
+    }
+    return nullptr;
+}
+
+// Single letters, first those of what the game waits for. They are the
+// screen mode's keys, the same in every language (the screen shows them
+// beside the translated words).
 struct Letter {
     char letter;
     Kind kind;
 };
-constexpr std::array<Letter, 2> kAnswerLetters = {{{'y', Kind::Yes}, {'n', Kind::No}}};
 constexpr std::array<Letter, 3> kChaseLetters = {{{'r', Kind::Run}, {'s', Kind::Stay}, {'f', Kind::Fight}}};
 constexpr std::array<Letter, 2> kBankLetters = {{{'p', Kind::Pay}, {'l', Kind::Leave}}};
 constexpr std::array<Letter, 11> kLetters = {{{'b', Kind::Buy},
@@ -75,14 +143,22 @@ template <std::size_t N> std::optional<Kind> letter(const std::array<Letter, N>&
 
 std::optional<Kind> commandWord(const QString& word, Game::Waiting waiting)
 {
+    // A question takes its answers first, in the player's language: "j" is
+    // a German yes before it is the journal.
+    if (waiting == Game::Waiting::Answer) {
+        if (const std::optional<bool> yes = LineQuestions::readYesNo(word))
+            return *yes ? Kind::Yes : Kind::No;
+    }
     for (const Word& w : kWords) {
-        if (word == QLatin1String(w.word))
+        if (word == translatedWord(w) || word == englishWord(w))
             return w.kind;
     }
+    for (const Alias& a : kAliases) {
+        if (word == QLatin1String(a.word))
+            return a.kind;
+    }
     std::optional<Kind> found;
-    if (waiting == Game::Waiting::Answer)
-        found = letter(kAnswerLetters, word);
-    else if (waiting == Game::Waiting::Chase)
+    if (waiting == Game::Waiting::Chase)
         found = letter(kChaseLetters, word);
     else if (waiting == Game::Waiting::Payment)
         found = letter(kBankLetters, word);
@@ -90,16 +166,22 @@ std::optional<Kind> commandWord(const QString& word, Game::Waiting waiting)
         found = letter(kLetters, word);
     if (found || word.size() < 2)
         return found;
-    // A start that names one command alone.
-    int matches = 0;
+    // A start that names one command alone, in either language.
     for (const Word& w : kWords) {
-        if (QLatin1String(w.word).startsWith(word)) {
-            if (!found || *found != w.kind)
-                ++matches;
+        if (translatedWord(w).startsWith(word) || englishWord(w).startsWith(word)) {
+            if (found && *found != w.kind)
+                return std::nullopt;
             found = w.kind;
         }
     }
-    return matches == 1 ? found : std::nullopt;
+    for (const Alias& a : kAliases) {
+        if (QLatin1String(a.word).startsWith(word)) {
+            if (found && *found != a.kind)
+                return std::nullopt;
+            found = a.kind;
+        }
+    }
+    return found;
 }
 
 bool startsName(const QString& name, const QString& word)
@@ -312,7 +394,9 @@ TermCommands::Result TermCommands::carryOut(const TermCommand& command)
 
     if (!command.notUnderstood.isEmpty()) {
         //: The player typed a command with something it cannot take: %1 is what was typed.
-        m_say(tr("\"%1\" is not understood here. Type help for the commands.").arg(command.notUnderstood));
+        //: %2 is the word for the help.
+        m_say(tr("\"%1\" is not understood here. Type %2 for the commands.")
+                  .arg(command.notUnderstood, word(Kind::Help)));
         return Result::Done;
     }
     // Loans and payments go on while the bank holds the player; the rest
@@ -332,8 +416,7 @@ TermCommands::Result TermCommands::carryOut(const TermCommand& command)
         return Result::Done;
     }
     if (m_game.isOver() && command.kind != Kind::New) {
-        //: The game has ended; only a new game (or quitting) is left.
-        m_say(tr("The game is over: type new for a new game, or quit."));
+        m_say(overLine());
         return Result::Done;
     }
     trade(command);
@@ -384,7 +467,7 @@ void TermCommands::trade(const TermCommand& command)
             return;
         if (food == 0 || !command.amount) {
             //: How to steal: the command, the food and how many.
-            m_say(tr("Say which food and how many: steal FOOD QUANTITY."));
+            m_say(tr("Say which food and how many: %1 FOOD QUANTITY.").arg(word(Kind::Steal)));
             return;
         }
         const TradeQuote quote = QuoteSteal(state, food, command.amount);
@@ -411,8 +494,8 @@ void TermCommands::trade(const TermCommand& command)
     }
     case Kind::Borrow:
         if (!command.amount) {
-            //: How to borrow: the command and the amount.
-            m_say(tr("Say how much: borrow AMOUNT."));
+            //: How to borrow: the command's word and the amount.
+            m_say(tr("Say how much: %1 AMOUNT.").arg(word(Kind::Borrow)));
             return;
         }
         m_game.borrow(*command.amount);
@@ -490,9 +573,10 @@ QString TermCommands::waitingLine() const
     case Game::Waiting::Answer:
         return m_game.question() + LineQuestions::yesNoChoices();
     case Game::Waiting::Payment:
-        //: The bank holds the player until the debt is paid: %1 the debt, %2 the cash.
-        return tr("The bank wants %1; you have %2. Pay how much? (pay AMOUNT, leave)")
-            .arg(MoneyText(m_game.state().Debit), MoneyText(m_game.state().Cash));
+        //: The bank holds the player until the debt is paid: %1 the debt, %2 the cash, %3 and %4 the words to pay and
+        //: to leave.
+        return tr("The bank wants %1; you have %2. Pay how much? (%3 AMOUNT, %4)")
+            .arg(MoneyText(m_game.state().Debit), MoneyText(m_game.state().Cash), word(Kind::Pay), word(Kind::Leave));
     case Game::Waiting::Chase:
         break;
     }
@@ -505,12 +589,13 @@ QString TermCommands::waitingLine() const
         if (!m_game.state().WeaponOwned[weapon])
             continue;
         weapons << ShownWeaponName(weapon);
-        fights << (owned == 1 ? QStringLiteral("f") : QStringLiteral("f %1").arg(weapon));
+        const QString fight = shortForm(Kind::Fight, Game::Waiting::Chase);
+        fights << (owned == 1 ? fight : QStringLiteral("%1 %2").arg(fight).arg(weapon));
     }
     const bool manager = m_game.chase() && m_game.chase()->allows(ChaseMove::Stay);
-    QStringList choices{QStringLiteral("r")};
+    QStringList choices{shortForm(Kind::Run, Game::Waiting::Chase)};
     if (manager)
-        choices << QStringLiteral("s");
+        choices << shortForm(Kind::Stay, Game::Waiting::Chase);
     choices += fights;
     const QString letters = choices.join(QStringLiteral(", "));
     if (weapons.isEmpty()) {
@@ -610,15 +695,27 @@ QStringList TermCommands::scoresLines() const
     //: The heading of the high scores.
     QStringList lines{tr("High scores:")};
     // The file's columns are spaces and tabs; a line reads them as one space.
-    for (const QString& row : scores->rows())
-        lines << row.simplified();
+    // The places no one has taken yet, at the list's end, are said once
+    // rather than a line each.
+    const QStringList rows = scores->rows();
+    qsizetype firstFree = rows.size();
+    while (firstFree > 0 && scores->isBlank(firstFree - 1))
+        --firstFree;
+    for (qsizetype row = 0; row < firstFree; ++row)
+        lines << rows.at(row).simplified();
+    if (firstFree == rows.size() - 1)
+        //: The last place of the high scores holds no score yet: %1 its number.
+        lines << tr("Place %1 is free.").arg(firstFree + 1);
+    else if (firstFree < rows.size())
+        //: The last places of the high scores hold no score yet: %1 the first of them, %2 the last.
+        lines << tr("Places %1 to %2 are free.").arg(firstFree + 1).arg(rows.size());
     return lines;
 }
 
 QStringList TermCommands::storeLines() const
 {
-    //: The heading of the weapon store's list.
-    QStringList lines{tr("The weapon store (store NUMBER buys one):")};
+    //: The heading of the weapon store's list: %1 the store's word.
+    QStringList lines{tr("The weapon store (%1 NUMBER buys one):").arg(word(Kind::Store))};
     for (int weapon = 1; weapon <= kWeaponCount; ++weapon) {
         const QString row =
             QStringLiteral("%1. %2: %3").arg(weapon).arg(ShownWeaponName(weapon), MoneyText(WeaponAt(weapon).price));
@@ -628,17 +725,72 @@ QStringList TermCommands::storeLines() const
     return lines;
 }
 
+QString TermCommands::word(Kind kind)
+{
+    if (const Word* w = wordOf(kind))
+        return translatedWord(*w);
+    return QString();
+}
+
+QString TermCommands::shortForm(Kind kind, Game::Waiting waiting)
+{
+    const auto letterOf = [kind](const auto& letters) -> QString {
+        for (const Letter& l : letters) {
+            if (l.kind == kind)
+                return QString(QLatin1Char(l.letter));
+        }
+        return QString();
+    };
+    QString letter;
+    if (waiting == Game::Waiting::Chase)
+        letter = letterOf(kChaseLetters);
+    else if (waiting == Game::Waiting::Payment)
+        letter = letterOf(kBankLetters);
+    if (letter.isEmpty())
+        letter = letterOf(kLetters);
+    if (!letter.isEmpty() && commandWord(letter, waiting) == kind)
+        return letter;
+    const QString whole = word(kind);
+    for (qsizetype length = 2; length < whole.size(); ++length) {
+        if (commandWord(whole.left(length), waiting) == kind)
+            return whole.left(length);
+    }
+    return whole;
+}
+
+QString TermCommands::overLine()
+{
+    //: The game has ended; only a new game (or quitting) is left: %1 and %2 the words for them.
+    return tr("The game is over: type %1 for a new game, or %2.").arg(word(Kind::New), word(Kind::Quit));
+}
+
 QStringList TermCommands::helpLines() const
 {
+    const auto with = [](Kind kind) { return shortForm(kind, Game::Waiting::Nothing); };
+    // "market (m), truck (t)": each command's word with what types it.
+    const auto named = [&with](std::initializer_list<Kind> kinds) {
+        QStringList items;
+        for (const Kind kind : kinds) {
+            const QString typed = with(kind);
+            //: A command in the help: %1 its word, %2 its short form.
+            items << (typed == word(kind) ? typed : tr("%1 (%2)").arg(word(kind), typed));
+        }
+        return items.join(QStringLiteral(", "));
+    };
     return {
-        //: The terminal's help: one command a line, its short form in brackets.
-        tr("buy FOOD [QUANTITY] (b): buy; the most you can without a quantity"),
-        tr("sell FOOD [QUANTITY] (s): sell; all you have without a quantity"),
-        tr("steal FOOD QUANTITY (ste)"),
-        tr("drive SUPERMARKET (d): Coles, Maxi, Safeway, IGA, Franklins, BI-LO"),
-        tr("borrow AMOUNT (bo), pay [AMOUNT] (pa), store [WEAPON] (sto), doctor [POINTS] (do)"),
-        tr("market (m), truck (t), prices (p), journal (j), scores (sc), status (w)"),
-        tr("undo (u), new, help (h), quit (q)"),
+        //: The terminal's help, one command a line: %1 its word, %2 its short form.
+        tr("%1 FOOD [QUANTITY] (%2): buy; the most you can without a quantity").arg(word(Kind::Buy), with(Kind::Buy)),
+        tr("%1 FOOD [QUANTITY] (%2): sell; all you have without a quantity").arg(word(Kind::Sell), with(Kind::Sell)),
+        tr("%1 FOOD QUANTITY (%2)").arg(word(Kind::Steal), with(Kind::Steal)),
+        tr("%1 SUPERMARKET (%2): Coles, Maxi, Safeway, IGA, Franklins, BI-LO")
+            .arg(word(Kind::Drive), with(Kind::Drive)),
+        //: The terminal's help: the bank, the weapon store and the doctor, each word with its short form.
+        tr("%1 AMOUNT (%2), %3 [AMOUNT] (%4), %5 [WEAPON] (%6), %7 [POINTS] (%8)")
+            .arg(word(Kind::Borrow), with(Kind::Borrow), word(Kind::Pay), with(Kind::Pay), word(Kind::Store),
+                 with(Kind::Store), word(Kind::Doctor), with(Kind::Doctor)),
+        named({Kind::Market, Kind::Truck, Kind::Prices, Kind::Journal, Kind::Scores, Kind::Status}),
+        // A new game is typed in full, as a hasty letter should not begin one.
+        QStringList{named({Kind::Undo}), word(Kind::New), named({Kind::Help, Kind::Quit})}.join(QStringLiteral(", ")),
         tr("A food is its number in the market or the start of its name."),
         tr("In a chase: r to run, s to stand still, f to fight. To a question: y or n."),
     };
@@ -654,9 +806,13 @@ QString TermCommands::possibleLine() const
     case Game::Waiting::Chase:
         return waitingLine();
     }
-    //: What can be typed when nothing is asked.
-    return tr("Type buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, prices, journal, "
-              "scores, status, help or quit.");
+    QStringList words;
+    for (const Kind kind :
+         {Kind::Buy, Kind::Sell, Kind::Steal, Kind::Drive, Kind::Borrow, Kind::Pay, Kind::Store, Kind::Doctor,
+          Kind::Undo, Kind::Market, Kind::Truck, Kind::Prices, Kind::Journal, Kind::Scores, Kind::Status, Kind::Help})
+        words << word(kind);
+    //: What can be typed when nothing is asked: %1 the commands' words with commas between, %2 the word to quit.
+    return tr("Type %1 or %2.").arg(words.join(QStringLiteral(", ")), word(Kind::Quit));
 }
 
 void TermCommands::sayAll(const QStringList& lines) const

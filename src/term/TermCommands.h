@@ -7,9 +7,8 @@
 #include <optional>
 
 #include "core/Catalogue.h"
+#include "core/Game.h"
 #include "core/Happening.h"
-
-class Game;
 
 // What the player typed, read against what the game waits for.
 struct TermCommand {
@@ -88,6 +87,14 @@ public:
     // A challenge's game has ended: its record and score are kept beside the
     // saved game, as the desktop keeps them, and the result is said.
     void keepChallenge();
+
+    // A command's word in the player's language ("kaufen"), and the shortest
+    // thing that types it where the game waits for `waiting`: its letter, or
+    // the shortest start of its word that names it alone ("ste").
+    static QString word(TermCommand::Kind kind);
+    static QString shortForm(TermCommand::Kind kind, Game::Waiting waiting);
+    // "The game is over: type new for a new game, or quit."
+    static QString overLine();
 
     // A food by its number in the market's list or the start of its name.
     static int findFood(const QString& word);
