@@ -6,8 +6,9 @@
 # drawn, a purchase and a trip by keys, a resize drawn again, the terminal
 # left as it was after quitting; the game kept across SIGHUP (the SSH link
 # dropping) and SIGKILL and continued in the plain mode; TERM=dumb falls to
-# the plain mode; NO_COLOR draws no colour; a whole challenge by keys; a
-# resize in the middle of a chase.
+# the plain mode; NO_COLOR draws no colour; a whole challenge by keys in
+# English and in German; German words through a pipe; a resize in the middle
+# of a chase.
 #   term.sh PROGRAM
 set -euo pipefail
 program=$(readlink -f "$1")
@@ -152,32 +153,52 @@ tm capture-pane -t game -p -e | grep -qE $'\e\\[[0-9;]*3[0-7]m|\e\\[[0-9;]*38;' 
 tm send-keys -t game q
 poll "$patience" test -s "$work/stty-after" || fail "the program did not end on q"
 
+# A whole challenge by keys, to its result, in a language: the screen's
+# words are the language's, its keys the same in every language.
+wholeGame() { # language name-prompt day of keys drive-to result
+    local language=$1 prompt=$2 dayWord=$3 ofWord=$4 keys=$5 driveTo=$6 result=$7
+    home="$work/whole-$language"
+    mkdir -p "$home"
+    chmod 700 "$home"
+    run_env=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+        XDG_RUNTIME_DIR="$home" MARLOWICK_LANGUAGE="$language" LANG=C.UTF-8)
+    options=(--challenge 3HGU-RRFT)
+    start
+    waitFor "$prompt"
+    tm send-keys -t game "Robyn" Enter
+    waitFor "$dayWord 1 $ofWord 35. Coles"
+    for day in $(seq 1 34); do
+        if [ $((day % 2)) -eq 1 ]; then key=m; place=Maxi; else key=i; place=IGA; fi
+        waitFor "$keys"
+        tm send-keys -t game d
+        waitFor "$driveTo"
+        tm send-keys -t game "$key"
+        waitFor "$dayWord $((day + 1)) $ofWord 35. $place"
+    done
+    tm send-keys -t game d
+    waitFor "$driveTo"
+    tm send-keys -t game m
+    waitFor "$result 3HGU-RRFT"
+    ls "$home/.local/share/Marlowick/Records/"*.marlowick-record >/dev/null 2>&1 || fail "no record of the challenge"
+    tm send-keys -t game q
+    poll "$patience" test -s "$work/stty-after" || fail "the program did not end on q"
+}
 step "a whole game by keys, on a challenge's market, to its result"
-home="$work/whole"
+wholeGame en "Please enter your name" Day of "b Buy" "Drive to:" "Marlowick challenge"
+step "the same in German"
+wholeGame de "Bitte gib deinen Namen ein" Tag von "b Kaufen" "Fahren nach:" "Marlowick-Herausforderung"
+
+step "the plain mode in German, through a pipe"
+home="$work/plain-de"
 mkdir -p "$home"
 chmod 700 "$home"
 run_env=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-    XDG_RUNTIME_DIR="$home" MARLOWICK_LANGUAGE=en LANG=C.UTF-8)
-options=(--challenge 3HGU-RRFT)
-start
-waitFor "Please enter your name"
-tm send-keys -t game "Robyn" Enter
-waitFor "Day 1 of 35. Coles"
-for day in $(seq 1 34); do
-    if [ $((day % 2)) -eq 1 ]; then key=m; place=Maxi; else key=i; place=IGA; fi
-    waitFor "b Buy"
-    tm send-keys -t game d
-    waitFor "Drive to:"
-    tm send-keys -t game "$key"
-    waitFor "Day $((day + 1)) of 35. $place"
+    XDG_RUNTIME_DIR="$home" MARLOWICK_LANGUAGE=de LANG=C.UTF-8)
+plain Robyn "kaufen kekse 3" "verk 2" markt punkte ende >"$work/plain-de.txt" || true
+for said in "^3 × Kekse zu je [0-9]+ gekauft" "^3 × Kekse zu je [0-9]+ verkauft" "^Der Markt in Coles an Tag 1:" \
+    "^Die Plätze 1 bis 20 sind frei.$"; do
+    grep -qE "$said" "$work/plain-de.txt" || { sed 's/^/  | /' "$work/plain-de.txt" >&2; fail "the German plain mode never said \"$said\""; }
 done
-tm send-keys -t game d
-waitFor "Drive to:"
-tm send-keys -t game m
-waitFor "Marlowick challenge 3HGU-RRFT"
-ls "$home/.local/share/Marlowick/Records/"*.marlowick-record >/dev/null 2>&1 || fail "no record of the challenge"
-tm send-keys -t game q
-poll "$patience" test -s "$work/stty-after" || fail "the program did not end on q"
 
 step "a resize in the middle of a chase"
 # On this market a player who trades every day meets a manager on the trip
