@@ -52,12 +52,15 @@ struct Generation {
 
 // Every name in the folder that stands for a log, whatever is behind it (a
 // link or a folder so named is a log that cannot be read), newest first.
+// The names are picked by generationOf rather than by a name filter of
+// QDir's, which would compile a regular expression (PCRE2 and its JIT): in
+// the terminal program that alone weighed half a megabyte of its memory.
 std::vector<Generation> generations(const QString& folder)
 {
     std::vector<Generation> found;
     const QDir dir(folder);
-    const QStringList names = dir.entryList({kPrefix + QLatin1Char('*') + kSuffix},
-                                            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& name : names)
         if (const int n = generationOf(name); n > 0)
             found.push_back({n, dir.filePath(name)});
