@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,15 +54,29 @@ struct Generation {
 
 // Every name in the folder that stands for a log, whatever is behind it (a
 // link or a folder so named is a log that cannot be read), newest first.
+// The folder is read by the system's own calls, not through QDir: its
+// listing takes Qt's directory iterator, its name filters (a regular
+// expression, PCRE2 and its JIT code) and the C++ library's memory
+// resources, which in the terminal program weighed 0.7 MiB of its memory
+// for a few names. The names come in QDir's order (by name) before they
+// are ordered by their number.
 std::vector<Generation> generations(const QString& folder)
 {
     std::vector<Generation> found;
-    const QDir dir(folder);
-    const QStringList names = dir.entryList({kPrefix + QLatin1Char('*') + kSuffix},
-                                            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    DIR* const dir = ::opendir(native(folder).constData());
+    if (!dir)
+        return found;
+    const QDir qdir(folder);
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (generationOf(name) > 0)
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
     for (const QString& name : names)
-        if (const int n = generationOf(name); n > 0)
-            found.push_back({n, dir.filePath(name)});
+        found.push_back({generationOf(name), qdir.filePath(name)});
     std::sort(found.begin(), found.end(), [](const Generation& a, const Generation& b) { return a.number > b.number; });
     return found;
 }

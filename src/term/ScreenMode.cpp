@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <clocale>
 #include <langinfo.h>
@@ -197,8 +198,12 @@ void ScreenMode::put(int row, int column, const QString& text, int width, int at
     if (m_utf8) {
         // Characters as they are: in UTF-8 the same cells as the bytes would
         // make, without ncurses taking each character apart from its bytes.
-        const std::wstring wide = shown.toStdWString();
-        ::mvaddnwstr(row, column, wide.c_str(), int(wide.size()));
+        // In a buffer of its own rather than a std::wstring, whose code in
+        // the C++ library no other part of the program touches.
+        QVarLengthArray<wchar_t, 256> wide(shown.size() + 1);
+        const qsizetype length = shown.toWCharArray(wide.data());
+        wide[length] = L'\0';
+        ::mvaddnwstr(row, column, wide.data(), int(length));
     } else {
         ::mvaddstr(row, column, bytesOf(shown).constData());
     }
