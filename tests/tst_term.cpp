@@ -117,6 +117,8 @@ private Q_SLOTS:
     void carriesOutCommands();
     void questionsSayTheirChoices_data();
     void questionsSayTheirChoices();
+    void wrapsLongLines_data();
+    void wrapsLongLines();
     void scoresSayTheFreePlacesOnce_data();
     void scoresSayTheFreePlacesOnce();
     void chaseSaysItsChoices_data();
@@ -412,6 +414,30 @@ void tst_term::questionsSayTheirChoices()
     QCOMPARE(int(given), answer);
     QCOMPARE(lines.said.first(), "Continue? (y, n)");
     QCOMPARE(lines.said.size(), 1 + reminders);
+}
+
+void tst_term::wrapsLongLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("fits") << "Run? (r)" << 10 << QStringList{"Run? (r)"};
+    QTest::newRow("fits exactly") << "Run, or f?" << 10 << QStringList{"Run, or f?"};
+    QTest::newRow("at the last space that fits") << "b buys, s sells" << 10 << QStringList{"b buys, s", "sells"};
+    QTest::newRow("a space just past the row") << "abcdefghij klm" << 10 << QStringList{"abcdefghij", "klm"};
+    QTest::newRow("spaces at the break go") << "abc    def" << 5 << QStringList{"abc", "def"};
+    QTest::newRow("a word longer than a row")
+        << "Franklins-and-more ok" << 8 << QStringList{"Franklin", "s-and-mo", "re ok"};
+    QTest::newRow("an indent is kept") << "  3. Bread" << 20 << QStringList{"  3. Bread"};
+    QTest::newRow("empty") << "" << 10 << QStringList{""};
+}
+
+void tst_term::wrapsLongLines()
+{
+    QFETCH(QString, line);
+    QFETCH(int, width);
+    QFETCH(QStringList, rows);
+    QCOMPARE(WrappedLines(line, width), rows);
 }
 
 void tst_term::scoresSayTheFreePlacesOnce_data()

@@ -61,3 +61,25 @@ bool StdLineIo::readMore()
         return false;
     }
 }
+
+QStringList WrappedLines(const QString& line, int width)
+{
+    if (width <= 0)
+        return {line};
+    QStringList rows;
+    QString rest = line;
+    while (rest.size() > width) {
+        qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), width);
+        if (cut <= 0)
+            cut = width;
+        QString row = rest.left(cut);
+        while (row.endsWith(QLatin1Char(' ')))
+            row.chop(1);
+        rows << row;
+        rest = rest.mid(cut);
+        while (rest.startsWith(QLatin1Char(' ')))
+            rest.remove(0, 1);
+    }
+    rows << rest;
+    return rows;
+}

@@ -3,6 +3,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The terminal's lines: what the player types, one line at a time, and what
@@ -19,6 +20,10 @@ public:
     // something other than the player (a sound to its end).
     virtual void flush() {}
 };
+
+// A line as rows of at most `width` characters, broken at the last space
+// that fits (or within a word longer than a row); the spaces at a break go.
+QStringList WrappedLines(const QString& line, int width);
 
 // Standard input and output. While it waits for a line, Qt's events are
 // delivered (a request to end from the system among them).

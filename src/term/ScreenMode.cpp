@@ -374,16 +374,7 @@ void ScreenMode::drawWords(int top, int rows)
     // The latest words last, each line cut to the width, longer ones wrapped.
     QStringList shown;
     for (qsizetype i = m_words.size() - 1; i >= 0 && shown.size() < rows; --i) {
-        QStringList pieces;
-        QString line = m_words.at(i);
-        while (line.size() > COLS) {
-            qsizetype cut = line.lastIndexOf(QLatin1Char(' '), COLS - 1);
-            if (cut <= 0)
-                cut = COLS;
-            pieces << line.left(cut);
-            line = line.mid(cut).trimmed();
-        }
-        pieces << line;
+        const QStringList pieces = WrappedLines(m_words.at(i), COLS);
         for (qsizetype p = pieces.size() - 1; p >= 0 && shown.size() < rows; --p)
             shown.prepend(pieces.at(p));
     }
@@ -401,9 +392,13 @@ void ScreenMode::view(const QString& title, const QStringList& lines)
     for (;;) {
         ::erase();
         const int rows = LINES - 3;
+        // Wrapped to the width of the moment: a resize wraps them again.
+        QStringList wrapped;
+        for (const QString& line : lines)
+            wrapped += WrappedLines(line, COLS);
         put(0, 0, title, COLS, m_colour ? int(COLOR_PAIR(StatusPair)) : int(A_REVERSE));
-        for (int i = 0; i < rows && first + i < int(lines.size()); ++i)
-            put(1 + i, 0, lines.at(first + i), COLS);
+        for (int i = 0; i < rows && first + i < int(wrapped.size()); ++i)
+            put(1 + i, 0, wrapped.at(first + i), COLS);
         //: The keys of a list on the whole screen.
         put(LINES - 1, 0, tr("Up/Down PgUp/PgDn Scroll  Esc Back"), COLS,
             m_colour ? int(COLOR_PAIR(KeysPair)) : int(A_REVERSE));
@@ -411,7 +406,7 @@ void ScreenMode::view(const QString& title, const QStringList& lines)
         const std::optional<int> k = key();
         if (!k || *k == kEscape || *k == 'q' || *k == '\n')
             break;
-        const int most = std::max(0, int(lines.size()) - rows);
+        const int most = std::max(0, int(wrapped.size()) - rows);
         if (*k == KEY_DOWN)
             first = std::min(most, first + 1);
         else if (*k == KEY_UP)

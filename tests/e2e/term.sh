@@ -78,6 +78,12 @@ tm send-keys -t game "Robyn" Enter
 waitFor "Day 1 of 35. Coles"
 waitFor "b Buy"
 screen | grep -q "Market" || fail "no market"
+step "the help at 80 columns, its long lines wrapped"
+tm send-keys -t game '?'
+waitFor "Help"
+waitFor "begins a new game."
+tm send-keys -t game Escape
+waitFor "b Buy"
 step "a purchase and a trip by keys"
 tm send-keys -t game b
 waitFor "How many"
