@@ -419,6 +419,12 @@ void ScreenMode::view(const QString& title, const QStringList& lines)
     draw();
 }
 
+void ScreenMode::viewScores()
+{
+    // The view's title says what the lines' heading says.
+    view(tr("High scores"), m_commands->scoresLines().mid(1));
+}
+
 void ScreenMode::command(const QString& line)
 {
     const bool busy = m_busy;
@@ -533,7 +539,7 @@ bool ScreenMode::restKey(int k)
         view(tr("Prices"), m_commands->pricesLines());
         return true;
     case 'h':
-        view(tr("High scores"), m_commands->scoresLines());
+        viewScores();
         return true;
     case '?':
         view(tr("Help"), helpLines());
@@ -579,7 +585,7 @@ void ScreenMode::play(Game& game, const std::function<void()>& start)
     m_game = &game;
     m_commands = std::make_unique<TermCommands>(game, [this](const QString& line) { writeLine(line); });
     connect(&game, &Game::happened, this, &ScreenMode::tellHappening);
-    connect(&game, &Game::highScoreEntered, this, [this] { view(tr("High scores"), m_commands->scoresLines()); });
+    connect(&game, &Game::highScoreEntered, this, [this] { viewScores(); });
     connect(&game, &Game::challengeEnded, this, [this] { m_commands->keepChallenge(); });
     if (start)
         start();

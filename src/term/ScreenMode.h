@@ -47,6 +47,7 @@ private:
     void drawLists(int top, int rows);
     void drawWords(int top, int rows);
     void view(const QString& title, const QStringList& lines);
+    void viewScores();
     // One key at rest; false to quit.
     bool restKey(int key);
     void waitingKey(int key);
