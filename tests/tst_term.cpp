@@ -429,6 +429,13 @@ void tst_term::wrapsLongLines_data()
     QTest::newRow("a word longer than a row")
         << "Franklins-and-more ok" << 8 << QStringList{"Franklin", "s-and-mo", "re ok"};
     QTest::newRow("an indent is kept") << "  3. Bread" << 20 << QStringList{"  3. Bread"};
+    QTest::newRow("an indent is no row of its own") << "  3. Bread" << 3 << QStringList{"  3", ".", "Bre", "ad"};
+    QTest::newRow("a character beyond the first plane is not split")
+        << QString("abc") + QString::fromUcs4(U"\U0001F34E") + "def" << 4
+        << QStringList{"abc", QString::fromUcs4(U"\U0001F34E") + "de", "f"};
+    QTest::newRow("one such character to a row of one")
+        << QString::fromUcs4(U"\U0001F34E\U0001F34E") << 1
+        << QStringList{QString::fromUcs4(U"\U0001F34E"), QString::fromUcs4(U"\U0001F34E")};
     QTest::newRow("empty") << "" << 10 << QStringList{""};
 }
 

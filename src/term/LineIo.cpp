@@ -70,8 +70,15 @@ QStringList WrappedLines(const QString& line, int width)
     QString rest = line;
     while (rest.size() > width) {
         qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), width);
-        if (cut <= 0)
+        // A break after nothing but an indent would make an empty row.
+        if (cut > 0 && rest.left(cut).trimmed().isEmpty())
+            cut = -1;
+        if (cut <= 0) {
+            // Within a word: never between the halves of one character.
             cut = width;
+            if (rest.at(cut - 1).isHighSurrogate())
+                cut = cut > 1 ? cut - 1 : cut + 1;
+        }
         QString row = rest.left(cut);
         while (row.endsWith(QLatin1Char(' ')))
             row.chop(1);
@@ -80,6 +87,7 @@ QStringList WrappedLines(const QString& line, int width)
         while (rest.startsWith(QLatin1Char(' ')))
             rest.remove(0, 1);
     }
-    rows << rest;
+    if (!rest.isEmpty() || rows.isEmpty())
+        rows << rest;
     return rows;
 }

@@ -16,6 +16,7 @@
 #include "core/Numbers.h"
 #include "term/FirstScreenProbe.h"
 #include "term/TermCommands.h"
+#include "term/TermServices.h"
 
 // Last: curses' names would otherwise reach into Qt's headers.
 #define NCURSES_NOMACROS
@@ -397,6 +398,8 @@ void ScreenMode::view(const QString& title, const QStringList& lines)
         for (const QString& line : lines)
             wrapped += WrappedLines(line, COLS);
         put(0, 0, title, COLS, m_colour ? int(COLOR_PAIR(StatusPair)) : int(A_REVERSE));
+        // A resize may leave fewer rows to scroll.
+        first = std::min(first, std::max(0, int(wrapped.size()) - rows));
         for (int i = 0; i < rows && first + i < int(wrapped.size()); ++i)
             put(1 + i, 0, wrapped.at(first + i), COLS);
         //: The keys of a list on the whole screen.
@@ -557,8 +560,12 @@ void ScreenMode::waitingKey(int k)
     case Game::Waiting::Nothing:
         return;
     case Game::Waiting::Answer:
-        if (k == 'y' || k == 'n')
-            command(QString(QChar(k)));
+        // The letters the question shows in the player's language ("j, n"),
+        // and y and n, which the keys' line shows, in every language.
+        if (k > 0 && k < 0x80) {
+            if (const std::optional<bool> yes = LineQuestions::readYesNo(QString(QLatin1Char(char(k)))))
+                command(*yes ? QStringLiteral("y") : QStringLiteral("n"));
+        }
         return;
     case Game::Waiting::Chase:
         if (k == 'r' || k == 's' || k == 'f')
