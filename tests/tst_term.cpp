@@ -111,6 +111,7 @@ private Q_SLOTS:
     void readsTypedWords();
     void readsTheLanguagesWords_data();
     void readsTheLanguagesWords();
+    void showsTheEnglishCommandsAsBefore();
     void typesEachCommandAsItIsShown_data();
     void typesEachCommandAsItIsShown();
     void carriesOutCommands_data();
@@ -199,11 +200,10 @@ namespace {
 // The player's language for the length of a test.
 struct InLanguage {
     explicit InLanguage(const QString& language)
-    {
-        if (language != "en")
-            QVERIFY2(InstallLanguage(*QCoreApplication::instance(), language), qPrintable(language));
-    }
+        : installed(language == "en" || InstallLanguage(*QCoreApplication::instance(), language))
+    {}
     ~InLanguage() { RemoveLanguage(*QCoreApplication::instance()); }
+    const bool installed;
 };
 
 using K = TermCommand::Kind;
@@ -277,6 +277,15 @@ void tst_term::readsTheLanguagesWords_data()
     QTest::newRow("fr: acheter") << "fr" << rest << "acheter 1" << int(K::Buy) << 1;
     QTest::newRow("fr: marché") << "fr" << rest << "marché" << int(K::Market) << 0;
     QTest::newRow("es: comprar") << "es" << rest << "comprar 1" << int(K::Buy) << 1;
+    // Typed without their accents, as a keyboard without them types them.
+    QTest::newRow("de: kampfen in a chase") << "de" << chase << "kampfen" << int(K::Fight) << 0;
+    QTest::newRow("de: zuruck") << "de" << rest << "zuruck" << int(K::Undo) << 0;
+    QTest::newRow("es: medico") << "es" << rest << "medico" << int(K::Doctor) << 0;
+    QTest::newRow("fr: etat") << "fr" << rest << "etat" << int(K::Status) << 0;
+    // Whole English words in another language.
+    QTest::newRow("de: English steal") << "de" << rest << "steal 1 2" << int(K::Steal) << 1;
+    QTest::newRow("de: English leave") << "de" << bank << "leave" << int(K::Leave) << 0;
+    QTest::newRow("fr: English pay") << "fr" << rest << "pay" << int(K::Pay) << 0;
     QTest::newRow("es: correr in a chase") << "es" << chase << "correr" << int(K::Run) << 0;
 }
 
@@ -288,11 +297,34 @@ void tst_term::readsTheLanguagesWords()
     QFETCH(int, kind);
     QFETCH(int, target);
     const InLanguage inLanguage(language);
+    QVERIFY2(inLanguage.installed, qPrintable(language));
     TermGame t;
     waitFor(t, Game::Waiting(waiting));
     const TermCommand command = t.commands.read(typed);
     QCOMPARE(int(command.kind), kind);
     QCOMPARE(command.target, target);
+}
+
+void tst_term::showsTheEnglishCommandsAsBefore()
+{
+    // The English lines name the words they always did, now worked out
+    // from the words.
+    TermGame t;
+    QCOMPARE(
+        t.commands.helpLines().mid(0, 7),
+        QStringList({"buy FOOD [QUANTITY] (b): buy; the most you can without a quantity",
+                     "sell FOOD [QUANTITY] (s): sell; all you have without a quantity", "steal FOOD QUANTITY (ste)",
+                     "drive SUPERMARKET (d): Coles, Maxi, Safeway, IGA, Franklins, BI-LO",
+                     "borrow AMOUNT (bo), pay [AMOUNT] (pa), store [WEAPON] (sto), doctor [POINTS] (do)",
+                     "market (m), truck (t), prices (p), journal (j), scores (sc), status (w)",
+                     "undo (u), new, help (h), quit (q)"}));
+    QCOMPARE(t.commands.possibleLine(),
+             "Type buy, sell, steal, drive, borrow, pay, store, doctor, undo, market, truck, "
+             "prices, journal, scores, status, help or quit.");
+    QCOMPARE(t.commands.storeLines().first(), "The weapon store (store NUMBER buys one):");
+    QCOMPARE(TermCommands::overLine(), "The game is over: type new for a new game, or quit.");
+    t.commands.handle("buy caviar");
+    QCOMPARE(t.lines.said.last(), "\"caviar\" is not understood here. Type help for the commands.");
 }
 
 void tst_term::typesEachCommandAsItIsShown_data()
@@ -309,6 +341,7 @@ void tst_term::typesEachCommandAsItIsShown()
     // each short form names its command alone where it is shown.
     QFETCH(QString, language);
     const InLanguage inLanguage(language);
+    QVERIFY2(inLanguage.installed, qPrintable(language));
     QSet<QString> words;
     for (const auto& [kind, waiting] : kCommands) {
         const QString word = TermCommands::word(kind);
@@ -598,6 +631,7 @@ void tst_term::wholeChallengeThroughLines()
     QFETCH(QStringList, commands);
     QFETCH(QString, bought);
     const InLanguage inLanguage(language);
+    QVERIFY2(inLanguage.installed, qPrintable(language));
     QTemporaryDir folder;
     ScriptLines lines;
     LineHeadless platform(lines, folder.path() + "/SavedGame.json");

@@ -27,7 +27,8 @@ using Kind = TermCommand::Kind;
 
 // A command's word: English, and the player's language's (a translator's
 // choice of one lower-case word). Both are read in every language, so that
-// a script or a habit in English goes on working.
+// a script in English words goes on working; a start of a word names a
+// command where it names it alone among the words of both languages.
 struct Word {
     struct {
         const char* source;
@@ -141,6 +142,47 @@ template <std::size_t N> std::optional<Kind> letter(const std::array<Letter, N>&
     return std::nullopt;
 }
 
+// A word without its accents: "médico" is "medico", as a keyboard without
+// the accent types it.
+QString withoutAccents(const QString& word)
+{
+    QString plain = word.normalized(QString::NormalizationForm_D);
+    plain.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return plain;
+}
+
+// The command whose word, in either language, is `typed`, or begins with it
+// and no other command's does; words are compared in the form `form` gives.
+template <typename Form> std::optional<Kind> wordOrStart(const QString& typed, Form form)
+{
+    for (const Word& w : kWords) {
+        if (typed == form(translatedWord(w)) || typed == form(englishWord(w)))
+            return w.kind;
+    }
+    for (const Alias& a : kAliases) {
+        if (typed == QLatin1String(a.word))
+            return a.kind;
+    }
+    if (typed.size() < 2)
+        return std::nullopt;
+    std::optional<Kind> found;
+    for (const Word& w : kWords) {
+        if (form(translatedWord(w)).startsWith(typed) || form(englishWord(w)).startsWith(typed)) {
+            if (found && *found != w.kind)
+                return std::nullopt;
+            found = w.kind;
+        }
+    }
+    for (const Alias& a : kAliases) {
+        if (QLatin1String(a.word).startsWith(typed)) {
+            if (found && *found != a.kind)
+                return std::nullopt;
+            found = a.kind;
+        }
+    }
+    return found;
+}
+
 std::optional<Kind> commandWord(const QString& word, Game::Waiting waiting)
 {
     // A question takes its answers first, in the player's language: "j" is
@@ -149,39 +191,22 @@ std::optional<Kind> commandWord(const QString& word, Game::Waiting waiting)
         if (const std::optional<bool> yes = LineQuestions::readYesNo(word))
             return *yes ? Kind::Yes : Kind::No;
     }
-    for (const Word& w : kWords) {
-        if (word == translatedWord(w) || word == englishWord(w))
-            return w.kind;
+    // Letters after whole words (a word may be one character: "?").
+    const auto asItIs = [](const QString& w) { return w; };
+    if (word.size() == 1) {
+        if (const std::optional<Kind> whole = wordOrStart(word, asItIs))
+            return whole;
+        std::optional<Kind> found;
+        if (waiting == Game::Waiting::Chase)
+            found = letter(kChaseLetters, word);
+        else if (waiting == Game::Waiting::Payment)
+            found = letter(kBankLetters, word);
+        return found ? found : letter(kLetters, word);
     }
-    for (const Alias& a : kAliases) {
-        if (word == QLatin1String(a.word))
-            return a.kind;
-    }
-    std::optional<Kind> found;
-    if (waiting == Game::Waiting::Chase)
-        found = letter(kChaseLetters, word);
-    else if (waiting == Game::Waiting::Payment)
-        found = letter(kBankLetters, word);
-    if (!found)
-        found = letter(kLetters, word);
-    if (found || word.size() < 2)
+    if (const std::optional<Kind> found = wordOrStart(word, asItIs))
         return found;
-    // A start that names one command alone, in either language.
-    for (const Word& w : kWords) {
-        if (translatedWord(w).startsWith(word) || englishWord(w).startsWith(word)) {
-            if (found && *found != w.kind)
-                return std::nullopt;
-            found = w.kind;
-        }
-    }
-    for (const Alias& a : kAliases) {
-        if (QLatin1String(a.word).startsWith(word)) {
-            if (found && *found != a.kind)
-                return std::nullopt;
-            found = a.kind;
-        }
-    }
-    return found;
+    // Typed without the word's accents.
+    return wordOrStart(withoutAccents(word), withoutAccents);
 }
 
 bool startsName(const QString& name, const QString& word)
