@@ -66,6 +66,14 @@ std::optional<int> ScreenMode::key()
         std::setlocale(LC_ALL, "");
         m_utf8 = QByteArray(::nl_langinfo(CODESET)) == "UTF-8";
         ::initscr();
+        // Until the screen has been left and entered once, ncurses writes
+        // out its output at every cursor move (it cannot yet tell a screen
+        // program from one that only moves the cursor): some thirty small
+        // writes a trip, most of a trip's time on a pseudo-terminal. Left
+        // and entered at once, before anything is drawn, a screen goes out
+        // in one write.
+        ::endwin();
+        ::refresh();
         ::cbreak();
         ::noecho();
         ::keypad(stdscr, TRUE);
