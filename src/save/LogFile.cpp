@@ -58,8 +58,8 @@ struct Generation {
 // listing takes Qt's directory iterator, its name filters (a regular
 // expression, PCRE2 and its JIT code) and the C++ library's memory
 // resources, which in the terminal program weighed 0.7 MiB of its memory
-// for a few names. The names come in QDir's order (by name) before they
-// are ordered by their number.
+// for a few names. Logs of one number under two names ("3" and "03") come
+// by name.
 std::vector<Generation> generations(const QString& folder)
 {
     std::vector<Generation> found;
@@ -67,17 +67,15 @@ std::vector<Generation> generations(const QString& folder)
     if (!dir)
         return found;
     const QDir qdir(folder);
-    QStringList names;
     while (const dirent* entry = ::readdir(dir)) {
         const QString name = QFile::decodeName(entry->d_name);
-        if (generationOf(name) > 0)
-            names.push_back(name);
+        if (const int n = generationOf(name); n > 0)
+            found.push_back({n, qdir.filePath(name)});
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    for (const QString& name : names)
-        found.push_back({generationOf(name), qdir.filePath(name)});
-    std::sort(found.begin(), found.end(), [](const Generation& a, const Generation& b) { return a.number > b.number; });
+    std::sort(found.begin(), found.end(), [](const Generation& a, const Generation& b) {
+        return a.number != b.number ? a.number > b.number : a.path < b.path;
+    });
     return found;
 }
 

@@ -759,21 +759,20 @@ QString TermCommands::word(Kind kind)
 
 QString TermCommands::shortForm(Kind kind, Game::Waiting waiting)
 {
-    const auto letterOf = [kind](const auto& letters) -> QString {
-        for (const Letter& l : letters) {
-            if (l.kind == kind)
-                return QString(QLatin1Char(l.letter));
-        }
-        return QString();
-    };
+    // A letter of the command that types it where the game waits: in a
+    // chase "s" stands still, in the market it sells.
     QString letter;
-    if (waiting == Game::Waiting::Chase)
-        letter = letterOf(kChaseLetters);
-    else if (waiting == Game::Waiting::Payment)
-        letter = letterOf(kBankLetters);
-    if (letter.isEmpty())
-        letter = letterOf(kLetters);
-    if (!letter.isEmpty() && commandWord(letter, waiting) == kind)
+    const auto firstLetterOf = [&](const auto& letters) {
+        for (const Letter& l : letters) {
+            const QString typed(QLatin1Char(l.letter));
+            if (letter.isEmpty() && l.kind == kind && commandWord(typed, waiting) == kind)
+                letter = typed;
+        }
+    };
+    firstLetterOf(kChaseLetters);
+    firstLetterOf(kBankLetters);
+    firstLetterOf(kLetters);
+    if (!letter.isEmpty())
         return letter;
     const QString whole = word(kind);
     for (qsizetype length = 2; length < whole.size(); ++length) {
